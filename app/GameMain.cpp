@@ -1,0 +1,169 @@
+#include "app/GameMain.h"
+
+#include "app/NextSceneLoader.h"
+#include "engine/modules/RegisterModules.h"
+
+#include "engine/backend/headless/HeadlessLoop.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/ProjectSettings.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneSwitcher.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/PlayerPrefs.h"
+
+#include <cstdlib>
+#include <iostream>
+
+namespace gorva {
+
+std::string HelpText() {
+    return "Usage: gorva [options]\n"
+           "  --headless              run without a window\n"
+           "  --frames N              stop after N frames\n"
+           "  --seconds S             stop after S seconds of run time\n"
+           "  --script FILE           play scripted input (JSON)\n"
+           "  --screenshot FILE       write a PNG of the last frame\n"
+           "  --screenshot-every N DIR  write a PNG every N frames into DIR\n"
+           "  --scene NAME            start in this scene instead of the first one\n"
+           "  --platform P            desktop, android or ios\n"
+           "  --editor                development run\n"
+           "  --offline               report no internet connection\n"
+           "  --data-dir DIR          keep saved data and caches under DIR\n"
+           "  --assets DIR            the game data folder\n"
+           "  --seed N                seed of the random generator\n"
+           "  --log-level L           debug, info, warning, error or none\n"
+           "  --help                  this text\n";
+}
+
+std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Options& o) {
+    auto need = [&](std::size_t& i, const std::string& name) -> std::optional<std::string> {
+        if (i + 1 >= args.size()) return std::nullopt;
+        (void)name;
+        return args[++i];
+    };
+    auto number = [](const std::string& s, double& out) {
+        char* end = nullptr;
+        out = std::strtod(s.c_str(), &end);
+        return end && *end == 0 && !s.empty();
+    };
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&]() { return need(i, a); };
+        if (a == "--headless") o.headless = true;
+        else if (a == "--editor") o.editor = true;
+        else if (a == "--offline") o.offline = true;
+        else if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--frames" || a == "--seconds" || a == "--seed" || a == "--screenshot-every") {
+            auto v = value();
+            double d = 0;
+            if (!v || !number(*v, d) || d < 0) return a + " needs a non-negative number";
+            if (a == "--frames") o.frames = static_cast<long>(d);
+            else if (a == "--seconds") o.seconds = d;
+            else if (a == "--seed") o.seed = static_cast<unsigned long long>(d);
+            else {
+                o.screenshotEvery = static_cast<long>(d);
+                auto dir = value();
+                if (!dir || o.screenshotEvery <= 0) return "--screenshot-every needs N > 0 and a folder";
+                o.screenshotDir = *dir;
+            }
+        } else if (a == "--script" || a == "--screenshot" || a == "--scene" || a == "--platform" ||
+                   a == "--data-dir" || a == "--assets" || a == "--log-level") {
+            auto v = value();
+            if (!v) return a + " needs a value";
+            if (a == "--script") o.script = *v;
+            else if (a == "--screenshot") o.screenshot = *v;
+            else if (a == "--scene") o.scene = *v;
+            else if (a == "--platform") {
+                if (*v != "desktop" && *v != "android" && *v != "ios") return "--platform takes desktop, android or ios";
+                o.platform = *v;
+            } else if (a == "--data-dir") o.dataDir = *v;
+            else if (a == "--assets") o.assets = *v;
+            else {
+                engine::LogLevel l;
+                if (!engine::Log::ParseLevel(*v, l)) return "--log-level takes debug, info, warning, error or none";
+                o.logLevel = *v;
+            }
+        } else {
+            return "unknown option " + a;
+        }
+    }
+    return std::nullopt;
+}
+
+std::filesystem::path FindAssets(const Options& o, const std::filesystem::path& exe) {
+    if (!o.assets.empty()) return o.assets;
+    std::error_code ec;
+    auto beside = exe.parent_path() / "assets";
+    if (std::filesystem::exists(beside / "project.json", ec)) return beside;
+#ifdef GORVA_SOURCE_DIR
+    return std::filesystem::path(GORVA_SOURCE_DIR) / "assets";
+#else
+    return "assets";
+#endif
+}
+
+void RegisterAppTypes() {
+    static bool added = false;
+    if (added) return;
+    added = true;
+    engine::Engine::AddInitHook(engine::RegisterModules);
+    engine::Engine::AddInitHook([] { NextSceneLoader::Register(); });
+}
+
+int GameMain(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    Options o;
+    if (auto err = ParseOptions(args, o)) {
+        std::cerr << "gorva: " << *err << "\n" << HelpText();
+        return 2;
+    }
+    if (o.help) {
+        std::cout << HelpText();
+        return 0;
+    }
+    engine::LogLevel level = engine::LogLevel::Info;
+    engine::Log::ParseLevel(o.logLevel, level);
+    engine::Log::SetConsoleLevel(level);
+
+    engine::EngineConfig cfg;
+    std::error_code ec;
+    cfg.assets = FindAssets(o, std::filesystem::absolute(argv[0], ec));
+    cfg.dataDir = o.dataDir;
+    cfg.platform = o.platform == "android" ? engine::RuntimePlatform::Android
+                   : o.platform == "ios"   ? engine::RuntimePlatform::IPhonePlayer
+                                           : engine::RuntimePlatform::LinuxPlayer;
+    cfg.editor = o.editor;
+    cfg.seed = o.seed;
+    RegisterAppTypes();
+    if (!engine::Engine::Init(cfg)) {
+        std::cerr << "gorva: cannot read the game data in " << cfg.assets << "\n";
+        return 3;
+    }
+    std::string first = o.scene.empty() ? engine::SceneManager::NameOfBuildIndex(0) : o.scene;
+    if (first.empty() || !engine::SceneManager::IsInBuild(first)) {
+        engine::Log::Error("The first scene '" + first + "' is not in the build list");
+        engine::Engine::Shutdown();
+        return 4;
+    }
+    engine::SceneSwitcher::LoadFirstScene(first);
+    if (engine::SceneManager::GetActiveScene().name() != first) {
+        engine::Log::Error("The first scene '" + first + "' could not be loaded");
+        engine::Engine::Shutdown();
+        return 4;
+    }
+    if (!o.headless) {
+        engine::Log::Info("No window back end in this build yet: running headless");
+        if (o.frames < 0 && o.seconds < 0) o.seconds = 10;
+    }
+    engine::LoopLimits limits;
+    limits.frames = o.frames;
+    limits.seconds = o.seconds;
+    engine::RunHeadlessLoop(limits);
+    engine::Application::DeliverQuit();
+    engine::PlayerPrefs::Save();
+    engine::Engine::Shutdown();
+    return 0;
+}
+
+} // namespace gorva

@@ -1,0 +1,44 @@
+#pragma once
+// A recording Java class for tests and stand-ins: static methods answer from handlers or fixed
+// values, static fields from a table, Construct from a factory (by default a FakeJavaObject).
+// Every call is recorded. Unknown methods throw JavaException (NoSuchMethodError). Thread-safe.
+#include "engine/android/FakeJavaObject.h"
+#include "engine/android/JavaClass.h"
+
+namespace engine::android {
+
+class FakeJavaClass : public JavaClass {
+public:
+    using Handler = FakeJavaObject::Handler;
+    using Factory = std::function<std::shared_ptr<JavaObject>(const std::vector<Value>& args)>;
+
+    explicit FakeJavaClass(std::string name) : JavaClass(std::move(name)) {}
+
+    /// Answers a static method with a handler.
+    FakeJavaClass& OnStatic(const std::string& method, Handler handler);
+    /// Answers a static method with a fixed value (null for void methods).
+    FakeJavaClass& ReturnsStatic(const std::string& method, Value value);
+    /// Sets a static field.
+    FakeJavaClass& StaticField(const std::string& field, Value value);
+    /// Makes instances with `factory`; without one, Construct throws.
+    FakeJavaClass& OnConstruct(Factory factory);
+
+    Value CallStaticMethod(const std::string& method, const std::vector<Value>& args) override;
+    Value GetStaticField(const std::string& field) override;
+    void SetStaticField(const std::string& field, const Value& value) override;
+    std::shared_ptr<JavaObject> Construct(const std::vector<Value>& args) override;
+
+    /// Every static call and construction so far, in order.
+    std::vector<JavaCall> calls() const;
+    int CallCount(const std::string& method) const;
+    void ClearCalls();
+
+private:
+    mutable std::mutex m_mutex;
+    std::map<std::string, Handler, std::less<>> m_handlers;
+    std::map<std::string, Value, std::less<>> m_fields;
+    Factory m_factory;
+    std::vector<JavaCall> m_calls;
+};
+
+} // namespace engine::android

@@ -1,0 +1,42 @@
+#pragma once
+// A recording Java object for tests and stand-ins: methods answer from handlers or fixed values, fields
+// from a table; every call is recorded. Thread-safe.
+#include "engine/android/JavaCall.h"
+#include "engine/android/JavaObject.h"
+
+#include <functional>
+#include <map>
+#include <mutex>
+
+namespace engine::android {
+
+class FakeJavaObject : public JavaObject {
+public:
+    using Handler = std::function<Value(const std::vector<Value>& args)>;
+
+    explicit FakeJavaObject(std::string className) : JavaObject(std::move(className)) {}
+
+    /// Answers `method` with a handler.
+    FakeJavaObject& On(const std::string& method, Handler handler);
+    /// Answers `method` with a fixed value (null for void methods).
+    FakeJavaObject& Returns(const std::string& method, Value value);
+    /// Sets a field value.
+    FakeJavaObject& Field(const std::string& field, Value value);
+
+    Value CallMethod(const std::string& method, const std::vector<Value>& args) override;
+    Value GetField(const std::string& field) override;
+    void SetField(const std::string& field, const Value& value) override;
+
+    /// Every call so far, in order.
+    std::vector<JavaCall> calls() const;
+    int CallCount(const std::string& method) const;
+    void ClearCalls();
+
+private:
+    mutable std::mutex m_mutex;
+    std::map<std::string, Handler, std::less<>> m_handlers;
+    std::map<std::string, Value, std::less<>> m_fields;
+    std::vector<JavaCall> m_calls;
+};
+
+} // namespace engine::android

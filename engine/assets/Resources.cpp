@@ -1,0 +1,136 @@
+#include "engine/assets/Resources.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/StaticReset.h"
+
+#include <algorithm>
+#include <map>
+#include <unordered_map>
+
+namespace engine {
+
+namespace {
+struct LoaderEntry {
+    std::vector<std::string> exts;
+    Resources::AnyLoader fn;
+};
+struct State {
+    std::filesystem::path root = "assets";
+    std::unordered_map<std::type_index, LoaderEntry> loaders;
+    std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> cache;
+};
+State& st() {
+    static State s;
+    return s;
+}
+const bool g_reset = StaticReset::Register([] {
+    st().cache.clear();
+    st().loaders.clear();
+});
+
+std::string clean(std::string_view path) {
+    std::string p(path);
+    std::replace(p.begin(), p.end(), '\\', '/');
+    while (!p.empty() && p.front() == '/') p.erase(p.begin());
+    return p;
+}
+
+bool unsafe(const std::string& p) {
+    // Resource paths stay inside the Resources folder.
+    if (p.find("..") != std::string::npos) return true;
+    return false;
+}
+
+const std::string kNotFound = "";
+} // namespace
+
+void Resources::SetAssetsRoot(std::filesystem::path root) { st().root = std::move(root); }
+const std::filesystem::path& Resources::AssetsRoot() { return st().root; }
+
+void Resources::RegisterAny(std::type_index type, std::vector<std::string> exts, AnyLoader loader) {
+    (void)g_reset;
+    st().loaders[type] = LoaderEntry{std::move(exts), std::move(loader)};
+}
+
+std::filesystem::path Resources::Locate(std::type_index type, std::string_view path) {
+    auto it = st().loaders.find(type);
+    if (it == st().loaders.end()) return {};
+    std::string p = clean(path);
+    if (p.empty() || unsafe(p)) return {};
+    auto base = st().root / "Resources";
+    for (auto& ext : it->second.exts) {
+        auto f = base / (p + ext);
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(f, ec)) return f;
+    }
+    // A path that already carries its extension.
+    auto f = base / p;
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(f, ec)) {
+        for (auto& ext : it->second.exts)
+            if (p.size() > ext.size() && p.ends_with(ext)) return f;
+    }
+    return {};
+}
+
+std::shared_ptr<void> Resources::LoadAny(std::type_index type, std::string_view path, bool logMissing) {
+    std::string p = clean(path);
+    auto key = std::make_pair(type, p);
+    if (auto c = st().cache.find(key); c != st().cache.end()) return c->second;
+    auto it = st().loaders.find(type);
+    if (it == st().loaders.end()) {
+        Log::Error("Resources: no loader for the type asked for '" + p + "'");
+        return nullptr;
+    }
+    auto file = Locate(type, p);
+    if (file.empty()) {
+        if (logMissing) Log::WarningOnce("res:" + p, "Resource not found: " + p);
+        return nullptr;
+    }
+    std::shared_ptr<void> r;
+    try {
+        r = it->second.fn(file, p);
+    } catch (const std::exception& e) {
+        Log::Exception(e, "Resources: loading " + file.string() + ":");
+        r = nullptr;
+    }
+    if (!r) {
+        Log::WarningOnce("res:" + p, "Resource could not be read: " + file.string());
+        return nullptr;
+    }
+    st().cache[key] = r;
+    return r;
+}
+
+std::vector<std::shared_ptr<void>> Resources::LoadAllAny(std::type_index type, std::string_view folder) {
+    std::vector<std::shared_ptr<void>> out;
+    auto it = st().loaders.find(type);
+    if (it == st().loaders.end()) return out;
+    std::string f = clean(folder);
+    while (!f.empty() && f.back() == '/') f.pop_back();
+    if (unsafe(f)) return out;
+    auto dir = st().root / "Resources" / f;
+    std::error_code ec;
+    if (!std::filesystem::is_directory(dir, ec)) return out;
+    std::vector<std::string> names;
+    for (auto& e : std::filesystem::directory_iterator(dir, ec)) {
+        if (!e.is_regular_file()) continue;
+        std::string fname = e.path().filename().string();
+        for (auto& ext : it->second.exts)
+            if (fname.size() > ext.size() && fname.ends_with(ext)) {
+                names.push_back(fname.substr(0, fname.size() - ext.size()));
+                break;
+            }
+    }
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    for (auto& n : names)
+        if (auto r = LoadAny(type, f.empty() ? n : f + "/" + n, true)) out.push_back(r);
+    return out;
+}
+
+void Resources::UnloadUnusedAssets() {
+    std::erase_if(st().cache, [](auto& kv) { return kv.second.use_count() == 1; });
+}
+
+} // namespace engine

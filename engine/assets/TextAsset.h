@@ -1,0 +1,14 @@
+#pragma once
+// A text file loaded as a resource (.txt, .json, .xml, .csv, .bytes).
+#include <string>
+
+namespace engine {
+
+class TextAsset {
+public:
+    std::string name;
+    std::string text;
+    const std::string& bytes() const { return text; }
+};
+
+} // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+// A component with an enabled flag, routines and timed calls by name.
+// Timed calls (Invoke) run on game time, survive deactivation of the object and die with the component.
+// Routines stop when the object is deactivated or the component destroyed, not when it is only disabled.
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+
+#include <string_view>
+
+namespace engine {
+
+class Behaviour : public Component {
+public:
+    bool enabled() const { return m_enabled; }
+    /// Enables or disables; OnEnable / OnDisable run at once when the object is active in the hierarchy.
+    void enabled(bool e);
+    bool isActiveAndEnabled() const;
+    bool isEnabledForHooks() const override { return m_enabled; }
+
+    /// Starts a routine; its first step runs inside this call. Fails with a log line on an inactive object.
+    Coroutine StartCoroutine(Routine routine);
+    /// Starts a routine by its registered name (stoppable by that name).
+    Coroutine StartCoroutine(std::string_view methodName);
+    /// Starts an enumerator as a routine.
+    Coroutine StartCoroutine(std::shared_ptr<IEnumerator> enumerator);
+    void StopCoroutine(Coroutine handle);
+    /// Stops the routines started by this name.
+    void StopCoroutine(std::string_view methodName);
+    void StopAllCoroutines();
+
+    /// Calls the registered method `methodName` after `delay` seconds of game time (<= 0: at the next pass).
+    void Invoke(std::string_view methodName, float delay);
+    /// Then every `rate` seconds. A rate of zero or less is refused with a log line.
+    void InvokeRepeating(std::string_view methodName, float delay, float rate);
+    void CancelInvoke();
+    void CancelInvoke(std::string_view methodName);
+    bool IsInvoking() const;
+    bool IsInvoking(std::string_view methodName) const;
+
+private:
+    bool m_enabled = true;
+};
+
+} // namespace engine

@@ -1,0 +1,180 @@
+#include "engine/core/Engine.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/core/DataLoader.h"
+#include "engine/core/Lifecycle.h"
+#include "engine/core/Log.h"
+#include "engine/core/ProjectSettings.h"
+#include "engine/core/Random.h"
+#include "engine/core/RegisterTypes.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/SceneSwitcher.h"
+#include "engine/core/StaticReset.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Paths.h"
+
+#include <array>
+#include <cmath>
+
+namespace engine {
+
+Time::State Time::s;
+
+namespace {
+struct Callback {
+    int id;
+    std::function<void()> fn;
+};
+constexpr std::size_t kStages = static_cast<std::size_t>(FrameStage::EndOfFrame) + 1;
+struct State {
+    bool initialized = false;
+    bool quit = false;
+    EngineConfig config;
+    std::array<std::vector<Callback>, kStages> stages;
+    std::function<void(float)> physics;
+    std::function<void(const std::function<void()>&)> guiDriver;
+    int nextId = 1;
+};
+State g;
+std::vector<std::function<void()>>& initHooks() {
+    static std::vector<std::function<void()>> hooks;
+    return hooks;
+}
+
+void runStage(FrameStage stage) {
+    auto& list = g.stages[static_cast<std::size_t>(stage)];
+    if (list.empty()) return;
+    auto snapshot = list;
+    for (auto& cb : snapshot) {
+        try {
+            cb.fn();
+        } catch (const std::exception& e) {
+            Log::Exception(e, "Frame callback:");
+        }
+    }
+}
+
+void runOnGUI() {
+    Lifecycle::gui.ForEach([](Component* c) { Lifecycle::Call(c, "OnGUI", [c] { c->OnGUI(); }); });
+}
+} // namespace
+
+bool Engine::Init(const EngineConfig& config) {
+    if (g.initialized) Shutdown();
+    StaticReset::ResetAll();
+    Lifecycle::Reset();
+    RoutineScheduler::Reset();
+    g = State();
+    g.config = config;
+    Time::s = Time::State();
+    Random::InitState(config.seed);
+    Resources::SetAssetsRoot(config.assets);
+    Paths::SetDataRoot(config.dataDir);
+    DataLoader::strict = config.strictData;
+    bool ok = ProjectSettings::Load(config.assets / "project.json");
+    Lifecycle::persistentScene = Lifecycle::NewScene("DontDestroyOnLoad", -1).handle;
+    Lifecycle::activeScene = Lifecycle::NewScene("Untitled", -1).handle;
+    RegisterTypes();
+    for (auto& h : initHooks()) {
+        try {
+            h();
+        } catch (const std::exception& e) {
+            Log::Exception(e, "Engine init hook:");
+        }
+    }
+    g.initialized = true;
+    return ok;
+}
+
+void Engine::Shutdown() {
+    if (!g.initialized) return;
+    Lifecycle::Reset();
+    RoutineScheduler::Reset();
+    StaticReset::ResetAll();
+    Lifecycle::Reset();
+    g = State();
+}
+
+bool Engine::initialized() { return g.initialized; }
+const EngineConfig& Engine::config() { return g.config; }
+
+void Engine::Frame(double realDelta) {
+    auto& t = Time::s;
+    if (realDelta < 0) realDelta = 0;
+    t.realtime += realDelta;
+    t.unscaledDelta = std::min(realDelta, t.maxDelta);
+    t.unscaledTime += t.unscaledDelta;
+    t.delta = t.unscaledDelta * t.timeScale;
+    t.time += t.delta;
+    ++t.frameCount;
+
+    runStage(FrameStage::Input);
+    Application::DeliverPending();
+    Lifecycle::RunStarts();
+
+    // Fixed steps keep fixed time behind game time.
+    int steps = 0;
+    while (t.fixedTime + t.fixedDelta <= t.time + 1e-9 && steps < 16) {
+        t.inFixed = true;
+        t.fixedTime += t.fixedDelta;
+        Lifecycle::fixedUpdate.ForEach([](Component* c) { Lifecycle::Call(c, "FixedUpdate", [c] { c->FixedUpdate(); }); });
+        if (g.physics) {
+            try {
+                g.physics(static_cast<float>(t.fixedDelta));
+            } catch (const std::exception& e) {
+                Log::Exception(e, "Physics step:");
+            }
+        }
+        RoutineScheduler::RunFixedPass();
+        t.inFixed = false;
+        ++steps;
+    }
+    if (steps == 16) t.fixedTime = t.time; // do not spiral after a long frame
+    runStage(FrameStage::AfterPhysics);
+    runStage(FrameStage::PointerEvents);
+
+    Lifecycle::update.ForEach([](Component* c) { Lifecycle::Call(c, "Update", [c] { c->Update(); }); });
+    runStage(FrameStage::AfterUpdate);
+    RoutineScheduler::RunInvokes();
+    RoutineScheduler::RunFramePass();
+    runStage(FrameStage::Tweens);
+    runStage(FrameStage::Animation);
+    runStage(FrameStage::Audio);
+    Lifecycle::lateUpdate.ForEach([](Component* c) { Lifecycle::Call(c, "LateUpdate", [c] { c->LateUpdate(); }); });
+    runStage(FrameStage::BeforeRender);
+    runStage(FrameStage::Render);
+    if (g.guiDriver) g.guiDriver(runOnGUI);
+    else runOnGUI();
+    RoutineScheduler::RunEndOfFramePass();
+    runStage(FrameStage::EndOfFrame);
+    Lifecycle::ProcessDestroyQueue();
+    SceneSwitcher::ProcessEndOfFrame();
+}
+
+void Engine::Step(int n) {
+    for (int i = 0; i < n; ++i) Frame(g.config.fixedFrameTime > 0 ? g.config.fixedFrameTime : 1.0 / 64.0);
+}
+
+void Engine::StepSeconds(double seconds) {
+    double dt = g.config.fixedFrameTime > 0 ? g.config.fixedFrameTime : 1.0 / 64.0;
+    Step(static_cast<int>(std::ceil(seconds / dt - 1e-9)));
+}
+
+int Engine::AddFrameCallback(FrameStage stage, std::function<void()> fn) {
+    int id = g.nextId++;
+    g.stages[static_cast<std::size_t>(stage)].push_back({id, std::move(fn)});
+    return id;
+}
+
+void Engine::RemoveFrameCallback(int id) {
+    for (auto& list : g.stages) std::erase_if(list, [id](const Callback& c) { return c.id == id; });
+}
+
+void Engine::SetPhysicsStepper(std::function<void(float)> fn) { g.physics = std::move(fn); }
+void Engine::SetGuiDriver(std::function<void(const std::function<void()>&)> driver) { g.guiDriver = std::move(driver); }
+void Engine::AddInitHook(std::function<void()> fn) { initHooks().push_back(std::move(fn)); }
+bool Engine::quitRequested() { return g.quit; }
+void Engine::RequestQuit() { g.quit = true; }
+
+} // namespace engine

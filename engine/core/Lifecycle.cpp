@@ -1,0 +1,419 @@
+#include "engine/core/Lifecycle.h"
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Log.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/Time.h"
+#include "engine/core/TypeRegistry.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+namespace engine {
+
+int Lifecycle::activeScene = 0;
+int Lifecycle::persistentScene = 0;
+HookList Lifecycle::update, Lifecycle::fixedUpdate, Lifecycle::lateUpdate, Lifecycle::gui;
+std::vector<Component*> Lifecycle::pendingStart;
+
+namespace {
+std::map<int, SceneRecord> g_scenes;
+std::vector<int> g_sceneOrder;
+int g_nextHandle = 1;
+struct DelayedDestroy {
+    Ref<Object> obj;
+    double due;
+};
+std::vector<DelayedDestroy> g_delayed;
+std::vector<Ref<Object>> g_destroyQueue;
+} // namespace
+
+// ---- HookList -------------------------------------------------------------------------------------------
+
+void HookList::Add(Component* c, int order) { m_pending.push_back({order, c}); }
+
+void HookList::Merge() {
+    if (m_walking || m_pending.empty()) return;
+    for (auto& e : m_pending) {
+        auto it = std::upper_bound(m_items.begin(), m_items.end(), e.order,
+                                   [](int o, const Entry& x) { return o < x.order; });
+        m_items.insert(it, e);
+    }
+    m_pending.clear();
+}
+
+void HookList::Compact(std::uint8_t bit) {
+    Merge();
+    std::erase_if(m_items, [bit](const Entry& e) {
+        if (!e.c) return true;
+        if (e.c->enabledInEngine()) return false;
+        Lifecycle::ClearListed(e.c, bit);
+        return true;
+    });
+}
+
+void HookList::Forget(Component* c) {
+    for (auto& e : m_items)
+        if (e.c == c) e.c = nullptr;
+    std::erase_if(m_pending, [c](const Entry& e) { return e.c == c; });
+}
+
+void HookList::ForgetAll(const std::unordered_set<Component*>& dead) {
+    for (auto& e : m_items)
+        if (e.c && dead.count(e.c)) e.c = nullptr;
+    std::erase_if(m_pending, [&dead](const Entry& e) { return dead.count(e.c) != 0; });
+}
+
+// ---- Scenes --------------------------------------------------------------------------------------------
+
+SceneRecord* Lifecycle::FindScene(int handle) {
+    auto it = g_scenes.find(handle);
+    return it == g_scenes.end() ? nullptr : &it->second;
+}
+
+SceneRecord& Lifecycle::NewScene(std::string name, int buildIndex) {
+    int h = g_nextHandle++;
+    SceneRecord& s = g_scenes[h];
+    s.handle = h;
+    s.name = std::move(name);
+    s.buildIndex = buildIndex;
+    s.loaded = true;
+    g_sceneOrder.push_back(h);
+    return s;
+}
+
+std::vector<SceneRecord*> Lifecycle::LoadedScenes(bool includePersistent) {
+    std::vector<SceneRecord*> out;
+    for (int h : g_sceneOrder) {
+        auto* s = FindScene(h);
+        if (s && s->loaded && (includePersistent || h != persistentScene)) out.push_back(s);
+    }
+    return out;
+}
+
+void Lifecycle::PlaceRoot(GameObject* g, int sceneHandle) {
+    SetSceneRecursive(g, sceneHandle);
+    if (auto* s = FindScene(sceneHandle)) s->roots.push_back(g);
+}
+
+void Lifecycle::RemoveRoot(GameObject* g) {
+    if (auto* s = FindScene(g->m_sceneHandle)) std::erase(s->roots, g);
+}
+
+void Lifecycle::SetSceneRecursive(GameObject* g, int sceneHandle) {
+    g->m_sceneHandle = sceneHandle;
+    for (auto* ch : g->transform()->children()) SetSceneRecursive(ch->gameObject(), sceneHandle);
+}
+
+// ---- Activation ----------------------------------------------------------------------------------------
+
+bool Lifecycle::ComputeActive(const GameObject* g) {
+    if (g->m_template || g->m_sceneHandle == 0 || !g->m_activeSelf) return false;
+    Transform* p = g->transform()->parent();
+    return p ? p->gameObject()->m_activeInHierarchy : true;
+}
+
+void Lifecycle::LogHookException(Component* c, const char* hook, const std::exception& e) {
+    std::string where = c && c->gameObject() ? c->gameObject()->path() : std::string("?");
+    Log::Exception(e, where + " " + hook + ":");
+}
+
+void Lifecycle::Guard(Component* c, const char* hook, const std::function<void()>& fn) { Call(c, hook, fn); }
+
+void Lifecycle::EnableComponent(Component* c) {
+    if (c->m_enabledInEngine || c->m_destroyed) return;
+    c->m_enabledInEngine = true;
+    auto list = [c](HookList& l, std::uint8_t bit) {
+        if ((c->m_hooks & bit) && !(c->m_listed & bit)) {
+            c->m_listed |= bit;
+            l.Add(c, c->m_order);
+        }
+    };
+    list(update, kHookUpdate);
+    list(fixedUpdate, kHookFixedUpdate);
+    list(lateUpdate, kHookLateUpdate);
+    list(gui, kHookOnGUI);
+    Call(c, "OnEngineActivated", [c] { c->OnEngineActivated(); });
+    Call(c, "OnEnable", [c] { c->OnEnable(); });
+    if (!c->m_started && !c->m_startQueued && c->m_enabledInEngine) {
+        c->m_startQueued = true;
+        pendingStart.push_back(c);
+    }
+}
+
+void Lifecycle::DisableComponent(Component* c) {
+    if (!c->m_enabledInEngine) return;
+    c->m_enabledInEngine = false;
+    Call(c, "OnEngineDeactivated", [c] { c->OnEngineDeactivated(); });
+    Call(c, "OnDisable", [c] { c->OnDisable(); });
+}
+
+namespace {
+void markActive(GameObject* g, bool value, std::vector<GameObject*>& changed);
+} // namespace
+
+void Lifecycle::Refresh(GameObject* root) {
+    bool now = ComputeActive(root);
+    if (now == root->m_activeInHierarchy) return;
+    std::vector<GameObject*> changed; // depth first, parents first
+    markActive(root, now, changed);
+    if (now) {
+        std::vector<Component*> comps;
+        for (auto* g : changed)
+            for (auto& c : g->m_components) comps.push_back(c.get());
+        std::stable_sort(comps.begin(), comps.end(), [](Component* a, Component* b) { return a->m_order < b->m_order; });
+        // Components added by hooks during this walk are handled by their own AddComponent.
+        std::vector<Ref<Component>> refs(comps.begin(), comps.end());
+        for (auto& r : refs) {
+            Component* c = r.get();
+            if (!c || c->m_destroyed || !c->gameObject()->m_activeInHierarchy) continue;
+            if (!c->m_awoken) {
+                c->m_awoken = true;
+                Call(c, "Awake", [c] { c->Awake(); });
+            }
+            if (r.alive() && !c->m_destroyed && c->gameObject()->m_activeInHierarchy && c->isEnabledForHooks())
+                EnableComponent(c);
+        }
+    } else {
+        // Children before parents on the way out.
+        for (auto it = changed.rbegin(); it != changed.rend(); ++it) {
+            GameObject* g = *it;
+            for (auto& c : g->m_components) {
+                if (auto* b = dynamic_cast<Behaviour*>(c.get())) RoutineScheduler::StopAllFor(b);
+                DisableComponent(c.get());
+            }
+        }
+    }
+}
+
+namespace {
+void markActive(GameObject* g, bool value, std::vector<GameObject*>& changed) {
+    if (g->activeInHierarchy() == value) return;
+    Lifecycle::SetActiveFlag(g, value);
+    changed.push_back(g);
+    for (auto* ch : g->transform()->children()) {
+        GameObject* cg = ch->gameObject();
+        bool want = value && cg->activeSelf();
+        if (cg->activeInHierarchy() != want) markActive(cg, want, changed);
+    }
+}
+} // namespace
+
+void Lifecycle::SetActiveFlag(GameObject* g, bool v) { g->m_activeInHierarchy = v; }
+void Lifecycle::ClearListed(Component* c, std::uint8_t bit) { c->m_listed &= static_cast<std::uint8_t>(~bit); }
+
+void Lifecycle::RunStarts() {
+    // Starts queued by Start calls run in the same pass.
+    for (std::size_t i = 0; i < pendingStart.size(); ++i) {
+        if (i == 0)
+            std::stable_sort(pendingStart.begin(), pendingStart.end(),
+                             [](Component* a, Component* b) { return a->m_order < b->m_order; });
+        Component* c = pendingStart[i];
+        if (!c) continue;
+        c->m_startQueued = false;
+        if (c->m_started || c->m_destroyed || !c->m_enabledInEngine) continue;
+        c->m_started = true;
+        Call(c, "Start", [c] { c->Start(); });
+    }
+    pendingStart.clear();
+}
+
+// ---- Destruction ---------------------------------------------------------------------------------------
+
+namespace {
+void markPending(GameObject* g) {
+    g->transform(); // keep shape
+    for (auto& c : g->components()) Lifecycle::MarkPending(c.get());
+    Lifecycle::MarkPending(g);
+    for (auto* ch : g->transform()->children()) markPending(ch->gameObject());
+}
+} // namespace
+
+void Lifecycle::MarkPending(Component* c) { c->m_destroyPending = true; }
+void Lifecycle::MarkPending(GameObject* g) { g->m_destroyPending = true; }
+
+void Lifecycle::QueueDestroy(Object* o, float delay) {
+    if (!o || !o->alive()) return;
+    if (auto* t = dynamic_cast<Transform*>(o)) {
+        Log::Error("Destroying a Transform is not allowed: destroy its game object (" + t->gameObject()->path() + ")");
+        return;
+    }
+    if (delay > 0) {
+        g_delayed.push_back({Ref<Object>(o), Time::timeAsDouble() + delay});
+        return;
+    }
+    if (auto* g = dynamic_cast<GameObject*>(o)) markPending(g);
+    else if (auto* c = dynamic_cast<Component*>(o)) MarkPending(c);
+    g_destroyQueue.push_back(Ref<Object>(o));
+}
+
+void Lifecycle::ProcessDestroyQueue() {
+    double now = Time::timeAsDouble();
+    for (std::size_t i = 0; i < g_delayed.size();) {
+        if (!g_delayed[i].obj.alive()) {
+            g_delayed.erase(g_delayed.begin() + static_cast<long>(i));
+        } else if (g_delayed[i].due <= now) {
+            Object* o = g_delayed[i].obj.get();
+            g_delayed.erase(g_delayed.begin() + static_cast<long>(i));
+            QueueDestroy(o, 0);
+        } else {
+            ++i;
+        }
+    }
+    // Destroying may queue more (OnDestroy destroying others): loop until empty.
+    BeginBatch();
+    while (!g_destroyQueue.empty()) {
+        auto queue = std::move(g_destroyQueue);
+        g_destroyQueue.clear();
+        for (auto& r : queue)
+            if (r.alive()) DestroyNow(r.get());
+    }
+    EndBatch();
+    update.Compact(kHookUpdate);
+    fixedUpdate.Compact(kHookFixedUpdate);
+    lateUpdate.Compact(kHookLateUpdate);
+    gui.Compact(kHookOnGUI);
+}
+
+namespace {
+void destroyComponentHooks(Component* c) {
+    if (c->enabledInEngine()) Lifecycle::DisableComponent(c);
+    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+        RoutineScheduler::StopAllFor(b);
+        RoutineScheduler::CancelInvokes(b, {});
+    }
+    if (c->awoken()) Lifecycle::Call(c, "OnDestroy", [c] { c->OnDestroy(); });
+}
+
+// Inside a destroy batch, freed components are dropped from the lists once at the end of the batch.
+bool g_batch = false;
+std::unordered_set<Component*> g_dead;
+
+void forgetEverywhere(Component* c) {
+    if (g_batch) {
+        g_dead.insert(c);
+        return;
+    }
+    Lifecycle::update.Forget(c);
+    Lifecycle::fixedUpdate.Forget(c);
+    Lifecycle::lateUpdate.Forget(c);
+    Lifecycle::gui.Forget(c);
+    std::replace(Lifecycle::pendingStart.begin(), Lifecycle::pendingStart.end(), c, static_cast<Component*>(nullptr));
+}
+
+void collectPostOrder(GameObject* g, std::vector<GameObject*>& out) {
+    for (auto* ch : g->transform()->children()) collectPostOrder(ch->gameObject(), out);
+    out.push_back(g);
+}
+} // namespace
+
+void Lifecycle::DestroyNow(Object* o) {
+    if (!o || !o->alive()) return;
+    if (auto* c = dynamic_cast<Component*>(o)) {
+        if (dynamic_cast<Transform*>(c)) return;
+        c->m_destroyPending = true;
+        destroyComponentHooks(c);
+        if (!o->alive()) return;
+        c->m_destroyed = true;
+        forgetEverywhere(c);
+        c->lifeToken()->alive = false;
+        GameObject* g = c->gameObject();
+        auto& list = g->m_components;
+        for (auto it = list.begin(); it != list.end(); ++it)
+            if (it->get() == c) {
+                list.erase(it);
+                break;
+            }
+        return;
+    }
+    auto* g = dynamic_cast<GameObject*>(o);
+    if (!g) return;
+    markPending(g);
+    // OnDisable (children first), then OnDestroy (children first).
+    if (g->m_activeInHierarchy) {
+        g->m_activeSelf = false;
+        Refresh(g);
+    }
+    std::vector<GameObject*> order;
+    collectPostOrder(g, order);
+    std::vector<Ref<GameObject>> refs(order.begin(), order.end());
+    for (auto& r : refs) {
+        if (!r.alive()) continue;
+        for (auto& c : r->m_components) {
+            destroyComponentHooks(c.get());
+        }
+    }
+    if (!g->alive()) return;
+    // Detach from the parent or the scene, then free the tree.
+    if (Transform* p = g->transform()->parent()) std::erase(p->m_children, g->transform());
+    else RemoveRoot(g);
+    for (auto& r : refs) {
+        if (!r.alive()) continue;
+        GameObject* x = r.get();
+        for (auto& c : x->m_components) {
+            c->m_destroyed = true;
+            forgetEverywhere(c.get());
+            c->lifeToken()->alive = false;
+        }
+        x->lifeToken()->alive = false;
+    }
+    for (auto& r : refs) {
+        GameObject* x = r.rawPointer();
+        x->transform()->m_children.clear();
+        delete x;
+    }
+}
+
+void Lifecycle::BeginBatch() { g_batch = true; }
+
+void Lifecycle::EndBatch() {
+    g_batch = false;
+    if (g_dead.empty()) return;
+    update.ForgetAll(g_dead);
+    fixedUpdate.ForgetAll(g_dead);
+    lateUpdate.ForgetAll(g_dead);
+    gui.ForgetAll(g_dead);
+    std::erase_if(pendingStart, [](Component* c) { return g_dead.count(c) != 0; });
+    g_dead.clear();
+}
+
+void Lifecycle::DestroySceneObjects(SceneRecord& s) {
+    std::vector<Ref<GameObject>> refs(s.roots.begin(), s.roots.end());
+    bool outer = !g_batch;
+    if (outer) BeginBatch();
+    for (auto& r : refs)
+        if (r.alive()) DestroyNow(r.get());
+    if (outer) EndBatch();
+    s.roots.clear();
+}
+
+void Lifecycle::DestroyEverything() {
+    for (auto* s : LoadedScenes(true)) DestroySceneObjects(*s);
+    g_destroyQueue.clear();
+    g_delayed.clear();
+}
+
+void Lifecycle::Broadcast(const std::function<void(Component*)>& fn) {
+    std::vector<Ref<Component>> targets;
+    for (auto* s : LoadedScenes(true))
+        for (auto* g : s->roots) {
+            for (auto* c : g->GetComponentsInChildren<Component>(false)) targets.emplace_back(c);
+        }
+    for (auto& r : targets)
+        if (r.alive() && r->gameObject()->activeInHierarchy()) fn(r.get());
+}
+
+void Lifecycle::Reset() {
+    DestroyEverything();
+    g_scenes.clear();
+    g_sceneOrder.clear();
+    g_nextHandle = 1;
+    activeScene = persistentScene = 0;
+    update.Clear();
+    fixedUpdate.Clear();
+    lateUpdate.Clear();
+    gui.Clear();
+    pendingStart.clear();
+}
+
+} // namespace engine

@@ -1,0 +1,59 @@
+#include "engine/core/RegisterTypes.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/DataLoader.h"
+#include "engine/core/Engine.h"
+#include "engine/core/ProjectSettings.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/net/WebRequest.h"
+#include "engine/platform/LogMessageEvent.h"
+#include "engine/platform/QualitySettings.h"
+
+#include <fstream>
+#include <sstream>
+
+// Module registration lists.
+
+namespace engine {
+
+namespace {
+void registerCore() {
+    TypeRegistry::Component<Component>("Component");
+    TypeRegistry::Component<Transform>("Transform").Base<Component>();
+    TypeRegistry::Component<Behaviour>("Behaviour").Base<Component>();
+
+    Resources::RegisterLoader<TextAsset>(
+        {".txt", ".json", ".xml", ".csv", ".bytes"},
+        [](const std::filesystem::path& f, const std::string& path) -> std::shared_ptr<TextAsset> {
+            std::ifstream in(f, std::ios::binary);
+            if (!in) return nullptr;
+            std::stringstream ss;
+            ss << in.rdbuf();
+            auto t = std::make_shared<TextAsset>();
+            t->name = std::filesystem::path(path).filename().string();
+            t->text = ss.str();
+            return t;
+        });
+    Resources::RegisterLoader<GameObject>({".json"}, [](const std::filesystem::path& f, const std::string& path) {
+        return DataLoader::LoadTemplate(f, path);
+    });
+}
+} // namespace
+
+void registerPlatform() {
+    LogMessageEvent::SetMainThread();
+    QualitySettings::SetNames(ProjectSettings::qualityLevels());
+    Engine::AddFrameCallback(FrameStage::AfterUpdate, [] {
+        net::WebRequest::PollAll();
+        LogMessageEvent::DispatchPending();
+    });
+}
+
+void RegisterTypes() {
+    registerCore();
+    registerPlatform();
+}
+
+} // namespace engine

@@ -1,0 +1,147 @@
+#pragma once
+// Routines are C++20 coroutines hosted by a Behaviour (StartCoroutine). Inside one, `co_await` a wait:
+//   co_await NextFrame{};                 // also co_await nullptr
+//   co_await WaitForSeconds(1.5f);        // game time: stands still at time scale 0
+//   co_await WaitForSecondsRealtime(1);   // real time
+//   co_await WaitForEndOfFrame{};         // after this frame's rendering
+//   co_await WaitForFixedUpdate{};        // after the next physics step
+//   co_await WaitUntil([&]{ return ready; });  co_await WaitWhile(...);
+//   co_await OtherRoutine();              // nested, runs to its end (its first step at once)
+//   co_await instruction;                 // an IEnumerator / CustomYieldInstruction / AsyncOperation
+//   co_await coroutineHandle;             // another started routine, until it ends
+// A routine that throws is logged and ends alone. Routines end when their object is deactivated or their
+// component destroyed, not when the component is only disabled.
+#include "engine/core/IEnumerator.h"
+
+#include <coroutine>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <utility>
+
+namespace engine {
+
+class Routine;
+
+struct NextFrame {};
+struct WaitForEndOfFrame {};
+struct WaitForFixedUpdate {};
+struct WaitForSeconds {
+    explicit WaitForSeconds(float s) : seconds(s) {}
+    float seconds;
+};
+struct WaitForSecondsRealtime {
+    explicit WaitForSecondsRealtime(float s) : seconds(s) {}
+    float seconds;
+};
+struct WaitUntil {
+    explicit WaitUntil(std::function<bool()> p) : pred(std::move(p)) {}
+    std::function<bool()> pred;
+};
+struct WaitWhile {
+    explicit WaitWhile(std::function<bool()> p) : pred(std::move(p)) {}
+    std::function<bool()> pred;
+};
+
+/// Handle of a started routine (StartCoroutine); used to stop it or to wait for its end.
+class Coroutine {
+public:
+    Coroutine() = default;
+    explicit Coroutine(int id) : m_id(id) {}
+    int id() const { return m_id; }
+    explicit operator bool() const { return m_id != 0; }
+    bool operator==(const Coroutine&) const = default;
+
+private:
+    int m_id = 0;
+};
+
+/// What a routine waits for: the value of a `co_await` and of IEnumerator::Current.
+class Yield {
+public:
+    enum class Kind { NextFrame, Seconds, SecondsRealtime, EndOfFrame, FixedUpdate, Until, While, Enumerator, Run, Nested };
+
+    Yield() = default;
+    Yield(std::nullptr_t) {}
+    Yield(NextFrame) {}
+    Yield(WaitForSeconds w) : kind(Kind::Seconds), seconds(w.seconds) {}
+    Yield(WaitForSecondsRealtime w) : kind(Kind::SecondsRealtime), seconds(w.seconds) {}
+    Yield(WaitForEndOfFrame) : kind(Kind::EndOfFrame) {}
+    Yield(WaitForFixedUpdate) : kind(Kind::FixedUpdate) {}
+    Yield(WaitUntil w) : kind(Kind::Until), pred(std::move(w.pred)) {}
+    Yield(WaitWhile w) : kind(Kind::While), pred(std::move(w.pred)) {}
+    /// Runs the enumerator nested; it must outlive the wait.
+    Yield(IEnumerator& e) : kind(Kind::Enumerator), enumerator(&e) {}
+    Yield(std::shared_ptr<IEnumerator> e) : kind(Kind::Enumerator), enumerator(e.get()), keep(std::move(e)) {}
+    template <class E, class = std::enable_if_t<std::is_base_of_v<IEnumerator, E>>>
+    Yield(std::shared_ptr<E> e) : Yield(std::shared_ptr<IEnumerator>(std::move(e))) {}
+    Yield(Coroutine c) : kind(Kind::Run), run(c.id()) {}
+    Yield(Routine&& r);
+
+    Kind kind = Kind::NextFrame;
+    double seconds = 0;
+    std::function<bool()> pred;
+    IEnumerator* enumerator = nullptr;
+    std::shared_ptr<IEnumerator> keep;
+    int run = 0;
+    std::shared_ptr<Routine> nested;
+};
+
+class Routine {
+public:
+    struct promise_type {
+        Yield pending;
+        std::exception_ptr error;
+
+        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception() { error = std::current_exception(); }
+
+        struct Awaiter {
+            promise_type* p;
+            Yield y;
+            bool await_ready() const noexcept { return false; }
+            void await_suspend(std::coroutine_handle<>) noexcept { p->pending = std::move(y); }
+            void await_resume() const noexcept {}
+        };
+        template <class T>
+        Awaiter await_transform(T&& v) {
+            return Awaiter{this, Yield(std::forward<T>(v))};
+        }
+    };
+    using Handle = std::coroutine_handle<promise_type>;
+
+    Routine() = default;
+    explicit Routine(Handle h) : m_h(h) {}
+    Routine(Routine&& o) noexcept : m_h(std::exchange(o.m_h, {})) {}
+    Routine& operator=(Routine&& o) noexcept {
+        if (this != &o) {
+            destroy();
+            m_h = std::exchange(o.m_h, {});
+        }
+        return *this;
+    }
+    Routine(const Routine&) = delete;
+    Routine& operator=(const Routine&) = delete;
+    ~Routine() { destroy(); }
+
+    explicit operator bool() const { return static_cast<bool>(m_h); }
+    Handle handle() const { return m_h; }
+    Handle release() { return std::exchange(m_h, {}); }
+
+private:
+    void destroy() {
+        if (m_h) m_h.destroy();
+        m_h = {};
+    }
+    Handle m_h;
+};
+
+inline Yield::Yield(Routine&& r) : kind(Kind::Nested), nested(std::make_shared<Routine>(std::move(r))) {}
+
+/// Wraps an enumerator as a routine (for hosts that start IEnumerator objects).
+Routine RunEnumerator(std::shared_ptr<IEnumerator> e);
+
+} // namespace engine

@@ -1,0 +1,307 @@
+#include "engine/core/SceneManager.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/core/DataLoader.h"
+#include "engine/core/Lifecycle.h"
+#include "engine/core/Log.h"
+#include "engine/core/ProjectSettings.h"
+#include "engine/core/SceneSwitcher.h"
+#include "engine/core/StaticReset.h"
+#include "engine/core/Time.h"
+
+#include <algorithm>
+#include <deque>
+
+namespace engine {
+
+namespace {
+Event<Scene, Scene> g_activeChanged;
+Event<Scene, LoadSceneMode> g_loaded;
+Event<Scene> g_unloaded;
+
+struct PendingLoad {
+    PendingLoad(std::string n, int index, LoadSceneMode m, std::shared_ptr<AsyncOperation> o)
+        : name(std::move(n)), buildIndex(index), mode(m), op(std::move(o)) {}
+    std::string name;
+    int buildIndex;
+    LoadSceneMode mode;
+    std::shared_ptr<AsyncOperation> op; // null for a synchronous load
+    int stage = 0;
+    nlohmann::json data;
+    int sceneHandle = 0;
+    std::vector<GameObject*> roots;
+};
+std::deque<PendingLoad> g_loads;
+struct PendingUnload {
+    int handle;
+    std::shared_ptr<AsyncOperation> op;
+};
+std::vector<PendingUnload> g_unloads;
+
+const bool g_reset = StaticReset::Register([] {
+    g_activeChanged.Clear();
+    g_loaded.Clear();
+    g_unloaded.Clear();
+    g_loads.clear();
+    g_unloads.clear();
+});
+
+void announce(int handle) {
+    if (auto* s = Lifecycle::FindScene(handle)) Log::Info("Scene \"" + s->name + "\" is now the active scene");
+}
+
+void setActive(int handle) {
+    if (handle == Lifecycle::activeScene) return;
+    Scene old(Lifecycle::activeScene);
+    Lifecycle::activeScene = handle;
+    announce(handle);
+    g_activeChanged.Raise(old, Scene(handle));
+}
+
+/// Picks the scene that becomes active when `leaving` goes: a scene made at run time first, else the first
+/// other loaded scene.
+int successorOf(int leaving) {
+    int fallback = 0;
+    for (auto* s : Lifecycle::LoadedScenes(false)) {
+        if (s->handle == leaving) continue;
+        if (s->buildIndex < 0) return s->handle;
+        if (!fallback) fallback = s->handle;
+    }
+    return fallback;
+}
+
+void unloadNow(int handle) {
+    SceneRecord* s = Lifecycle::FindScene(handle);
+    if (!s || !s->loaded) return;
+    if (Lifecycle::activeScene == handle) setActive(successorOf(handle));
+    Lifecycle::DestroySceneObjects(*s);
+    s->loaded = false;
+    g_unloaded.Raise(Scene(handle));
+}
+
+bool parseScene(PendingLoad& p) {
+    auto file = Resources::AssetsRoot() / "scenes" / (p.name + ".json");
+    p.data = DataLoader::ReadJsonFile(file);
+    if (p.data.is_discarded()) return false;
+    if (!p.data.is_object() || !p.data.contains("objects")) {
+        Log::Error("scenes/" + p.name + ".json: expected {\"objects\": [...]}");
+        return false;
+    }
+    return true;
+}
+
+void buildScene(PendingLoad& p) {
+    SceneRecord& rec = Lifecycle::NewScene(p.name, p.buildIndex);
+    rec.loaded = false; // not counted until activated
+    p.sceneHandle = rec.handle;
+    LoadContext ctx;
+    ctx.file = "scenes/" + p.name + ".json";
+    p.roots = DataLoader::BuildRoots(p.data["objects"], ctx, rec.handle, false);
+    p.data = nlohmann::json();
+}
+
+void activateScene(PendingLoad& p) {
+    if (p.mode == LoadSceneMode::Single) {
+        for (auto* s : Lifecycle::LoadedScenes(false))
+            if (s->handle != p.sceneHandle) {
+                Lifecycle::DestroySceneObjects(*s);
+                s->loaded = false;
+                g_unloaded.Raise(Scene(s->handle));
+            }
+    }
+    SceneRecord* rec = Lifecycle::FindScene(p.sceneHandle);
+    if (!rec) return;
+    rec->loaded = true;
+    bool makeActive = p.mode == LoadSceneMode::Single || Lifecycle::activeScene == 0 ||
+                      !Lifecycle::FindScene(Lifecycle::activeScene) ||
+                      !Lifecycle::FindScene(Lifecycle::activeScene)->loaded;
+    Scene old(Lifecycle::activeScene);
+    if (makeActive) {
+        Lifecycle::activeScene = p.sceneHandle;
+        Time::s.levelLoadTime = Time::s.time;
+    }
+    auto roots = rec->roots;
+    for (auto* g : roots)
+        if (g->alive()) Lifecycle::Refresh(g);
+    g_loaded.Raise(Scene(p.sceneHandle), p.mode);
+    if (makeActive && !(old == Scene(p.sceneHandle))) {
+        announce(p.sceneHandle);
+        g_activeChanged.Raise(old, Scene(p.sceneHandle));
+    }
+}
+
+bool nameToIndex(std::string_view name, int& index) {
+    auto& b = ProjectSettings::buildScenes();
+    auto it = std::find(b.begin(), b.end(), name);
+    if (it == b.end()) return false;
+    index = static_cast<int>(it - b.begin());
+    return true;
+}
+} // namespace
+
+Scene SceneManager::GetActiveScene() { return Scene(Lifecycle::activeScene); }
+
+bool SceneManager::SetActiveScene(Scene s) {
+    SceneRecord* r = Lifecycle::FindScene(s.handle());
+    if (!r || !r->loaded || s.handle() == Lifecycle::persistentScene) return false;
+    setActive(s.handle());
+    return true;
+}
+
+int SceneManager::sceneCount() { return static_cast<int>(Lifecycle::LoadedScenes(false).size()); }
+
+Scene SceneManager::GetSceneAt(int index) {
+    auto list = Lifecycle::LoadedScenes(false);
+    if (index < 0 || index >= static_cast<int>(list.size())) return Scene();
+    return Scene(list[static_cast<std::size_t>(index)]->handle);
+}
+
+Scene SceneManager::GetSceneByName(std::string_view name) {
+    for (auto* s : Lifecycle::LoadedScenes(false))
+        if (s->name == name) return Scene(s->handle);
+    return Scene();
+}
+
+Scene SceneManager::persistentScene() { return Scene(Lifecycle::persistentScene); }
+
+bool SceneManager::IsInBuild(std::string_view name) {
+    int i;
+    return nameToIndex(name, i);
+}
+
+int SceneManager::BuildIndexOf(std::string_view name) {
+    int i = -1;
+    return nameToIndex(name, i) ? i : -1;
+}
+
+std::string SceneManager::NameOfBuildIndex(int index) {
+    auto& b = ProjectSettings::buildScenes();
+    return index >= 0 && index < static_cast<int>(b.size()) ? b[static_cast<std::size_t>(index)] : std::string();
+}
+
+int SceneManager::sceneCountInBuildSettings() { return static_cast<int>(ProjectSettings::buildScenes().size()); }
+
+bool SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
+    int index;
+    if (!nameToIndex(name, index)) {
+        Log::Error("Scene '" + std::string(name) + "' couldn't be loaded because it is not in the build list");
+        return false;
+    }
+    g_loads.emplace_back(std::string(name), index, mode, nullptr);
+    return true;
+}
+
+bool SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
+    std::string name = NameOfBuildIndex(buildIndex);
+    if (name.empty()) {
+        Log::Error("Scene with build index " + std::to_string(buildIndex) + " couldn't be loaded");
+        return false;
+    }
+    return LoadScene(name, mode);
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {
+    int index;
+    if (!nameToIndex(name, index)) {
+        Log::Error("Scene '" + std::string(name) + "' couldn't be loaded because it is not in the build list");
+        return nullptr;
+    }
+    auto op = std::make_shared<AsyncOperation>();
+    g_loads.emplace_back(std::string(name), index, mode, op);
+    return op;
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(Scene s) {
+    SceneRecord* r = Lifecycle::FindScene(s.handle());
+    if (!r || !r->loaded || s.handle() == Lifecycle::persistentScene) return nullptr;
+    if (sceneCount() <= 1) {
+        Log::Warning("Unloading the last loaded scene " + r->name + " is not supported");
+        return nullptr;
+    }
+    // Another scene becomes active at once, so objects made next land there.
+    if (Lifecycle::activeScene == s.handle()) setActive(successorOf(s.handle()));
+    auto op = std::make_shared<AsyncOperation>();
+    g_unloads.push_back({s.handle(), op});
+    return op;
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(std::string_view name) {
+    return UnloadSceneAsync(GetSceneByName(name));
+}
+
+Scene SceneManager::CreateScene(std::string_view name) {
+    for (auto* s : Lifecycle::LoadedScenes(true))
+        if (s->name == name) {
+            Log::Error("A scene named '" + std::string(name) + "' is already loaded");
+            return Scene();
+        }
+    return Scene(Lifecycle::NewScene(std::string(name), -1).handle);
+}
+
+Event<Scene, Scene>& SceneManager::activeSceneChanged() { return g_activeChanged; }
+Event<Scene, LoadSceneMode>& SceneManager::sceneLoaded() { return g_loaded; }
+Event<Scene>& SceneManager::sceneUnloaded() { return g_unloaded; }
+
+// ---- Frame work --------------------------------------------------------------------------------------------
+
+void SceneSwitcher::ProcessEndOfFrame() {
+    (void)g_reset;
+    // Unloads requested earlier.
+    auto unloads = std::move(g_unloads);
+    g_unloads.clear();
+    for (auto& u : unloads) {
+        unloadNow(u.handle);
+        u.op->Finish();
+    }
+    // One load at a time, in request order. Synchronous loads complete in this call.
+    while (!g_loads.empty()) {
+        PendingLoad& p = g_loads.front();
+        if (!p.op) {
+            bool ok = parseScene(p);
+            if (ok) {
+                buildScene(p);
+                activateScene(p);
+            }
+            g_loads.pop_front();
+            continue;
+        }
+        switch (p.stage) {
+        case 0:
+            if (!parseScene(p)) {
+                p.op->Finish();
+                g_loads.pop_front();
+                continue;
+            }
+            p.op->SetProgress(0.5f);
+            p.stage = 1;
+            return;
+        case 1:
+            buildScene(p);
+            p.op->SetProgress(0.9f);
+            p.stage = 2;
+            return;
+        default:
+            if (!p.op->allowSceneActivation) return;
+            activateScene(p);
+            {
+                auto op = p.op;
+                g_loads.pop_front();
+                op->Finish();
+            }
+            return;
+        }
+    }
+}
+
+bool SceneSwitcher::Busy() { return !g_loads.empty() || !g_unloads.empty(); }
+
+void SceneSwitcher::LoadFirstScene(std::string_view name) {
+    int index;
+    if (!nameToIndex(name, index)) return;
+    PendingLoad p(std::string(name), index, LoadSceneMode::Single, nullptr);
+    if (!parseScene(p)) return;
+    buildScene(p);
+    activateScene(p);
+}
+
+} // namespace engine

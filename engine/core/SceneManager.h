@@ -1,0 +1,53 @@
+#pragma once
+// Loading scenes by name from assets/scenes/<Name>.json.
+// LoadScene applies at the end of the frame. LoadSceneAsync spreads the work over frames with progress; a single
+// load tears the old scenes (but the persistent one) down before the new scene wakes. Additive scenes load
+// beside the others and do not become active by themselves.
+#include "engine/core/AsyncOperation.h"
+#include "engine/core/Event.h"
+#include "engine/core/Scene.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class LoadSceneMode { Single, Additive };
+
+class SceneManager {
+public:
+    static Scene GetActiveScene();
+    /// Makes a loaded scene active; false for an invalid or unloaded one.
+    static bool SetActiveScene(Scene s);
+    static int sceneCount();
+    static Scene GetSceneAt(int index);
+    static Scene GetSceneByName(std::string_view name);
+    /// The persistent scene that holds objects moved by DontDestroyOnLoad.
+    static Scene persistentScene();
+
+    /// Whether a scene of that name is in the build list.
+    static bool IsInBuild(std::string_view name);
+    static int BuildIndexOf(std::string_view name);
+    static std::string NameOfBuildIndex(int index);
+    static int sceneCountInBuildSettings();
+
+    /// Loads at the end of this frame. Returns false (and logs) when the name is not in the build.
+    static bool LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
+    static bool LoadScene(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
+    /// Loads over the next frames; null (and a log line) when the name is not in the build.
+    static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name,
+                                                          LoadSceneMode mode = LoadSceneMode::Single);
+    /// Unloads over the next frames; null when the scene is not loaded or is the last loaded one.
+    static std::shared_ptr<AsyncOperation> UnloadSceneAsync(Scene s);
+    static std::shared_ptr<AsyncOperation> UnloadSceneAsync(std::string_view name);
+    /// Makes an empty scene at run time (build index -1); invalid when the name is taken.
+    static Scene CreateScene(std::string_view name);
+
+    static Event<Scene, Scene>& activeSceneChanged();
+    static Event<Scene, LoadSceneMode>& sceneLoaded();
+    static Event<Scene>& sceneUnloaded();
+};
+
+} // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+// Unit quaternion rotation; Euler angles in degrees, applied z, then x, then y.
+#include "engine/math/Vector3.h"
+
+namespace engine {
+
+struct Quaternion {
+    float x = 0, y = 0, z = 0, w = 1;
+
+    constexpr Quaternion() = default;
+    constexpr Quaternion(float x_, float y_, float z_, float w_) : x(x_), y(y_), z(z_), w(w_) {}
+
+    static constexpr Quaternion identity() { return {}; }
+    static Quaternion Euler(float xDeg, float yDeg, float zDeg);
+    static Quaternion Euler(Vector3 deg) { return Euler(deg.x, deg.y, deg.z); }
+    static Quaternion AngleAxis(float deg, Vector3 axis);
+    static Quaternion LookRotation(Vector3 forward, Vector3 up = Vector3::up());
+    static Quaternion Inverse(Quaternion q) { return {-q.x, -q.y, -q.z, q.w}; }
+    static float Dot(Quaternion a, Quaternion b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
+    /// Normalised linear interpolation along the shorter way, t clamped to 0..1.
+    static Quaternion Lerp(Quaternion a, Quaternion b, float t);
+    static Quaternion Slerp(Quaternion a, Quaternion b, float t);
+    static float Angle(Quaternion a, Quaternion b);
+
+    /// Euler angles in degrees, each in [0, 360).
+    Vector3 eulerAngles() const;
+    Quaternion normalized() const;
+
+    Quaternion operator*(Quaternion o) const;
+    Vector3 operator*(Vector3 v) const;
+    /// Equal when the rotations match: |dot| above 0.999999.
+    bool operator==(Quaternion o) const;
+};
+
+} // namespace engine

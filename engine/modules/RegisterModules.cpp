@@ -1,0 +1,7 @@
+#include "engine/modules/RegisterModules.h"
+
+namespace engine {
+
+void RegisterModules() {}
+
+} // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+// The running application: platform and editor flags, identity, system language, quit, and the pause, focus
+// and quit events (also sent to components as OnApplicationPause / OnApplicationFocus / OnApplicationQuit).
+#include "engine/core/Engine.h"
+#include "engine/core/Event.h"
+
+#include <string>
+
+namespace engine {
+
+enum class SystemLanguage {
+    Afrikaans, Arabic, Basque, Belarusian, Bulgarian, Catalan, Chinese, Czech, Danish, Dutch, English, Estonian,
+    Faroese, Finnish, French, German, Greek, Hebrew, Hungarian, Icelandic, Indonesian, Italian, Japanese, Korean,
+    Latvian, Lithuanian, Norwegian, Polish, Portuguese, Romanian, Russian, SerboCroatian, Slovak, Slovenian,
+    Spanish, Swedish, Thai, Turkish, Ukrainian, Vietnamese, ChineseSimplified, ChineseTraditional, Unknown
+};
+
+class Application {
+public:
+    static RuntimePlatform platform();
+    static bool isEditor();
+    static bool isMobilePlatform();
+    static bool isPlaying() { return true; }
+    static const std::string& version();
+    static const std::string& identifier();
+    static const std::string& productName();
+    static const std::string& companyName();
+    static std::string unityVersionText();
+    /// From LANGUAGE / LC_ALL / LC_MESSAGES / LANG ("ru_RU.UTF-8" -> Russian); English when unset or "C".
+    static SystemLanguage systemLanguage();
+    static void systemLanguage(SystemLanguage l); ///< tests
+    static std::string persistentDataPath();
+    static std::string temporaryCachePath();
+    static int targetFrameRate;
+    static bool runInBackground;
+
+    /// Ends the run after this frame (OnApplicationQuit and the quitting event first).
+    static void Quit();
+    static bool isFocused();
+
+    /// Back ends and input scripts report the application's state here; delivered at the next frame's start.
+    static void NotifyPause(bool paused);
+    static void NotifyFocus(bool focused);
+
+    static Event<bool>& focusChanged();
+    static Event<bool>& pauseChanged();
+    static Event<>& quitting();
+
+    /// Internal: delivers queued pause and focus changes (frame start) and quit (end of run).
+    static void DeliverPending();
+    static void DeliverQuit();
+};
+
+} // namespace engine

@@ -1,0 +1,40 @@
+#include "engine/platform/Paths.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/StaticReset.h"
+
+#include <cstdlib>
+#include <system_error>
+
+namespace engine {
+
+namespace {
+std::filesystem::path g_root;
+const bool g_reset = StaticReset::Register([] { g_root.clear(); });
+
+std::filesystem::path xdg(const char* var, const char* fallback) {
+    if (const char* v = std::getenv(var); v && *v) return std::filesystem::path(v) / "gorva";
+    const char* home = std::getenv("HOME");
+    return std::filesystem::path(home && *home ? home : "/tmp") / fallback / "gorva";
+}
+
+std::filesystem::path ensure(std::filesystem::path p) {
+    std::error_code ec;
+    std::filesystem::create_directories(p, ec);
+    if (ec) Log::WarningOnce("paths:" + p.string(), "Cannot create folder " + p.string() + ": " + ec.message());
+    return p;
+}
+} // namespace
+
+std::filesystem::path Paths::persistentDataPath() {
+    (void)g_reset;
+    return ensure(g_root.empty() ? xdg("XDG_DATA_HOME", ".local/share") : g_root / "data");
+}
+
+std::filesystem::path Paths::temporaryCachePath() {
+    return ensure(g_root.empty() ? xdg("XDG_CACHE_HOME", ".cache") : g_root / "cache");
+}
+
+void Paths::SetDataRoot(const std::filesystem::path& dir) { g_root = dir; }
+
+} // namespace engine

@@ -1,0 +1,191 @@
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneSwitcher.h"
+#include "engine/testing/EngineFixture.h"
+#include "engine/testing/Probe.h"
+
+#include <gmock/gmock.h>
+
+using engine::GameObject;
+using engine::Object;
+using engine::testing::Probe;
+using ::testing::ElementsAre;
+
+namespace {
+
+class LifecycleTest : public engine::testing::EngineFixture {
+protected:
+    // Root{ChildA, ChildB{Grand}} with a probe on each, loaded as scene "Tree".
+    void loadTree() {
+        auto assets = makeAssets({"Tree", "Other"});
+        writeFile("assets/scenes/Tree.json", R"({"objects": [
+          {"name": "Root", "components": [{"type": "Probe"}], "children": [
+            {"name": "ChildA", "components": [{"type": "Probe"}]},
+            {"name": "ChildB", "components": [{"type": "Probe"}], "children": [
+              {"name": "Grand", "components": [{"type": "Probe"}]}]}]}]})");
+        writeFile("assets/scenes/Other.json", R"({"objects": [{"name": "Lone", "components": [{"type": "Probe"}]}]})");
+        RestartWith(assets);
+        engine::SceneSwitcher::LoadFirstScene("Tree");
+    }
+    static std::vector<std::string> take() {
+        auto r = Probe::record();
+        Probe::ClearRecord();
+        return r;
+    }
+};
+
+TEST_F(LifecycleTest, LoadWakesParentsFirstAndStartsAfterEveryAwake) {
+    loadTree();
+    EXPECT_THAT(take(), ElementsAre("Root.Awake", "Root.OnEnable", "ChildA.Awake", "ChildA.OnEnable", "ChildB.Awake",
+                                    "ChildB.OnEnable", "Grand.Awake", "Grand.OnEnable"));
+    Step();
+    EXPECT_THAT(take(), ElementsAre("Root.Start", "ChildA.Start", "ChildB.Start", "Grand.Start"));
+    Step();
+    EXPECT_TRUE(take().empty()) << "Start runs once";
+}
+
+TEST_F(LifecycleTest, DeactivationGoesChildrenFirstAndReactivationDoesNotWakeAgain) {
+    loadTree();
+    Step();
+    take();
+    GameObject* childB = GameObject::Find("Root/ChildB");
+    ASSERT_NE(childB, nullptr);
+    GameObject::Find("Root")->SetActive(false);
+    EXPECT_THAT(take(), ElementsAre("Grand.OnDisable", "ChildB.OnDisable", "ChildA.OnDisable", "Root.OnDisable"));
+    EXPECT_FALSE(childB->activeInHierarchy());
+    EXPECT_TRUE(childB->activeSelf());
+    childB->transform()->root()->gameObject()->SetActive(true);
+    EXPECT_THAT(take(), ElementsAre("Root.OnEnable", "ChildA.OnEnable", "ChildB.OnEnable", "Grand.OnEnable"));
+    Step();
+    EXPECT_TRUE(take().empty());
+}
+
+TEST_F(LifecycleTest, InactiveCopyWakesOnlyWhenActivated) {
+    GameObject* tpl = GameObject::Create("Tpl");
+    tpl->AddComponent<Probe>();
+    tpl->SetActive(false);
+    take();
+    GameObject* copy = Object::Instantiate(tpl);
+    EXPECT_EQ(copy->name(), "Tpl(Clone)");
+    EXPECT_TRUE(take().empty());
+    copy->SetActive(true);
+    EXPECT_THAT(take(), ElementsAre("Tpl(Clone).Awake", "Tpl(Clone).OnEnable"));
+}
+
+TEST_F(LifecycleTest, DestroyTakesEffectAtTheEndOfTheFrame) {
+    loadTree();
+    Step();
+    take();
+    GameObject* root = GameObject::Find("Root");
+    engine::Ref<GameObject> ref(root);
+    engine::Ref<Probe> grand(GameObject::Find("Root/ChildB/Grand")->GetComponent<Probe>());
+    Object::Destroy(root);
+    EXPECT_TRUE(ref.alive()) << "still usable until the end of the frame";
+    EXPECT_EQ(root->name(), "Root");
+    Step();
+    EXPECT_FALSE(ref.alive());
+    EXPECT_TRUE(ref.isSet());
+    EXPECT_EQ(ref.get(), nullptr);
+    EXPECT_FALSE(grand.alive());
+    EXPECT_THAT(take(), ElementsAre("Grand.OnDisable", "ChildB.OnDisable", "ChildA.OnDisable", "Root.OnDisable",
+                                    "ChildA.OnDestroy", "Grand.OnDestroy", "ChildB.OnDestroy", "Root.OnDestroy"));
+    EXPECT_EQ(GameObject::Find("Root"), nullptr);
+}
+
+TEST_F(LifecycleTest, DestroyImmediateOfAComponentKeepsItsObject) {
+    GameObject* g = GameObject::Create("Holder");
+    auto* p = g->AddComponent<Probe>();
+    engine::Ref<Probe> ref(p);
+    take();
+    Object::DestroyImmediate(p);
+    EXPECT_FALSE(ref.alive());
+    EXPECT_EQ(g->GetComponent<Probe>(), nullptr);
+    EXPECT_TRUE(g->alive());
+    EXPECT_THAT(take(), ElementsAre("Holder.OnDisable", "Holder.OnDestroy"));
+}
+
+TEST_F(LifecycleTest, DelayedDestroyWaitsForGameTime) {
+    GameObject* g = GameObject::Create("Later");
+    engine::Ref<GameObject> ref(g);
+    Object::Destroy(g, 0.5f);
+    StepSeconds(0.4);
+    EXPECT_TRUE(ref.alive());
+    StepSeconds(0.2);
+    EXPECT_FALSE(ref.alive());
+}
+
+TEST_F(LifecycleTest, SingleLoadTearsDownTheOldSceneBeforeTheNewOneWakes) {
+    loadTree();
+    Step();
+    GameObject* keeper = GameObject::Create("Keeper");
+    keeper->AddComponent<Probe>();
+    Object::DontDestroyOnLoad(keeper);
+    take();
+    ASSERT_TRUE(engine::SceneManager::LoadScene("Other"));
+    Step();
+    auto rec = take();
+    ASSERT_FALSE(rec.empty());
+    EXPECT_EQ(rec.back(), "Lone.OnEnable");
+    EXPECT_EQ(std::count(rec.begin(), rec.end(), "Keeper.OnDisable"), 0);
+    auto lone = std::find(rec.begin(), rec.end(), "Lone.Awake");
+    auto rootGone = std::find(rec.begin(), rec.end(), "Root.OnDestroy");
+    EXPECT_LT(rootGone, lone);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Other");
+    EXPECT_NE(GameObject::Find("Keeper"), nullptr);
+    EXPECT_TRUE(logged("Scene \"Other\" is now the active scene"));
+}
+
+TEST_F(LifecycleTest, FindsByNameTagTypeAndChildren) {
+    loadTree();
+    GameObject* root = GameObject::Find("Root");
+    root->tag("Player");
+    EXPECT_EQ(GameObject::FindWithTag("Player"), root);
+    EXPECT_EQ(GameObject::Find("Grand"), GameObject::Find("Root/ChildB/Grand"));
+    EXPECT_EQ(root->GetComponentsInChildren<Probe>().size(), 4u);
+    GameObject::Find("Root/ChildB")->SetActive(false);
+    EXPECT_EQ(root->GetComponentsInChildren<Probe>().size(), 2u);
+    EXPECT_EQ(root->GetComponentsInChildren<Probe>(true).size(), 4u);
+    EXPECT_EQ(GameObject::Find("Grand"), nullptr) << "inactive objects are not found";
+    EXPECT_EQ(Object::FindObjectsOfType<Probe>().size(), 2u);
+    root->tag("NoSuchTag");
+    EXPECT_TRUE(logged("Tag: NoSuchTag is not defined"));
+}
+
+TEST_F(LifecycleTest, InstantiateCopiesFieldsAndPointsReferencesIntoTheCopy) {
+    GameObject* a = GameObject::Create("A");
+    GameObject* b = GameObject::Create("B", a->transform());
+    a->transform()->position({1, 2, 0});
+    auto* pa = a->AddComponent<Probe>();
+    pa->label = "custom";
+    b->AddComponent<Probe>()->label = "inner";
+    GameObject* c = Object::Instantiate(a, engine::Vector3(5, 0, 0), engine::Quaternion::identity());
+    EXPECT_EQ(c->name(), "A(Clone)");
+    EXPECT_EQ(c->transform()->position(), engine::Vector3(5, 0, 0));
+    ASSERT_EQ(c->transform()->childCount(), 1);
+    EXPECT_EQ(c->transform()->GetChild(0)->gameObject()->name(), "B");
+    EXPECT_EQ(c->GetComponent<Probe>()->label, "custom");
+    EXPECT_EQ(c->transform()->GetChild(0)->GetComponent<Probe>()->label, "inner");
+}
+
+TEST_F(LifecycleTest, TransformKeepsWorldPoseWhenReparented) {
+    GameObject* p = GameObject::Create("P");
+    p->transform()->position({10, 0, 0});
+    p->transform()->localScale({2, 2, 2});
+    p->transform()->localEulerAngles({0, 0, 90});
+    GameObject* c = GameObject::Create("C");
+    c->transform()->position({10, 2, 0});
+    c->transform()->SetParent(p->transform());
+    EXPECT_EQ(c->transform()->position(), engine::Vector3(10, 2, 0));
+    EXPECT_EQ(c->transform()->localPosition(), engine::Vector3(1, 0, 0));
+    c->transform()->SetParent(nullptr, false);
+    EXPECT_EQ(c->transform()->position(), engine::Vector3(1, 0, 0));
+    c->transform()->SetParent(p->transform());
+    c->transform()->SetAsFirstSibling();
+    GameObject* d = GameObject::Create("D", p->transform());
+    d->transform()->SetSiblingIndex(0);
+    EXPECT_EQ(p->transform()->GetChild(0), d->transform());
+    EXPECT_EQ(p->transform()->GetChild(5), nullptr);
+    EXPECT_TRUE(logged("Transform child out of bounds"));
+}
+
+} // namespace

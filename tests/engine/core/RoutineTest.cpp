@@ -1,0 +1,169 @@
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/testing/EngineFixture.h"
+
+#include <gmock/gmock.h>
+
+#include <stdexcept>
+
+using namespace engine;
+
+namespace {
+
+class Runner : public Behaviour {
+public:
+    std::vector<std::string> steps;
+    int frames = 0;
+    bool flag = false;
+
+    Routine Waits() {
+        steps.push_back("begin");
+        co_await NextFrame{};
+        steps.push_back("frame");
+        co_await WaitForSeconds(0.5f);
+        steps.push_back("seconds");
+        co_await Nested();
+        steps.push_back("after-nested");
+        co_await WaitUntil([this] { return flag; });
+        steps.push_back("until");
+        co_await WaitForFixedUpdate{};
+        steps.push_back("fixed");
+        co_await WaitForEndOfFrame{};
+        steps.push_back("end-of-frame");
+    }
+    Routine Nested() {
+        steps.push_back("nested");
+        co_await NextFrame{};
+        steps.push_back("nested-done");
+    }
+    Routine Forever() {
+        while (true) {
+            ++frames;
+            co_await NextFrame{};
+        }
+    }
+    Routine Realtime() {
+        co_await WaitForSecondsRealtime(0.25f);
+        steps.push_back("realtime");
+    }
+    Routine Scaled() {
+        co_await WaitForSeconds(0.25f);
+        steps.push_back("scaled");
+    }
+    Routine Throws() {
+        co_await NextFrame{};
+        throw std::runtime_error("boom");
+    }
+    void Tick() { ++frames; }
+};
+
+class RoutineTest : public engine::testing::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        TypeRegistry::Component<Runner>("Runner")
+            .Base<Behaviour>()
+            .Method("Forever", &Runner::Forever)
+            .Method("Tick", &Runner::Tick);
+        runner = GameObject::Create("R")->AddComponent<Runner>();
+    }
+    Runner* runner = nullptr;
+};
+
+TEST_F(RoutineTest, EveryWaitKindResumesInOrder) {
+    runner->StartCoroutine(runner->Waits());
+    EXPECT_THAT(runner->steps, ::testing::ElementsAre("begin")) << "the first step runs inside the start call";
+    Step();
+    EXPECT_EQ(runner->steps.back(), "frame");
+    StepSeconds(0.45);
+    EXPECT_EQ(runner->steps.back(), "frame");
+    while (runner->steps.back() == "frame" && Time::time() < 2) Step();
+    EXPECT_GE(Time::time(), 0.5f + 1 / 64.f);
+    EXPECT_EQ(runner->steps.back(), "nested") << "a nested routine starts at once";
+    Step();
+    EXPECT_EQ(runner->steps.back(), "after-nested");
+    Step(3);
+    EXPECT_EQ(runner->steps.back(), "after-nested");
+    runner->flag = true;
+    Step();
+    EXPECT_EQ(runner->steps.back(), "until");
+    Step(2);
+    EXPECT_THAT(runner->steps, ::testing::ElementsAre("begin", "frame", "seconds", "nested", "nested-done",
+                                                      "after-nested", "until", "fixed", "end-of-frame"));
+}
+
+TEST_F(RoutineTest, TimeScaleZeroFreezesScaledWaitsOnly) {
+    Time::timeScale(0);
+    // Invoke with no delay still fires at the next pass; with a delay it waits for game time.
+    runner->Invoke("Tick", 0);
+    runner->Invoke("Tick", 0.1f);
+    runner->StartCoroutine(runner->Scaled());
+    runner->StartCoroutine(runner->Realtime());
+    StepSeconds(1);
+    EXPECT_THAT(runner->steps, ::testing::ElementsAre("realtime"));
+    EXPECT_EQ(runner->frames, 1);
+    Time::timeScale(1);
+    StepSeconds(0.3);
+    EXPECT_THAT(runner->steps, ::testing::ElementsAre("realtime", "scaled"));
+}
+
+TEST_F(RoutineTest, DeactivationStopsRoutinesButDisablingDoesNot) {
+    runner->StartCoroutine(runner->Forever());
+    Step(3);
+    int before = runner->frames;
+    runner->enabled(false);
+    Step(2);
+    EXPECT_EQ(runner->frames, before + 2);
+    runner->gameObject()->SetActive(false);
+    Step(2);
+    EXPECT_EQ(runner->frames, before + 2);
+    runner->gameObject()->SetActive(true);
+    Step(2);
+    EXPECT_EQ(runner->frames, before + 2) << "stopped routines do not come back";
+    EXPECT_FALSE(runner->StartCoroutine(runner->Forever()) == Coroutine()) << "enabled or not, an active object hosts";
+}
+
+TEST_F(RoutineTest, StartOnInactiveObjectFailsWithALogLine) {
+    runner->gameObject()->SetActive(false);
+    EXPECT_FALSE(runner->StartCoroutine(runner->Forever()));
+    EXPECT_TRUE(logged("couldn't be started"));
+}
+
+TEST_F(RoutineTest, ThrowingRoutineEndsAloneAndStopByNameAndHandle) {
+    runner->StartCoroutine(runner->Throws());
+    Coroutine byHandle = runner->StartCoroutine(runner->Forever());
+    runner->StartCoroutine("Forever");
+    Step();
+    EXPECT_TRUE(logged("runtime_error - boom"));
+    int f = runner->frames;
+    Step();
+    EXPECT_EQ(runner->frames, f + 2) << "both loops still run";
+    runner->StopCoroutine("Forever");
+    Step();
+    EXPECT_EQ(runner->frames, f + 3);
+    runner->StopCoroutine(byHandle);
+    Step();
+    EXPECT_EQ(runner->frames, f + 3);
+}
+
+TEST_F(RoutineTest, TimedCallsSurviveDeactivationAndDieWithTheComponent) {
+    runner->InvokeRepeating("Tick", 0.1f, 0.1f);
+    EXPECT_TRUE(runner->IsInvoking("Tick"));
+    runner->gameObject()->SetActive(false);
+    StepSeconds(0.55);
+    EXPECT_EQ(runner->frames, 5);
+    runner->Invoke("NoSuchMethod", 0);
+    EXPECT_TRUE(logged("NoSuchMethod couldn't be called"));
+    runner->InvokeRepeating("Tick", 0, 0);
+    EXPECT_TRUE(logged("must be above zero"));
+    int ticks = runner->frames;
+    runner->gameObject()->SetActive(true);
+    Object::Destroy(runner);
+    StepSeconds(0.5);
+    EXPECT_EQ(GameObject::Find("R")->GetComponent<Runner>(), nullptr);
+    (void)ticks;
+}
+
+} // namespace
