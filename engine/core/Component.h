@@ -91,9 +91,7 @@ private:
     std::uint8_t m_listed = 0;
     int m_order = 0;
     bool m_awoken = false;
-    bool m_enabledInEngine = false; ///< OnEnable ran (and OnDisable has not since)
     bool m_startQueued = false;
-    bool m_started = false;
     bool m_destroyPending = false;
     bool m_destroyed = false;
 };

@@ -44,6 +44,8 @@ void HookList::Merge() {
 
 void HookList::Compact(std::uint8_t bit) {
     Merge();
+    if (!m_dirty) return;
+    m_dirty = false;
     std::erase_if(m_items, [bit](const Entry& e) {
         if (!e.c) return true;
         if (e.c->enabledInEngine()) return false;
@@ -53,12 +55,14 @@ void HookList::Compact(std::uint8_t bit) {
 }
 
 void HookList::Forget(Component* c) {
+    m_dirty = true;
     for (auto& e : m_items)
         if (e.c == c) e.c = nullptr;
     std::erase_if(m_pending, [c](const Entry& e) { return e.c == c; });
 }
 
 void HookList::ForgetAll(const std::unordered_set<Component*>& dead) {
+    m_dirty = true;
     for (auto& e : m_items)
         if (e.c && dead.count(e.c)) e.c = nullptr;
     std::erase_if(m_pending, [&dead](const Entry& e) { return dead.count(e.c) != 0; });
@@ -144,6 +148,10 @@ void Lifecycle::EnableComponent(Component* c) {
 void Lifecycle::DisableComponent(Component* c) {
     if (!c->m_enabledInEngine) return;
     c->m_enabledInEngine = false;
+    if (c->m_listed & kHookUpdate) update.MarkDirty();
+    if (c->m_listed & kHookFixedUpdate) fixedUpdate.MarkDirty();
+    if (c->m_listed & kHookLateUpdate) lateUpdate.MarkDirty();
+    if (c->m_listed & kHookOnGUI) gui.MarkDirty();
     Call(c, "OnEngineDeactivated", [c] { c->OnEngineDeactivated(); });
     Call(c, "OnDisable", [c] { c->OnDisable(); });
 }

@@ -39,8 +39,9 @@ public:
         }
         --m_walking;
     }
-    /// Drops entries of components that no longer take part.
+    /// Drops entries of components that no longer take part (only after something left).
     void Compact(std::uint8_t bit);
+    void MarkDirty() { m_dirty = true; }
     void Forget(Component* c);
     void ForgetAll(const std::unordered_set<Component*>& dead);
     void Clear() { m_items.clear(); m_pending.clear(); }
@@ -55,6 +56,7 @@ private:
     std::vector<Entry> m_items;
     std::vector<Entry> m_pending;
     int m_walking = 0;
+    bool m_dirty = false;
 };
 
 class Lifecycle {

@@ -12,7 +12,7 @@ namespace {
 std::atomic<int> g_nextId{1};
 }
 
-Object::Object() : m_token(std::make_shared<LifeToken>()), m_id(g_nextId++) {}
+Object::Object() : m_id(g_nextId++), m_token(std::make_shared<LifeToken>()) {}
 
 Object::~Object() { m_token->alive = false; }
 

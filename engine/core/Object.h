@@ -58,13 +58,18 @@ public:
     template <class T>
     static std::vector<T*> FindObjectsOfType(bool includeInactive = false);
 
+private:
+    friend class Lifecycle;
+    int m_id;
+
 protected:
+    // Hot lifecycle flags of components, kept beside the vtable pointer for the per-frame walks.
+    bool m_enabledInEngine = false; ///< OnEnable ran (and OnDisable has not since)
+    bool m_started = false;
     std::string m_name;
 
 private:
-    friend class Lifecycle;
     std::shared_ptr<LifeToken> m_token;
-    int m_id;
 };
 
 } // namespace engine
