@@ -91,6 +91,11 @@ GameObject* Lifecycle::Clone(const GameObject* src, bool runHooks, int sceneHand
         }
     } else {
         PlaceRoot(g, sceneHandle);
+        if (src->transform()->parent()) {
+            // A copy of a child object starts at the original's world pose.
+            g->transform()->position(src->transform()->position());
+            g->transform()->rotation(src->transform()->rotation());
+        }
     }
     if (runHooks) Refresh(g);
     return g;

@@ -1,0 +1,70 @@
+#include "engine/core/Behaviour.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/testing/EngineFixture.h"
+
+#include <gmock/gmock.h>
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> g_order;
+
+class Stages : public Behaviour {
+public:
+    bool first = true;
+    void Start() override { g_order.push_back("Start"); }
+    void FixedUpdate() override { g_order.push_back("FixedUpdate"); }
+    void Update() override {
+        g_order.push_back("Update");
+        if (first) {
+            first = false;
+            Invoke("Timed", 0);
+            StartCoroutine(Waits());
+        }
+    }
+    void LateUpdate() override { g_order.push_back("LateUpdate"); }
+    void OnGUI() override { g_order.push_back("OnGUI"); }
+    void Timed() { g_order.push_back("Timed"); }
+    Routine Waits() {
+        co_await WaitForEndOfFrame{};
+        g_order.push_back("EndOfFrameWait");
+        co_await NextFrame{};
+        g_order.push_back("Routine");
+        co_await WaitForFixedUpdate{};
+        g_order.push_back("FixedWait");
+    }
+};
+
+class FrameOrderTest : public engine::testing::EngineFixture {};
+
+TEST_F(FrameOrderTest, OneFrameRunsItsStagesInOrder) {
+    TypeRegistry::Component<Stages>("Stages").Base<Behaviour>().Method("Timed", &Stages::Timed);
+    const std::pair<FrameStage, const char*> stages[] = {
+        {FrameStage::Input, "Input"},         {FrameStage::AfterPhysics, "AfterPhysics"},
+        {FrameStage::PointerEvents, "Pointer"}, {FrameStage::AfterUpdate, "AfterUpdate"},
+        {FrameStage::Tweens, "Tweens"},       {FrameStage::Animation, "Animation"},
+        {FrameStage::BeforeRender, "BeforeRender"}, {FrameStage::Render, "Render"},
+        {FrameStage::EndOfFrame, "EndOfFrame"}};
+    for (auto& [stage, name] : stages) Engine::AddFrameCallback(stage, [n = std::string(name)] { g_order.push_back(n); });
+    Engine::SetPhysicsStepper([](float) { g_order.push_back("Physics"); });
+    GameObject::Create("S")->AddComponent<Stages>();
+    g_order.clear();
+    // Frames of 1/64 s against fixed steps of 0.02 s: frame 2 holds the first fixed step.
+    Step(2);
+    EXPECT_THAT(g_order, ::testing::ElementsAre(
+        "Input", "Start", "AfterPhysics", "Pointer", "Update", "AfterUpdate", "Timed", "Tweens", "Animation",
+        "LateUpdate", "BeforeRender", "Render", "OnGUI", "EndOfFrameWait", "EndOfFrame",
+        "Input", "FixedUpdate", "Physics", "AfterPhysics", "Pointer", "Update", "AfterUpdate", "Routine", "Tweens",
+        "Animation", "LateUpdate", "BeforeRender", "Render", "OnGUI", "EndOfFrame"));
+    g_order.clear();
+    Step(1);
+    EXPECT_EQ(std::count(g_order.begin(), g_order.end(), "FixedWait"), 1);
+    auto fixed = std::find(g_order.begin(), g_order.end(), "Physics");
+    EXPECT_EQ(std::next(fixed), std::find(g_order.begin(), g_order.end(), "FixedWait"))
+        << "fixed-step waits resume right after the physics step";
+}
+
+} // namespace
