@@ -3,14 +3,23 @@
 #include "app/NextSceneLoader.h"
 #include "engine/modules/RegisterModules.h"
 
+#include "engine/backend/common/ImageDecoder.h"
 #include "engine/backend/headless/HeadlessLoop.h"
+#include "engine/backend/headless/OffscreenRenderDevice.h"
+#include "engine/backend/sdl/SdlWindow.h"
+#include "engine/backend/common/AudioDecoder.h"
+#include "engine/backend/sdl/SdlAudioDevice.h"
 #include "engine/core/Engine.h"
+#include "engine/input/InputScript.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProjectSettings.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneSwitcher.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/render/ScreenCapture.h"
+#include "framework/RegisterTypes.h"
+#include "framework/core/StartupHooks.h"
 
 #include <cstdlib>
 #include <iostream>
@@ -109,6 +118,7 @@ void RegisterAppTypes() {
     added = true;
     engine::Engine::AddInitHook(engine::RegisterModules);
     engine::Engine::AddInitHook([] { NextSceneLoader::Register(); });
+    engine::Engine::AddInitHook(KWB::RegisterTypes);
 }
 
 int GameMain(int argc, char** argv) {
@@ -136,6 +146,8 @@ int GameMain(int argc, char** argv) {
     cfg.editor = o.editor;
     cfg.seed = o.seed;
     RegisterAppTypes();
+    engine::InstallImageDecoder();
+    engine::RegisterAudioLoaders();
     if (!engine::Engine::Init(cfg)) {
         std::cerr << "gorva: cannot read the game data in " << cfg.assets << "\n";
         return 3;
@@ -146,23 +158,45 @@ int GameMain(int argc, char** argv) {
         engine::Engine::Shutdown();
         return 4;
     }
+    KWB::StartupHooks::RunPhase(KWB::StartupHooks::Phase::BeforeFirstScene);
     engine::SceneSwitcher::LoadFirstScene(first);
     if (engine::SceneManager::GetActiveScene().name() != first) {
         engine::Log::Error("The first scene '" + first + "' could not be loaded");
         engine::Engine::Shutdown();
         return 4;
     }
-    if (!o.headless) {
-        engine::Log::Info("No window back end in this build yet: running headless");
+    KWB::StartupHooks::RunPhase(KWB::StartupHooks::Phase::AfterFirstScene);
+    if (!o.script.empty()) engine::InputScript::Run(o.script); // a bad script logs and plays nothing
+    // Drawing: the window unless --headless or no display; headless draws offscreen when screenshots are asked
+    // for (else into the recording null device).
+    bool windowed = !o.headless && engine::WindowAvailable();
+    if (!o.headless && !windowed) {
+        engine::Log::Info("No display available: running headless");
         if (o.frames < 0 && o.seconds < 0) o.seconds = 10;
     }
-    engine::LoopLimits limits;
-    limits.frames = o.frames;
-    limits.seconds = o.seconds;
-    engine::RunHeadlessLoop(limits);
+    if (o.screenshotEvery > 0) engine::ScreenCapture::CaptureEvery(static_cast<int>(o.screenshotEvery), o.screenshotDir);
+    long ran = -1;
+    if (windowed) {
+        engine::SdlAudioDevice::InstallDefault();
+        engine::WindowOptions w;
+        w.frames = o.frames;
+        w.seconds = o.seconds;
+        w.screenshot = o.screenshot;
+        ran = engine::RunWindowed(w);
+        if (ran < 0) engine::Log::Info("The window could not be opened: running headless");
+    }
+    if (ran < 0) {
+        if (!o.screenshot.empty() || o.screenshotEvery > 0) engine::InstallOffscreenRenderer(1280, 720);
+        engine::LoopLimits limits;
+        limits.frames = o.frames;
+        limits.seconds = o.seconds;
+        engine::RunHeadlessLoop(limits);
+        if (!o.screenshot.empty()) engine::ScreenCapture::WriteNow(o.screenshot);
+    }
     engine::Application::DeliverQuit();
     engine::PlayerPrefs::Save();
     engine::Engine::Shutdown();
+    engine::ShutdownWindow();
     return 0;
 }
 

@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -123,9 +124,17 @@ struct FieldCodec<bool> : PlainCodec<bool> {
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> : PlainCodec<T> {
     static void Read(const nlohmann::json& j, T& v, LoadContext& ctx) {
-        if (j.is_number()) v = static_cast<T>(j.get<double>());
-        else if (j.is_boolean()) v = j.get<bool>() ? 1 : 0;
-        else ctx.Error("expected a whole number");
+        if (j.is_number()) {
+            double d = j.get<double>();
+            if (d < static_cast<double>(std::numeric_limits<T>::min()) ||
+                d > static_cast<double>(std::numeric_limits<T>::max()))
+                return ctx.Error("number out of range");
+            v = static_cast<T>(d);
+        } else if (j.is_boolean()) {
+            v = j.get<bool>() ? 1 : 0;
+        } else {
+            ctx.Error("expected a whole number");
+        }
     }
 };
 

@@ -214,8 +214,9 @@ void Lifecycle::RunStarts() {
     // Starts queued by Start calls run in the same pass.
     for (std::size_t i = 0; i < pendingStart.size(); ++i) {
         if (i == 0)
-            std::stable_sort(pendingStart.begin(), pendingStart.end(),
-                             [](Component* a, Component* b) { return a->m_order < b->m_order; });
+            std::stable_sort(pendingStart.begin(), pendingStart.end(), [](Component* a, Component* b) {
+                return (a ? a->m_order : 0) < (b ? b->m_order : 0);
+            });
         Component* c = pendingStart[i];
         if (!c) continue;
         c->m_startQueued = false;

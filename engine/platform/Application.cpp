@@ -70,7 +70,7 @@ const std::string& Application::version() { return ProjectSettings::version(); }
 const std::string& Application::identifier() { return ProjectSettings::identifier(); }
 const std::string& Application::productName() { return ProjectSettings::productName(); }
 const std::string& Application::companyName() { return ProjectSettings::companyName(); }
-std::string Application::unityVersionText() { return "gorva-engine 0.1"; }
+std::string Application::engineVersion() { return "gorva-engine 0.1"; }
 
 SystemLanguage Application::systemLanguage() {
     (void)g_reset;

@@ -25,7 +25,7 @@ public:
     static const std::string& identifier();
     static const std::string& productName();
     static const std::string& companyName();
-    static std::string unityVersionText();
+    static std::string engineVersion();
     /// From LANGUAGE / LC_ALL / LC_MESSAGES / LANG ("ru_RU.UTF-8" -> Russian); English when unset or "C".
     static SystemLanguage systemLanguage();
     static void systemLanguage(SystemLanguage l); ///< tests

@@ -189,3 +189,17 @@ TEST_F(LifecycleTest, TransformKeepsWorldPoseWhenReparented) {
 }
 
 } // namespace
+
+namespace {
+TEST_F(LifecycleTest, DestroyImmediateBeforeStartLeavesTheOtherStartsIntact) {
+    GameObject* a = GameObject::Create("A");
+    a->AddComponent<Probe>();
+    GameObject* b = GameObject::Create("B");
+    b->AddComponent<Probe>();
+    take();
+    Object::DestroyImmediate(a);
+    EXPECT_THAT(take(), ElementsAre("A.OnDisable", "A.OnDestroy"));
+    Step();
+    EXPECT_THAT(take(), ElementsAre("B.Start"));
+}
+} // namespace

@@ -1,0 +1,116 @@
+// The next-frame queue: 100,000 posts from four threads while frames run, against posts from the main thread
+// alone and against empty frames; and the dispatch of queued actions.
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "framework/RegisterTypes.h"
+#include "framework/core/NextFrameCall.h"
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <filesystem>
+#include <thread>
+#include <vector>
+
+namespace {
+
+constexpr int kPosts = 100000;
+constexpr int kThreads = 4;
+
+void initEngine() {
+    static bool hooked = false;
+    if (!hooked) {
+        engine::Engine::AddInitHook(KWB::RegisterTypes);
+        hooked = true;
+    }
+    engine::Log::SetConsoleLevel(engine::LogLevel::Error);
+    engine::EngineConfig cfg;
+    cfg.assets = std::filesystem::path(GORVA_SOURCE_DIR) / "assets";
+    cfg.dataDir = std::filesystem::temp_directory_path() / "gorva-next-frame-bench";
+    engine::Engine::Init(cfg);
+    KWB::NextFrameCall::StaticAwake();
+    engine::Engine::Step(1);
+}
+
+std::atomic<long> g_ran{0};
+void Tick() { g_ran.fetch_add(1, std::memory_order_relaxed); }
+
+// Baseline: frames with nothing queued.
+void BM_EmptyFrame(benchmark::State& state) {
+    initEngine();
+    for (auto _ : state) engine::Engine::Step(1);
+    engine::Engine::Shutdown();
+}
+BENCHMARK(BM_EmptyFrame);
+
+// 100,000 posts from four threads while the main thread runs frames until every action has run.
+void BM_PostFromFourThreadsWhileFramesRun(benchmark::State& state) {
+    initEngine();
+    long frames = 0;
+    for (auto _ : state) {
+        g_ran = 0;
+        std::atomic<bool> go{false};
+        std::vector<std::thread> threads;
+        for (int t = 0; t < kThreads; ++t)
+            threads.emplace_back([&] {
+                while (!go.load()) {
+                }
+                for (int i = 0; i < kPosts / kThreads; ++i) KWB::NextFrameCall::Add(&Tick);
+            });
+        go = true;
+        while (g_ran.load() < kPosts) {
+            engine::Engine::Step(1);
+            ++frames;
+        }
+        for (auto& th : threads) th.join();
+    }
+    state.SetItemsProcessed(state.iterations() * kPosts);
+    state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+    engine::Engine::Shutdown();
+}
+BENCHMARK(BM_PostFromFourThreadsWhileFramesRun)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same number of posts from the main thread, without contention, then one dispatch.
+void BM_PostFromMainThreadThenDispatch(benchmark::State& state) {
+    initEngine();
+    for (auto _ : state) {
+        g_ran = 0;
+        for (int i = 0; i < kPosts; ++i) KWB::NextFrameCall::Add(&Tick);
+        engine::Engine::Step(1);
+    }
+    state.SetItemsProcessed(state.iterations() * kPosts);
+    engine::Engine::Shutdown();
+}
+BENCHMARK(BM_PostFromMainThreadThenDispatch)->Unit(benchmark::kMillisecond);
+
+// Posts alone (timed), the dispatch untimed.
+void BM_PostOnly(benchmark::State& state) {
+    initEngine();
+    for (auto _ : state) {
+        for (int i = 0; i < kPosts; ++i) KWB::NextFrameCall::Add(&Tick);
+        state.PauseTiming();
+        engine::Engine::Step(1);
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kPosts);
+    engine::Engine::Shutdown();
+}
+BENCHMARK(BM_PostOnly)->Unit(benchmark::kMillisecond);
+
+// The dispatch alone (timed): one frame running 100,000 queued actions.
+void BM_DispatchOnly(benchmark::State& state) {
+    initEngine();
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int i = 0; i < kPosts; ++i) KWB::NextFrameCall::Add(&Tick);
+        state.ResumeTiming();
+        engine::Engine::Step(1);
+    }
+    state.SetItemsProcessed(state.iterations() * kPosts);
+    engine::Engine::Shutdown();
+}
+BENCHMARK(BM_DispatchOnly)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

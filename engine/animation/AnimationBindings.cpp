@@ -1,0 +1,71 @@
+#include "engine/animation/AnimationBindings.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/StaticReset.h"
+
+#include <unordered_map>
+
+namespace engine {
+namespace {
+
+struct ColorAccess {
+    AnimationBindings::ColorGet get;
+    AnimationBindings::ColorSet set;
+};
+
+struct State {
+    std::unordered_map<std::type_index, ColorAccess> colors;
+    std::unordered_map<std::type_index, AnimationBindings::SpriteSet> sprites;
+    std::unordered_map<std::type_index, AnimationBindings::OrderSet> orders;
+};
+State s;
+const bool s_reset = StaticReset::Register([] { s = State{}; });
+
+template <class Map>
+Component* FindIn(const Map& map, const GameObject* go) {
+    if (!go || map.empty()) return nullptr;
+    for (auto& c : go->components()) {
+        Component* comp = c.get();
+        if (!comp->alive()) continue;
+        if (map.count(std::type_index(typeid(*comp)))) return comp;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void AnimationBindings::RegisterColor(std::type_index type, ColorGet get, ColorSet set) {
+    s.colors[type] = {std::move(get), std::move(set)};
+}
+void AnimationBindings::RegisterSprite(std::type_index type, SpriteSet set) { s.sprites[type] = std::move(set); }
+void AnimationBindings::RegisterSortingOrder(std::type_index type, OrderSet set) { s.orders[type] = std::move(set); }
+
+Component* AnimationBindings::FindColorTarget(const GameObject* go) { return FindIn(s.colors, go); }
+
+Color AnimationBindings::GetColor(Component* c) {
+    if (!c) return Color::white();
+    auto it = s.colors.find(typeid(*c));
+    return it != s.colors.end() && it->second.get ? it->second.get(c) : Color::white();
+}
+
+void AnimationBindings::SetColor(Component* c, Color v) {
+    if (!c) return;
+    auto it = s.colors.find(typeid(*c));
+    if (it != s.colors.end() && it->second.set) it->second.set(c, v);
+}
+
+bool AnimationBindings::SetSprite(const GameObject* go, const std::string& spritePath) {
+    Component* c = FindIn(s.sprites, go);
+    if (!c) return false;
+    s.sprites[typeid(*c)](c, spritePath);
+    return true;
+}
+
+bool AnimationBindings::SetSortingOrder(const GameObject* go, int order) {
+    Component* c = FindIn(s.orders, go);
+    if (!c) return false;
+    s.orders[typeid(*c)](c, order);
+    return true;
+}
+
+} // namespace engine

@@ -1,0 +1,318 @@
+#include "engine/audio/AudioVoice.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+using Lock = std::lock_guard<std::mutex>;
+
+float clamp01(float v) {
+    return v < 0 ? 0.f : (v > 1 ? 1.f : v);
+}
+
+/// Positions this close to the end of the clip (in frames) count as the end, so that rounding in the step
+/// sums never leaves a track one block short of finishing.
+constexpr double kEndTolerance = 1e-6;
+
+/// Brings a position that left the clip back in: wrapped when looping, else false (the track ended).
+/// `forward` tells at which side the clip ends.
+bool normalize(double& pos, double n, bool loop, bool forward) {
+    const bool inside = forward ? (pos >= 0 && pos < n - kEndTolerance) : (pos >= kEndTolerance && pos < n);
+    if (inside) return true;
+    if (!loop) return false;
+    pos = std::fmod(pos, n);
+    if (pos < 0) pos += n;
+    if (pos >= n - kEndTolerance) pos = 0;
+    return true;
+}
+
+/// Frames that can run from `pos` with both interpolation points inside the clip (no edge handling).
+int safeRun(double pos, double step, int n, int remaining) {
+    if (pos >= n - 1) return 0;
+    if (step > 0) return static_cast<int>(std::min<double>(remaining, std::floor((n - 1 - pos) / step)));
+    if (step < 0) return static_cast<int>(std::min<double>(remaining, std::floor(pos / -step)));
+    return remaining;
+}
+
+/// Linear-interpolated frames with a gain ramp; `Stereo` reads two channels of a frame of `stride` values.
+template <bool Stereo, int OutCh>
+void renderRun(const float* pcm, int stride, double& pos, double step, int count, float*& out, float& g,
+               float dg) {
+    for (int i = 0; i < count; ++i) {
+        const int idx = static_cast<int>(pos);
+        const float f = static_cast<float>(pos - idx);
+        const float* a = pcm + std::ptrdiff_t(idx) * stride;
+        const float* b = a + stride;
+        const float l = a[0] + (b[0] - a[0]) * f;
+        if constexpr (Stereo) {
+            const float r = a[1] + (b[1] - a[1]) * f;
+            if constexpr (OutCh == 1) {
+                out[0] += g * 0.5f * (l + r);
+            } else {
+                out[0] += g * l;
+                out[1] += g * r;
+            }
+        } else {
+            out[0] += g * l;
+            if constexpr (OutCh == 2) out[1] += g * l;
+        }
+        out += OutCh;
+        pos += step;
+        g += dg;
+    }
+}
+
+/// One frame at an edge: the point past the end wraps when looping and is silent otherwise.
+template <bool Stereo, int OutCh>
+void renderEdge(const float* pcm, int stride, int n, bool loop, double& pos, double step, float*& out,
+                float& g, float dg) {
+    const double fl = std::floor(pos);
+    const int idx = static_cast<int>(fl);
+    const float f = static_cast<float>(pos - fl);
+    auto at = [&](int k, int ch) -> float {
+        if (k >= n || k < 0) {
+            if (!loop) return 0.f;
+            k = ((k % n) + n) % n;
+        }
+        return pcm[std::ptrdiff_t(k) * stride + ch];
+    };
+    const float l = at(idx, 0) + (at(idx + 1, 0) - at(idx, 0)) * f;
+    const float r = Stereo ? at(idx, 1) + (at(idx + 1, 1) - at(idx, 1)) * f : l;
+    if constexpr (OutCh == 1) {
+        out[0] += g * (Stereo ? 0.5f * (l + r) : l);
+    } else {
+        out[0] += g * l;
+        out[1] += g * r;
+    }
+    out += OutCh;
+    pos += step;
+    g += dg;
+}
+
+/// Mixes one track for `frames` frames; false when it reached its end (the rest of the block stays silent).
+template <bool Stereo, int OutCh>
+bool renderTrack(const AudioClip& clip, double& pos, double step, bool loop, float* out, int frames, float g,
+                 float dg) {
+    const float* pcm = clip.data().data();
+    const int stride = clip.channels();
+    const int n = clip.samples();
+    int f = 0;
+    while (f < frames) {
+        if (!normalize(pos, n, loop, step >= 0)) return false;
+        int k = safeRun(pos, step, n, frames - f);
+        if (k > 0) {
+            renderRun<Stereo, OutCh>(pcm, stride, pos, step, k, out, g, dg);
+            f += k;
+        } else {
+            renderEdge<Stereo, OutCh>(pcm, stride, n, loop, pos, step, out, g, dg);
+            ++f;
+        }
+    }
+    return normalize(pos, n, loop, step >= 0);
+}
+
+bool renderAny(const AudioClip& clip, double& pos, double step, bool loop, float* out, int frames, int outCh,
+               float g, float dg) {
+    const bool stereo = clip.channels() >= 2;
+    if (outCh == 1)
+        return stereo ? renderTrack<true, 1>(clip, pos, step, loop, out, frames, g, dg)
+                      : renderTrack<false, 1>(clip, pos, step, loop, out, frames, g, dg);
+    return stereo ? renderTrack<true, 2>(clip, pos, step, loop, out, frames, g, dg)
+                  : renderTrack<false, 2>(clip, pos, step, loop, out, frames, g, dg);
+}
+
+} // namespace
+
+double AudioVoice::startPosition(const AudioClip& c, float pitch) {
+    // Backwards play starts just inside the last frame.
+    return pitch < 0 ? std::nextafter(double(c.samples()), 0.0) : 0.0;
+}
+
+std::shared_ptr<const AudioClip> AudioVoice::clip() const {
+    Lock lock(m_mutex);
+    return m_main.clip;
+}
+
+void AudioVoice::clip(std::shared_ptr<const AudioClip> c) {
+    Lock lock(m_mutex);
+    if (c == m_main.clip) return;
+    m_main.clip = std::move(c);
+    m_main.pos = 0;
+    m_playing = false;
+    m_seeked = false;
+}
+
+void AudioVoice::Play() {
+    Lock lock(m_mutex);
+    if (!m_main.clip) return;
+    if (!m_playing && m_shots.empty()) m_lastGain = -1;
+    // A seek made while stopped gives the start; otherwise (also when playing or paused) start over.
+    if (!(m_seeked && !m_playing)) m_main.pos = startPosition(*m_main.clip, m_pitch);
+    m_seeked = false;
+    m_playing = true;
+    m_paused = false;
+}
+
+void AudioVoice::Stop() {
+    Lock lock(m_mutex);
+    m_playing = false;
+    m_paused = false;
+    m_seeked = false;
+    m_main.pos = 0;
+    m_shots.clear();
+}
+
+void AudioVoice::Pause() {
+    Lock lock(m_mutex);
+    if (m_playing || !m_shots.empty()) m_paused = true;
+}
+
+void AudioVoice::UnPause() {
+    Lock lock(m_mutex);
+    m_paused = false;
+}
+
+void AudioVoice::PlayOneShot(std::shared_ptr<const AudioClip> c, float volumeScale) {
+    if (!c) return;
+    Lock lock(m_mutex);
+    if (!m_playing && m_shots.empty()) m_lastGain = -1;
+    if (m_shots.size() >= kMaxOneShots) m_shots.erase(m_shots.begin()); // the oldest gives way
+    m_shots.push_back(Track{c, startPosition(*c, m_pitch), std::max(0.f, volumeScale)});
+    m_paused = false;
+}
+
+bool AudioVoice::isPlaying() const {
+    Lock lock(m_mutex);
+    return (m_playing || !m_shots.empty()) && !m_paused;
+}
+
+bool AudioVoice::isPaused() const {
+    Lock lock(m_mutex);
+    return m_paused;
+}
+
+float AudioVoice::time() const {
+    Lock lock(m_mutex);
+    if (!m_main.clip) return 0.f;
+    return static_cast<float>(m_main.pos / m_main.clip->frequency());
+}
+
+void AudioVoice::time(float seconds) {
+    Lock lock(m_mutex);
+    if (!m_main.clip || !std::isfinite(seconds)) return;
+    double p = double(seconds) * m_main.clip->frequency();
+    m_main.pos = std::clamp(p, 0.0, std::nextafter(double(m_main.clip->samples()), 0.0));
+    m_seeked = true;
+}
+
+int AudioVoice::timeSamples() const {
+    Lock lock(m_mutex);
+    return static_cast<int>(m_main.pos);
+}
+
+void AudioVoice::timeSamples(int samples) {
+    Lock lock(m_mutex);
+    if (!m_main.clip) return;
+    m_main.pos = std::clamp(samples, 0, m_main.clip->samples() - 1);
+    m_seeked = true;
+}
+
+bool AudioVoice::loop() const {
+    Lock lock(m_mutex);
+    return m_loop;
+}
+void AudioVoice::loop(bool v) {
+    Lock lock(m_mutex);
+    m_loop = v;
+}
+float AudioVoice::volume() const {
+    Lock lock(m_mutex);
+    return m_volume;
+}
+void AudioVoice::volume(float v) {
+    Lock lock(m_mutex);
+    m_volume = std::isfinite(v) ? clamp01(v) : m_volume;
+}
+float AudioVoice::pitch() const {
+    Lock lock(m_mutex);
+    return m_pitch;
+}
+void AudioVoice::pitch(float v) {
+    Lock lock(m_mutex);
+    if (std::isfinite(v)) m_pitch = std::clamp(v, -3.f, 3.f);
+}
+bool AudioVoice::mute() const {
+    Lock lock(m_mutex);
+    return m_mute;
+}
+void AudioVoice::mute(bool v) {
+    Lock lock(m_mutex);
+    m_mute = v;
+}
+bool AudioVoice::ignoreListenerPause() const {
+    Lock lock(m_mutex);
+    return m_ignoreListenerPause;
+}
+void AudioVoice::ignoreListenerPause(bool v) {
+    Lock lock(m_mutex);
+    m_ignoreListenerPause = v;
+}
+bool AudioVoice::ignoreListenerVolume() const {
+    Lock lock(m_mutex);
+    return m_ignoreListenerVolume;
+}
+void AudioVoice::ignoreListenerVolume(bool v) {
+    Lock lock(m_mutex);
+    m_ignoreListenerVolume = v;
+}
+std::shared_ptr<AudioMixerGroup> AudioVoice::outputAudioMixerGroup() const {
+    Lock lock(m_mutex);
+    return m_group;
+}
+void AudioVoice::outputAudioMixerGroup(std::shared_ptr<AudioMixerGroup> g) {
+    Lock lock(m_mutex);
+    m_group = std::move(g);
+}
+
+void AudioVoice::Advance(double seconds, bool listenerPaused) {
+    Lock lock(m_mutex);
+    if (seconds <= 0 || holds(listenerPaused)) return;
+    if (m_playing && m_main.clip) {
+        m_main.pos += seconds * m_pitch * m_main.clip->frequency();
+        if (!normalize(m_main.pos, m_main.clip->samples(), m_loop, m_pitch >= 0)) {
+            m_playing = false;
+            m_main.pos = 0;
+        }
+    }
+    std::erase_if(m_shots, [&](Track& t) {
+        t.pos += seconds * m_pitch * t.clip->frequency();
+        return !normalize(t.pos, t.clip->samples(), false, m_pitch >= 0);
+    });
+}
+
+void AudioVoice::MixInto(float* out, int frames, int channels, int rate, bool listenerPaused,
+                         float listenerVolume) {
+    Lock lock(m_mutex);
+    if (frames <= 0 || rate <= 0 || holds(listenerPaused) || (!m_playing && m_shots.empty())) return;
+    float target = m_mute ? 0.f : m_volume * (m_ignoreListenerVolume ? 1.f : listenerVolume);
+    if (m_group) target *= m_group->gain();
+    const float start = m_lastGain < 0 ? target : m_lastGain;
+    const float dg = (target - start) / static_cast<float>(frames);
+    m_lastGain = target;
+    if (m_playing && m_main.clip) {
+        const double step = double(m_pitch) * m_main.clip->frequency() / rate;
+        if (!renderAny(*m_main.clip, m_main.pos, step, m_loop, out, frames, channels, start, dg)) {
+            m_playing = false;
+            m_main.pos = 0;
+        }
+    }
+    std::erase_if(m_shots, [&](Track& t) {
+        const double step = double(m_pitch) * t.clip->frequency() / rate;
+        return !renderAny(*t.clip, t.pos, step, false, out, frames, channels, start * t.scale, dg * t.scale);
+    });
+}
+
+} // namespace engine

@@ -1,0 +1,106 @@
+#pragma once
+// One playing source inside the mixer: a clip with its play position, plus one-shot sounds layered over it.
+// The main thread sets parameters and reads the position; the audio thread (or the silent device) advances
+// and mixes. Every access takes the voice's own lock, held by the audio thread only while it mixes this
+// voice.
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixerGroup.h"
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace engine {
+
+class AudioVoice {
+public:
+    /// The clip of the voice; setting one stops what plays (one-shots go on).
+    std::shared_ptr<const AudioClip> clip() const;
+    void clip(std::shared_ptr<const AudioClip> c);
+
+    /// Starts the clip from the beginning (from the end at negative pitch), or from a position set while it
+    /// was stopped; nothing without a clip.
+    void Play();
+    /// Stops the clip and every one-shot; the position goes back to 0.
+    void Stop();
+    /// Holds the clip and the one-shots where they are.
+    void Pause();
+    /// Goes on from where Pause held the tracks.
+    void UnPause();
+    /// Plays `c` once over whatever plays, at `volumeScale` of the voice's volume, with its pitch and group
+    /// (a paused voice resumes). The oldest one-shot gives way past 32 at once.
+    void PlayOneShot(std::shared_ptr<const AudioClip> c, float volumeScale = 1.f);
+
+    /// Whether the clip or a one-shot sounds (a paused voice does not; a voice held by the listener pause
+    /// does).
+    bool isPlaying() const;
+    /// Held by Pause (not by the listener pause).
+    bool isPaused() const;
+    /// Play position of the clip in seconds and in sample frames; setting them seeks (clamped to the clip).
+    float time() const;
+    void time(float seconds);
+    int timeSamples() const;
+    void timeSamples(int samples);
+
+    /// Starts the clip over at its end (one-shots never loop).
+    bool loop() const;
+    void loop(bool v);
+    /// Linear volume 0..1 (clamped).
+    float volume() const;
+    void volume(float v);
+    /// Playback speed: 1 normal, 2 twice as fast and an octave up, negative backwards (clamped to -3..3).
+    float pitch() const;
+    void pitch(float v);
+    /// Silences the voice; it still moves on.
+    bool mute() const;
+    void mute(bool v);
+    /// Keeps moving through the listener pause.
+    bool ignoreListenerPause() const;
+    void ignoreListenerPause(bool v);
+    /// Ignores the listener volume.
+    bool ignoreListenerVolume() const;
+    void ignoreListenerVolume(bool v);
+    /// The group whose gain applies (null: none).
+    std::shared_ptr<AudioMixerGroup> outputAudioMixerGroup() const;
+    void outputAudioMixerGroup(std::shared_ptr<AudioMixerGroup> g);
+
+    /// Marks the voice as no longer owned: the mixer drops it at its next pass.
+    void Release() { m_released.store(true, std::memory_order_release); }
+    /// Whether Release was called.
+    bool released() const { return m_released.load(std::memory_order_acquire); }
+
+    /// Moves every sounding track on by `seconds` of output without producing sound (the silent device).
+    void Advance(double seconds, bool listenerPaused);
+    /// Adds `frames` frames at `rate` Hz into `out` (interleaved, `channels` 1 or 2) and moves the tracks on.
+    void MixInto(float* out, int frames, int channels, int rate, bool listenerPaused, float listenerVolume);
+
+private:
+    struct Track {
+        std::shared_ptr<const AudioClip> clip;
+        double pos = 0;
+        float scale = 1;
+    };
+    static constexpr std::size_t kMaxOneShots = 32;
+
+    bool holds(bool listenerPaused) const { return m_paused || (listenerPaused && !m_ignoreListenerPause); }
+    static double startPosition(const AudioClip& c, float pitch);
+
+    mutable std::mutex m_mutex;
+    Track m_main;
+    bool m_playing = false;
+    bool m_paused = false;
+    bool m_seeked = false; ///< the position was set while stopped: Play starts there
+    std::vector<Track> m_shots;
+    bool m_loop = false;
+    float m_volume = 1;
+    float m_pitch = 1;
+    bool m_mute = false;
+    bool m_ignoreListenerPause = false;
+    bool m_ignoreListenerVolume = false;
+    std::shared_ptr<AudioMixerGroup> m_group;
+    float m_lastGain = -1; ///< gain at the end of the last mixed block; negative: start without a ramp
+    std::atomic<bool> m_released{false};
+};
+
+} // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+// Reading sound files into clips: WAV through SDL's loader, Ogg Vorbis through libvorbisfile.
+// The format is told by the file's first bytes, not by its extension.
+#include "engine/audio/AudioClip.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string>
+
+namespace engine {
+
+class AudioDecoder {
+public:
+    /// Decodes a WAV or Ogg file; null and one log line (with the path) when it is missing, cut short or
+    /// unreadable.
+    static std::shared_ptr<AudioClip> DecodeFile(const std::filesystem::path& file, const std::string& name);
+    /// Decodes file bytes; null and a reason in `error` when they are not a sound this decoder reads.
+    static std::shared_ptr<AudioClip> DecodeBytes(std::span<const std::uint8_t> bytes,
+                                                  const std::string& name, std::string& error);
+};
+
+/// Installs the decoder in AudioClip and the clip loader in Resources (".wav", ".ogg").
+void RegisterAudioLoaders();
+
+} // namespace engine

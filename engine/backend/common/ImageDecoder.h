@@ -1,0 +1,30 @@
+#pragma once
+// Reading pictures into textures with SDL_image: PNG and SVG (rasterised at the size the file declares).
+// The format is told by the file's first bytes. Pictures wider or taller than Texture2D::kMaxSize are refused
+// before they are decoded. Every failure logs one line with the resource path and answers null.
+#include "engine/render/Texture2D.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string>
+
+namespace engine {
+
+class ImageDecoder {
+public:
+    /// Decodes a file; null and one log line (per file) when it is missing, too large or unreadable.
+    static std::shared_ptr<Texture2D> DecodeFile(const std::filesystem::path& file, const std::string& resourcePath);
+    /// Decodes bytes; null and a reason in `error` when they are not a picture this decoder reads.
+    static std::shared_ptr<Texture2D> DecodeBytes(std::span<const std::uint8_t> bytes, const std::string& name,
+                                                  std::string& error);
+    /// The width and height an SVG document declares (width/height attributes, else its viewBox); false when
+    /// it declares none.
+    static bool SvgSize(std::string_view text, int& w, int& h);
+};
+
+/// Installs the decoder in Texture2D (once per process is enough; it stays across engine restarts).
+void InstallImageDecoder();
+
+} // namespace engine

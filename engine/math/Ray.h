@@ -1,0 +1,19 @@
+#pragma once
+// A half line: an origin and a unit direction.
+#include "engine/math/Vector3.h"
+
+namespace engine {
+
+struct Ray {
+    Vector3 origin;
+    Vector3 direction{0, 0, 1};
+
+    constexpr Ray() = default;
+    /// The direction is normalised.
+    Ray(Vector3 o, Vector3 d) : origin(o), direction(d.normalized()) {}
+
+    /// The point `distance` along the ray.
+    constexpr Vector3 GetPoint(float distance) const { return origin + direction * distance; }
+};
+
+} // namespace engine

@@ -1,0 +1,81 @@
+#pragma once
+// The engine's 2D world over Box2D: bodies and colliders register here while they take part; changed
+// transforms are pushed to bodies before each step and bodies written back after it; contacts go through
+// ContactTracker2D. Internal to engine/physics; game code uses Physics2D, Rigidbody2D and the colliders.
+#include "engine/math/Vector2.h"
+#include "engine/physics/ContactTracker2D.h"
+
+#include <box2d/box2d.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class Collider2D;
+class Rigidbody2D;
+
+class PhysicsWorld2D {
+public:
+    static PhysicsWorld2D& Get();
+    /// Drops the world (statics reset); registered components see the new generation and forget it.
+    static void Reset();
+
+    b2World& world() { return *m_world; }
+    std::uint32_t generation() const { return m_generation; }
+    ContactTracker2D& contacts() { return m_contacts; }
+
+    void AddBody(Rigidbody2D* rb);
+    void RemoveBody(Rigidbody2D* rb);
+    void AddCollider(Collider2D* c);
+    void RemoveCollider(Collider2D* c);
+    void MarkDirty(Collider2D* c);
+
+    /// Builds dirty colliders and pushes moved transforms to bodies.
+    void Sync();
+    /// One step: sync, forces, Box2D, write-back, overlap pass, hooks.
+    void Step(float dt);
+
+    /// Whether layers a and b may touch (project matrix).
+    static bool LayersCollide(int a, int b);
+
+    Vector2 gravity{0, -9.81f};
+    bool queriesHitTriggers = true;
+    bool queriesStartInColliders = true;
+    bool autoSyncTransforms = true;
+    int velocityIterations = 8;
+    int positionIterations = 3;
+
+    const std::vector<Collider2D*>& colliders() const { return m_colliders; }
+
+private:
+    PhysicsWorld2D();
+    void Detach(Collider2D* c);
+    void Build(Collider2D* c);
+    void PushPose(Rigidbody2D* rb);
+    void PushPose(Collider2D* c);
+    void WriteBack(Rigidbody2D* rb);
+    void CollectTouches(std::vector<ContactTracker2D::Touch>& out);
+    void OverlapPass(std::vector<ContactTracker2D::Touch>& out);
+
+    class Filter : public b2ContactFilter {
+    public:
+        bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
+    };
+
+    std::unique_ptr<b2World> m_world;
+    Filter m_filter;
+    ContactTracker2D m_contacts;
+    std::uint32_t m_generation = 0;
+    std::vector<Rigidbody2D*> m_bodies;
+    std::vector<Collider2D*> m_colliders;
+    std::vector<Collider2D*> m_dirty;
+    std::vector<ContactTracker2D::Touch> m_touchBuffer;
+    bool m_stepping = false;
+};
+
+/// Collider stored in a fixture's user data.
+inline Collider2D* ColliderOf(const b2Fixture* f) { return reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(f)->GetUserData().pointer); }
+
+} // namespace engine

@@ -1,0 +1,136 @@
+#include "engine/render/Camera.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/StaticReset.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/Screen.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+std::vector<Camera*> s_cameras; // active and enabled, in activation order
+std::uint64_t s_activations = 0;
+const bool s_reset = StaticReset::Register([] {
+    s_cameras.clear();
+    s_activations = 0;
+});
+
+struct View {
+    Vector3 pos, right, up, fwd;
+    float halfW, halfH;
+    Rect px;
+};
+
+View viewOf(const Camera& c) {
+    View v;
+    Transform* t = c.transform();
+    Quaternion q = t ? t->rotation() : Quaternion();
+    v.pos = t ? t->position() : Vector3();
+    v.right = q * Vector3::right();
+    v.up = q * Vector3::up();
+    v.fwd = q * Vector3::forward();
+    v.halfH = c.orthographicSize();
+    v.halfW = v.halfH * c.aspect();
+    v.px = c.pixelRect();
+    return v;
+}
+} // namespace
+
+Camera::Camera() { (void)s_reset; }
+
+Camera::~Camera() {
+    std::erase(s_cameras, this);
+}
+
+void Camera::OnEngineActivated() {
+    if (m_listed) return;
+    m_listed = true;
+    m_activation = ++s_activations;
+    s_cameras.push_back(this);
+}
+
+void Camera::OnEngineDeactivated() {
+    m_listed = false;
+    std::erase(s_cameras, this);
+}
+
+Camera* Camera::main() {
+    for (Camera* c : s_cameras)
+        if (c->gameObject() && c->gameObject()->CompareTag("MainCamera")) return c;
+    for (Camera* c : s_cameras)
+        if (c->gameObject() && c->gameObject()->name() == "Main Camera") return c;
+    return s_cameras.empty() ? nullptr : s_cameras.front();
+}
+
+std::vector<Camera*> Camera::allCameras() { return s_cameras; }
+int Camera::allCamerasCount() { return static_cast<int>(s_cameras.size()); }
+
+std::vector<Camera*> Camera::DrawOrder() {
+    std::vector<Camera*> out = s_cameras;
+    std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) { return a->m_depth < b->m_depth; });
+    return out;
+}
+
+Rect Camera::pixelRect() const {
+    float sw = static_cast<float>(Screen::width()), sh = static_cast<float>(Screen::height());
+    return {m_rect.x * sw, m_rect.y * sh, m_rect.width * sw, m_rect.height * sh};
+}
+
+int Camera::pixelWidth() const { return static_cast<int>(pixelRect().width + 0.5f); }
+int Camera::pixelHeight() const { return static_cast<int>(pixelRect().height + 0.5f); }
+
+float Camera::aspect() const {
+    if (m_aspectOverride > 0) return m_aspectOverride;
+    Rect r = pixelRect();
+    return r.height > 0 ? r.width / r.height : 1.f;
+}
+
+Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
+    View v = viewOf(*this);
+    Vector3 d = world - v.pos;
+    float lx = Vector3::Dot(d, v.right), ly = Vector3::Dot(d, v.up), lz = Vector3::Dot(d, v.fwd);
+    return {v.halfW > 0 ? lx / (2 * v.halfW) + 0.5f : 0.5f, v.halfH > 0 ? ly / (2 * v.halfH) + 0.5f : 0.5f, lz};
+}
+
+Vector3 Camera::ViewportToWorldPoint(Vector3 vp) const {
+    View v = viewOf(*this);
+    float lx = (vp.x - 0.5f) * 2 * v.halfW, ly = (vp.y - 0.5f) * 2 * v.halfH;
+    return v.pos + v.right * lx + v.up * ly + v.fwd * vp.z;
+}
+
+Vector3 Camera::ViewportToScreenPoint(Vector3 vp) const {
+    Rect r = pixelRect();
+    return {r.x + vp.x * r.width, r.y + vp.y * r.height, vp.z};
+}
+
+Vector3 Camera::ScreenToViewportPoint(Vector3 s) const {
+    Rect r = pixelRect();
+    return {r.width > 0 ? (s.x - r.x) / r.width : 0.f, r.height > 0 ? (s.y - r.y) / r.height : 0.f, s.z};
+}
+
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
+Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
+
+Ray Camera::ViewportPointToRay(Vector3 vp) const {
+    View v = viewOf(*this);
+    return Ray(ViewportToWorldPoint({vp.x, vp.y, m_near}), v.fwd);
+}
+
+Ray Camera::ScreenPointToRay(Vector3 screen) const { return ViewportPointToRay(ScreenToViewportPoint(screen)); }
+
+Bounds Camera::viewBounds() const {
+    Bounds b;
+    bool first = true;
+    for (Vector3 vp : {Vector3{0, 0, m_near}, Vector3{1, 0, m_near}, Vector3{0, 1, m_near}, Vector3{1, 1, m_near},
+                       Vector3{0, 0, m_far}, Vector3{1, 1, m_far}}) {
+        Vector3 w = ViewportToWorldPoint(vp);
+        if (first) b = Bounds(w, {});
+        else b.Encapsulate(w);
+        first = false;
+    }
+    return b;
+}
+
+} // namespace engine

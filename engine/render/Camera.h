@@ -1,0 +1,104 @@
+#pragma once
+// An orthographic camera looking down +z from its transform. It draws the renderers whose object layer is in
+// its culling mask into its viewport rectangle, after clearing that to its background colour.
+// Cameras draw in order of depth (lower first); equal depths in the order they became active.
+// Screen points are pixels from the bottom-left corner of the screen; viewport points run 0..1 over the
+// camera's rectangle; the z of a screen or viewport point is the distance in front of the camera.
+#include "engine/core/Behaviour.h"
+#include "engine/core/FieldCodec.h"
+#include "engine/math/Bounds.h"
+#include "engine/core/EnumNames.h"
+#include "engine/math/Color.h"
+#include "engine/math/Ray.h"
+#include "engine/math/Rect.h"
+
+#include <vector>
+
+namespace engine {
+
+enum class CameraClearFlags { SolidColor, Depth, Nothing };
+
+class Camera : public Behaviour {
+public:
+    Camera();
+    ~Camera() override;
+
+    /// The main camera: the first active one tagged "MainCamera", else the first named "Main Camera", else the
+    /// first active camera; null when there is none.
+    static Camera* main();
+    /// Every active and enabled camera, in the order they became active.
+    static std::vector<Camera*> allCameras();
+    static int allCamerasCount();
+
+    /// Half the view height in world units (5 by default).
+    float orthographicSize() const { return m_orthographicSize; }
+    void orthographicSize(float s) { m_orthographicSize = s; }
+    /// Only orthographic projection is drawn; the flag is kept for data.
+    bool orthographic() const { return m_orthographic; }
+    void orthographic(bool o) { m_orthographic = o; }
+    /// Width over height of the camera's pixel rectangle, unless set.
+    float aspect() const;
+    void aspect(float a) { m_aspectOverride = a; }
+    void ResetAspect() { m_aspectOverride = 0; }
+    float depth() const { return m_depth; }
+    void depth(float d) { m_depth = d; }
+    Color backgroundColor() const { return m_background; }
+    void backgroundColor(Color c) { m_background = c; }
+    CameraClearFlags clearFlags() const { return m_clearFlags; }
+    void clearFlags(CameraClearFlags f) { m_clearFlags = f; }
+    /// Object layers drawn (all by default).
+    LayerMask cullingMask() const { return m_cullingMask; }
+    void cullingMask(LayerMask m) { m_cullingMask = m; }
+    /// The viewport in normalised screen coordinates (0,0,1,1 by default).
+    Rect rect() const { return m_rect; }
+    void rect(Rect r) { m_rect = r; }
+    /// The viewport in screen pixels.
+    Rect pixelRect() const;
+    int pixelWidth() const;
+    int pixelHeight() const;
+    float nearClipPlane() const { return m_near; }
+    void nearClipPlane(float v) { m_near = v; }
+    float farClipPlane() const { return m_far; }
+    void farClipPlane(float v) { m_far = v; }
+
+    Vector3 WorldToScreenPoint(Vector3 world) const;
+    /// The world point at screen position (x, y) and `z` in front of the camera.
+    Vector3 ScreenToWorldPoint(Vector3 screen) const;
+    Vector3 WorldToViewportPoint(Vector3 world) const;
+    Vector3 ViewportToWorldPoint(Vector3 viewport) const;
+    Vector3 ScreenToViewportPoint(Vector3 screen) const;
+    Vector3 ViewportToScreenPoint(Vector3 viewport) const;
+    /// The ray from the near plane through a screen point, along the camera's forward axis.
+    Ray ScreenPointToRay(Vector3 screen) const;
+    Ray ViewportPointToRay(Vector3 viewport) const;
+    /// The world rectangle the camera sees (its x/y extent; z spans the clip planes).
+    Bounds viewBounds() const;
+    /// Whether the camera draws objects of `layer`.
+    bool DrawsLayer(int layer) const { return (m_cullingMask.value >> (layer & 31)) & 1u; }
+
+    /// Orders cameras for drawing: depth, then activation order.
+    static std::vector<Camera*> DrawOrder();
+
+protected:
+    void OnEngineActivated() override;
+    void OnEngineDeactivated() override;
+
+private:
+    float m_orthographicSize = 5;
+    bool m_orthographic = true;
+    float m_aspectOverride = 0;
+    float m_depth = 0;
+    Color m_background{49 / 255.f, 77 / 255.f, 121 / 255.f, 1};
+    CameraClearFlags m_clearFlags = CameraClearFlags::SolidColor;
+    LayerMask m_cullingMask{0xFFFFFFFFu};
+    Rect m_rect{0, 0, 1, 1};
+    float m_near = 0.3f;
+    float m_far = 1000.f;
+    std::uint64_t m_activation = 0;
+    bool m_listed = false;
+};
+
+ENGINE_ENUM_NAMES(CameraClearFlags, {CameraClearFlags::SolidColor, "SolidColor"}, {CameraClearFlags::Depth, "Depth"},
+                  {CameraClearFlags::Nothing, "Nothing"});
+
+} // namespace engine

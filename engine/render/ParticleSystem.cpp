@@ -1,0 +1,165 @@
+#include "engine/render/ParticleSystem.h"
+
+#include "engine/core/StaticReset.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
+#include "engine/render/BuiltinTextures.h"
+#include "engine/render/RenderView.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+std::vector<ParticleSystem*> s_active;
+const bool s_reset = StaticReset::Register([] { s_active.clear(); });
+} // namespace
+
+ParticleSystem::ParticleSystem() {
+    (void)s_reset;
+    m_rng ^= static_cast<std::uint32_t>(serial() * 2654435761u);
+}
+
+float ParticleSystem::random01() {
+    m_rng ^= m_rng << 13;
+    m_rng ^= m_rng >> 17;
+    m_rng ^= m_rng << 5;
+    return static_cast<float>(m_rng & 0xFFFFFF) / 16777216.f;
+}
+
+void ParticleSystem::OnEngineActivated() {
+    Renderer::OnEngineActivated();
+    if (std::find(s_active.begin(), s_active.end(), this) == s_active.end()) s_active.push_back(this);
+    if (m_playOnAwake) Restart();
+}
+
+void ParticleSystem::OnEngineDeactivated() {
+    Renderer::OnEngineDeactivated();
+    std::erase(s_active, this);
+}
+
+void ParticleSystem::Play() {
+    if (m_emitting) return;
+    m_emitting = true;
+    m_played = true;
+    m_time = 0;
+    m_emitDebt = 0;
+    m_burstDone = false;
+}
+
+void ParticleSystem::Stop() { m_emitting = false; }
+
+void ParticleSystem::StopAndClear() {
+    m_emitting = false;
+    m_particles.clear();
+}
+
+void ParticleSystem::Clear() { m_particles.clear(); }
+
+void ParticleSystem::Restart() {
+    m_particles.clear();
+    m_emitting = false;
+    Play();
+}
+
+void ParticleSystem::spawn() {
+    if (static_cast<int>(m_particles.size()) >= m_max) return;
+    Transform* t = transform();
+    Particle p;
+    p.position = t ? t->position() : Vector3();
+    Vector3 up = t ? t->up() : Vector3::up();
+    float base = std::atan2(up.y, up.x);
+    float a = base + (random01() - 0.5f) * m_spread * Mathf::Deg2Rad;
+    p.velocity = Vector3(std::cos(a), std::sin(a), 0) * m_speed;
+    p.lifetime = m_lifetime > 0 ? m_lifetime : 0.01f;
+    p.size = m_size;
+    p.color = m_color;
+    m_particles.push_back(p);
+}
+
+void ParticleSystem::Emit(int count) {
+    for (int i = 0; i < count; ++i) spawn();
+}
+
+void ParticleSystem::Simulate(float dt) {
+    if (dt <= 0) return;
+    for (auto& p : m_particles) {
+        p.age += dt;
+        p.velocity.y -= m_gravity * 9.81f * dt;
+        p.position += p.velocity * dt;
+    }
+    std::erase_if(m_particles, [](const Particle& p) { return p.age >= p.lifetime; });
+    if (!m_emitting) return;
+    if (!m_burstDone) {
+        Emit(m_burst);
+        m_burstDone = true;
+    }
+    float remaining = dt;
+    while (remaining > 0 && m_emitting) {
+        float step = std::min(remaining, m_duration - m_time);
+        m_emitDebt += step * m_rate;
+        int n = static_cast<int>(m_emitDebt);
+        m_emitDebt -= static_cast<float>(n);
+        Emit(n);
+        m_time += step;
+        remaining -= step;
+        if (m_time >= m_duration - 1e-6f) {
+            if (m_loop) {
+                m_time = 0;
+                Emit(m_burst);
+            } else {
+                m_emitting = false;
+            }
+        }
+    }
+}
+
+void ParticleSystem::StepAll() {
+    std::vector<ParticleSystem*> list = s_active;
+    for (ParticleSystem* ps : list) {
+        if (std::find(s_active.begin(), s_active.end(), ps) == s_active.end()) continue;
+        float dt = ps->m_unscaled ? Time::unscaledDeltaTime() : Time::deltaTime();
+        ps->Simulate(dt * ps->m_simulationSpeed);
+    }
+}
+
+Bounds ParticleSystem::bounds() const {
+    if (m_particles.empty()) return Renderer::bounds();
+    Bounds b(m_particles.front().position, {});
+    for (auto& p : m_particles) {
+        float h = p.size * 0.5f;
+        b.Encapsulate(p.position - Vector3(h, h, 0));
+        b.Encapsulate(p.position + Vector3(h, h, 0));
+    }
+    return b;
+}
+
+void ParticleSystem::Draw(const RenderView& view) {
+    if (m_particles.empty()) return;
+    const Texture2D* tex = m_sprite && m_sprite->texture() ? m_sprite->texture().get() : BuiltinTextures::SoftDot().get();
+    Vector2 uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    if (m_sprite && m_sprite->texture()) {
+        Rect r = m_sprite->rect();
+        float tw = static_cast<float>(tex->width()), th = static_cast<float>(tex->height());
+        uv[0] = {r.x / tw, (r.y + r.height) / th};
+        uv[1] = {(r.x + r.width) / tw, (r.y + r.height) / th};
+        uv[2] = {(r.x + r.width) / tw, r.y / th};
+        uv[3] = {r.x / tw, r.y / th};
+    }
+    Color amb = lit() ? Color(view.ambient.r, view.ambient.g, view.ambient.b, 1) : Color::white();
+    for (auto& p : m_particles) {
+        float h = p.size * 0.5f;
+        const Vector2 c[4] = {view.ToDevice({p.position.x - h, p.position.y - h}),
+                              view.ToDevice({p.position.x + h, p.position.y - h}),
+                              view.ToDevice({p.position.x + h, p.position.y + h}),
+                              view.ToDevice({p.position.x - h, p.position.y + h})};
+        float life = p.age / p.lifetime;
+        Color col = p.color * amb;
+        if (life > 0.7f) col.a *= std::max(0.f, (1.f - life) / 0.3f);
+        view.device->DrawQuad(tex, c, uv, col, m_additive ? BlendMode::Additive : BlendMode::Alpha);
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,116 @@
+#pragma once
+// A simple particle emitter drawn as tinted quads. While playing it emits `emissionRate` particles per second
+// (plus `burstCount` at the start of each cycle) for `duration` seconds, again and again when `loop`.
+// Particles start at the object's position moving at `startSpeed` in a random direction within `spreadAngle`
+// degrees around the object's up axis, live `startLifetime` seconds and fade out at the end of their life.
+// Time runs at game time (or unscaled time) times `simulationSpeed`; particles move in world space.
+// Play while already playing does nothing; Play after Stop starts a new cycle and keeps the particles still
+// alive; Restart clears and starts over. With `playOnAwake` it (re)starts whenever its object becomes active.
+#include "engine/math/Color.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class ParticleSystem : public Renderer {
+public:
+    struct Particle {
+        Vector3 position;
+        Vector3 velocity;
+        float age = 0;
+        float lifetime = 1;
+        float size = 1;
+        Color color;
+    };
+
+    ParticleSystem();
+
+    /// Starts emitting (see the class comment).
+    void Play();
+    /// Stops emitting; the particles alive go on until they die.
+    void Stop();
+    /// Stops emitting and removes every particle.
+    void StopAndClear();
+    /// Removes every particle (emission goes on when playing).
+    void Clear();
+    /// Clears, rewinds and plays.
+    void Restart();
+    /// Emits `count` particles at once.
+    void Emit(int count);
+    /// Advances the system by `dt` seconds of its own time (already scaled by simulation speed).
+    void Simulate(float dt);
+
+    /// Emitting, or stopped with particles still alive.
+    bool isPlaying() const { return m_emitting || (!m_particles.empty() && m_played); }
+    bool isEmitting() const { return m_emitting; }
+    bool isStopped() const { return !isPlaying(); }
+    int particleCount() const { return static_cast<int>(m_particles.size()); }
+    const std::vector<Particle>& particles() const { return m_particles; }
+    /// Seconds into the current cycle.
+    float time() const { return m_time; }
+
+    float duration() const { return m_duration; }
+    void duration(float d) { m_duration = d > 0.05f ? d : 0.05f; }
+    bool loop() const { return m_loop; }
+    void loop(bool l) { m_loop = l; }
+    bool playOnAwake() const { return m_playOnAwake; }
+    void playOnAwake(bool p) { m_playOnAwake = p; }
+    float emissionRate() const { return m_rate; }
+    void emissionRate(float r) { m_rate = r < 0 ? 0 : r; }
+    int burstCount() const { return m_burst; }
+    void burstCount(int b) { m_burst = b < 0 ? 0 : b; }
+    float startLifetime() const { return m_lifetime; }
+    void startLifetime(float l) { m_lifetime = l; }
+    float startSpeed() const { return m_speed; }
+    void startSpeed(float s) { m_speed = s; }
+    float startSize() const { return m_size; }
+    void startSize(float s) { m_size = s; }
+    Color startColor() const { return m_color; }
+    void startColor(Color c) { m_color = c; }
+    float simulationSpeed() const { return m_simulationSpeed; }
+    void simulationSpeed(float s) { m_simulationSpeed = s < 0 ? 0 : s; }
+    bool useUnscaledTime() const { return m_unscaled; }
+    void useUnscaledTime(bool u) { m_unscaled = u; }
+    float spreadAngle() const { return m_spread; }
+    void spreadAngle(float a) { m_spread = a; }
+    float gravity() const { return m_gravity; }
+    void gravity(float g) { m_gravity = g; }
+    int maxParticles() const { return m_max; }
+    void maxParticles(int m) { m_max = m < 0 ? 0 : m; }
+    /// The picture of a particle (a soft dot when unset).
+    std::shared_ptr<Sprite> sprite() const { return m_sprite; }
+    void sprite(std::shared_ptr<Sprite> s) { m_sprite = std::move(s); }
+    bool additive() const { return m_additive; }
+    void additive(bool a) { m_additive = a; }
+
+    Bounds bounds() const override;
+    void Draw(const RenderView& view) override;
+
+    /// Advances every playing system by the frame's time (the engine calls this once a frame).
+    static void StepAll();
+
+protected:
+    void OnEngineActivated() override;
+    void OnEngineDeactivated() override;
+
+private:
+    float random01();
+    void spawn();
+
+    std::vector<Particle> m_particles;
+    std::shared_ptr<Sprite> m_sprite;
+    Color m_color;
+    float m_duration = 5, m_rate = 10, m_lifetime = 5, m_speed = 5, m_size = 1;
+    float m_simulationSpeed = 1, m_spread = 360, m_gravity = 0;
+    int m_burst = 0, m_max = 1000;
+    bool m_loop = true, m_playOnAwake = true, m_unscaled = false, m_additive = false;
+    bool m_emitting = false, m_played = false, m_burstDone = false;
+    float m_time = 0, m_emitDebt = 0;
+    std::uint32_t m_rng = 0x9E3779B9u;
+};
+
+} // namespace engine

@@ -1,0 +1,62 @@
+#include "engine/render/ScreenCapture.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/StaticReset.h"
+#include "engine/core/Time.h"
+#include "engine/render/Graphics.h"
+
+#include <cstdio>
+#include <system_error>
+#include <vector>
+
+namespace engine {
+
+namespace {
+std::vector<std::filesystem::path> s_pending;
+int s_every = 0;
+std::filesystem::path s_everyDir;
+int s_written = 0;
+const bool s_reset = StaticReset::Register([] {
+    s_pending.clear();
+    s_every = 0;
+    s_everyDir.clear();
+    s_written = 0;
+});
+} // namespace
+
+void ScreenCapture::CaptureScreenshot(const std::string& path, int) {
+    (void)s_reset;
+    if (path.empty()) {
+        Log::Warning("ScreenCapture: empty file name");
+        return;
+    }
+    s_pending.emplace_back(path);
+}
+
+void ScreenCapture::CaptureEvery(int n, std::filesystem::path dir) {
+    s_every = n > 0 ? n : 0;
+    s_everyDir = std::move(dir);
+}
+
+bool ScreenCapture::WriteNow(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    if (!Graphics::device().SavePng(file)) return false;
+    ++s_written;
+    return true;
+}
+
+void ScreenCapture::EndOfFrame() {
+    std::vector<std::filesystem::path> due;
+    due.swap(s_pending);
+    for (auto& p : due) WriteNow(p);
+    if (s_every > 0 && Time::frameCount() % s_every == 0) {
+        char name[32];
+        std::snprintf(name, sizeof name, "frame_%06d.png", Time::frameCount());
+        WriteNow(s_everyDir / name);
+    }
+}
+
+int ScreenCapture::filesWritten() { return s_written; }
+
+} // namespace engine

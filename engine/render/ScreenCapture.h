@@ -1,0 +1,25 @@
+#pragma once
+// Screenshots as PNG files. A requested capture is taken at the end of the frame, after everything of the
+// frame was drawn. Periodic captures write "<dir>/frame_000123.png" (the frame number) every N frames.
+#include <filesystem>
+#include <string>
+
+namespace engine {
+
+class ScreenCapture {
+public:
+    /// Writes the screen to `path` at the end of this frame (`superSize` is accepted and ignored: the
+    /// capture has the screen's size). Parent folders are made.
+    static void CaptureScreenshot(const std::string& path, int superSize = 1);
+    /// Captures every `n` frames into `dir` (n <= 0 stops).
+    static void CaptureEvery(int n, std::filesystem::path dir);
+    /// Writes the pixels now held by the render device (the last finished frame); false with a log line
+    /// when it cannot.
+    static bool WriteNow(const std::filesystem::path& file);
+    /// Takes the captures due (the engine calls this at the end of every frame).
+    static void EndOfFrame();
+    /// Number of files written since the engine started.
+    static int filesWritten();
+};
+
+} // namespace engine

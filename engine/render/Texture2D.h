@@ -1,0 +1,63 @@
+#pragma once
+// A picture in memory: RGBA bytes (straight alpha), rows from the top. Render devices upload it on first use
+// and keep their copy until the texture is destroyed or its version changes.
+// Files are decoded by a function the back end installs (see SetDecoder); without one every decode fails.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Texture2D {
+public:
+    using Decoder = std::function<std::shared_ptr<Texture2D>(const std::filesystem::path& file,
+                                                             const std::string& resourcePath)>;
+    /// Largest width or height accepted from a file.
+    static constexpr int kMaxSize = 4096;
+
+    /// A texture of `w` x `h` pixels from RGBA bytes (w*h*4 of them); null (and a log line) on a wrong shape.
+    static std::shared_ptr<Texture2D> Create(std::string name, int w, int h, std::vector<std::uint8_t> rgba);
+    /// A texture of one colour.
+    static std::shared_ptr<Texture2D> Solid(std::string name, int w, int h, std::uint8_t r, std::uint8_t g,
+                                            std::uint8_t b, std::uint8_t a = 255);
+    ~Texture2D();
+    Texture2D(const Texture2D&) = delete;
+    Texture2D& operator=(const Texture2D&) = delete;
+
+    const std::string& name() const { return m_name; }
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    /// Unique for the life of the process (device caches key on it).
+    std::uint64_t id() const { return m_id; }
+    /// Grows on every change of the pixels.
+    std::uint32_t version() const { return m_version; }
+    const std::vector<std::uint8_t>& pixels() const { return m_pixels; }
+    /// The RGBA bytes of one pixel (x from the left, y from the top); zeros outside.
+    std::uint32_t GetPixelRGBA(int x, int y) const;
+    /// Replaces the pixels (same size); false when the size does not match.
+    bool SetPixels(std::vector<std::uint8_t> rgba);
+
+    /// Installs the function that reads picture files (the back end's; stays across engine restarts).
+    static void SetDecoder(Decoder decoder);
+    static bool hasDecoder();
+    /// Reads a file through the installed decoder; null when it cannot (the decoder logs once per file).
+    static std::shared_ptr<Texture2D> Decode(const std::filesystem::path& file, const std::string& resourcePath);
+
+    /// Called with the id of every texture that is destroyed; returns an id for RemoveDestroyListener.
+    static int AddDestroyListener(std::function<void(std::uint64_t)> fn);
+    static void RemoveDestroyListener(int id);
+
+private:
+    Texture2D() = default;
+    std::string m_name;
+    int m_width = 0;
+    int m_height = 0;
+    std::uint64_t m_id = 0;
+    std::uint32_t m_version = 1;
+    std::vector<std::uint8_t> m_pixels;
+};
+
+} // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+// A band following its object: a point is added whenever the object has moved `minVertexDistance`, and each
+// point fades out over `time` seconds of game time. Width and colour run from the head (start) to the tail.
+#include "engine/math/Color.h"
+#include "engine/render/Renderer.h"
+
+#include <vector>
+
+namespace engine {
+
+class TrailRenderer : public Renderer {
+public:
+    float time() const { return m_time; }
+    void time(float t) { m_time = t; }
+    float startWidth() const { return m_startWidth; }
+    void startWidth(float w) { m_startWidth = w; }
+    float endWidth() const { return m_endWidth; }
+    void endWidth(float w) { m_endWidth = w; }
+    Color startColor() const { return m_startColor; }
+    void startColor(Color c) { m_startColor = c; }
+    Color endColor() const { return m_endColor; }
+    void endColor(Color c) { m_endColor = c; }
+    float minVertexDistance() const { return m_minDistance; }
+    void minVertexDistance(float d) { m_minDistance = d; }
+    /// When false no new points are added (the trail still fades).
+    bool emitting() const { return m_emitting; }
+    void emitting(bool e) { m_emitting = e; }
+    /// Removes every point.
+    void Clear() { m_points.clear(); }
+    int positionCount() const { return static_cast<int>(m_points.size()); }
+
+    /// Adds and ages points (the engine calls this once a frame).
+    void Step(float dt);
+    static void StepAll();
+
+    Bounds bounds() const override;
+    void Draw(const RenderView& view) override;
+
+protected:
+    void OnEngineActivated() override;
+    void OnEngineDeactivated() override;
+
+private:
+    struct Point {
+        Vector3 position;
+        float age = 0;
+    };
+    std::vector<Point> m_points; // oldest first
+    float m_time = 5, m_startWidth = 1, m_endWidth = 0, m_minDistance = 0.1f;
+    Color m_startColor, m_endColor{1, 1, 1, 0};
+    bool m_emitting = true;
+};
+
+} // namespace engine

@@ -1,0 +1,19 @@
+#pragma once
+// A control that raises onClick when clicked while interactable.
+#include "engine/ui/EventList.h"
+#include "engine/ui/Selectable.h"
+
+namespace engine {
+
+void RegisterUiTypes();
+
+class Button : public Selectable, public IPointerClickHandler {
+public:
+    friend void RegisterUiTypes();
+    EventList<>& onClick() { return m_onClick; }
+    void OnPointerClick(PointerEventData& e) override;
+
+    EventList<> m_onClick;
+};
+
+} // namespace engine

@@ -1,0 +1,17 @@
+#pragma once
+// Clips the drawing and the raycasts of its children to its rectangle; its own graphic is drawn only when
+// showMaskGraphic is on.
+#include "engine/core/Behaviour.h"
+
+namespace engine {
+
+class Mask : public Behaviour {
+public:
+    bool showMaskGraphic() const { return m_show; }
+    void showMaskGraphic(bool v) { m_show = v; }
+
+private:
+    bool m_show = true;
+};
+
+} // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+// What the event system knows about the pointer when it sends an event.
+#include "engine/core/Ref.h"
+#include "engine/math/Vector2.h"
+#include "engine/ui/RaycastResult.h"
+
+namespace engine {
+
+class GameObject;
+
+class PointerEventData {
+public:
+    int pointerId = -1;           ///< -1: the mouse; else the finger id
+    Vector2 position;             ///< pixels, y up
+    Vector2 delta;                ///< since the last frame
+    Vector2 pressPosition;
+    float clickTime = 0;
+    int clickCount = 0;
+    bool eligibleForClick = false;
+    bool dragging = false;
+    bool useDragThreshold = true;
+    RaycastResult pointerCurrentRaycast;
+    RaycastResult pointerPressRaycast;
+
+    GameObject* pointerEnter() const { return m_enter.get(); }
+    GameObject* pointerPress() const { return m_press.get(); }
+    GameObject* rawPointerPress() const { return m_rawPress.get(); }
+    GameObject* pointerDrag() const { return m_drag.get(); }
+    void pointerEnter(GameObject* g) { m_enter = Ref<GameObject>(g); }
+    void pointerPress(GameObject* g) { m_press = Ref<GameObject>(g); }
+    void rawPointerPress(GameObject* g) { m_rawPress = Ref<GameObject>(g); }
+    void pointerDrag(GameObject* g) { m_drag = Ref<GameObject>(g); }
+    bool IsPointerMoving() const { return delta.sqrMagnitude() > 0; }
+    /// Set by a handler to mark the event as handled.
+    bool used = false;
+    void Use() { used = true; }
+
+private:
+    Ref<GameObject> m_enter, m_press, m_rawPress, m_drag;
+};
+
+} // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+// An on/off control. Setting isOn raises onValueChanged at once when the state changes; a click flips it
+// (a toggle of a group that does not allow switching off stays on). The graphic (a check mark) shows the state.
+#include "engine/ui/EventList.h"
+#include "engine/ui/Selectable.h"
+
+namespace engine {
+
+void RegisterUiTypes();
+
+class ToggleGroup;
+
+class Toggle : public Selectable, public IPointerClickHandler {
+public:
+    friend void RegisterUiTypes();
+    ~Toggle() override;
+    bool isOn() const { return m_isOn; }
+    void isOn(bool v) { set(v, true); }
+    void SetIsOnWithoutNotify(bool v) { set(v, false); }
+    Ref<ToggleGroup> group() const { return m_group; }
+    /// Moves the toggle to another group (null: none).
+    void group(Ref<ToggleGroup> g);
+    Ref<Graphic> graphic() const { return m_graphic; }
+    void graphic(Ref<Graphic> g) {
+        m_graphic = g;
+        showState();
+    }
+    EventList<bool>& onValueChanged() { return m_onValueChanged; }
+
+    void OnPointerClick(PointerEventData& e) override;
+
+    EventList<bool> m_onValueChanged;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class ToggleGroup;
+    void set(bool v, bool notify);
+    void showState();
+    bool m_isOn = true;
+    Ref<ToggleGroup> m_group;
+    Ref<ToggleGroup> m_registeredIn;
+    Ref<Graphic> m_graphic;
+};
+
+} // namespace engine

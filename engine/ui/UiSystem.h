@@ -1,0 +1,35 @@
+#pragma once
+// The canvases' per-frame work:
+//  - FrameStage::BeforeRender: layout (scalers, screen-space canvas rectangles, anchors, layout groups), top down;
+//  - FrameStage::Render (after the world): each root canvas, by sorting order, draws its tree depth first in
+//    sibling order, with canvas-group alpha and mask clipping.
+// Graphic raycasts walk the same tree in the same order.
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/ui/RaycastResult.h"
+
+#include <functional>
+#include <vector>
+
+namespace engine {
+
+class BaseRaycaster;
+class Canvas;
+class RenderDevice;
+
+class UiSystem {
+public:
+    /// Adds the frame callbacks (from RegisterUiTypes on every engine start).
+    static void Install();
+    static void UpdateLayout();
+    static void RenderCanvases();
+    /// Adds the raycast targets of `root`'s tree under `screen`, topmost first. `rank` orders canvases.
+    static void RaycastCanvas(Canvas* root, Vector2 screen, int rank, BaseRaycaster* module,
+                              std::vector<RaycastResult>& results);
+    /// Maps world points of `root`'s tree to device pixels.
+    static std::function<Vector2(Vector3)> DeviceMapping(const Canvas& root, RenderDevice& device);
+    /// Graphics drawn in the last frame.
+    static int drawnLastFrame();
+};
+
+} // namespace engine

@@ -1,0 +1,67 @@
+#include "framework/RegisterTypes.h"
+
+#include "engine/core/SettingsAsset.h"
+#include "engine/core/TypeRegistry.h"
+#include "framework/core/ApplicationEventAgent.h"
+#include "framework/core/CoroutineHandler.h"
+#include "framework/core/KWBSettingsData.h"
+#include "framework/core/KeyListener.h"
+#include "framework/core/MainThreadDispatcher.h"
+#include "framework/core/NextFrameCall.h"
+#include "framework/core/OrientationMonitor.h"
+#include "framework/core/StartupHooks.h"
+
+namespace KWB {
+
+void RegisterTypes() {
+    using engine::TypeRegistry;
+    NextFrameCall::BindMainThread();
+
+    TypeRegistry::Record<PathInfo>("PathInfo").Field("prefix", &PathInfo::prefix).Field("postfix", &PathInfo::postfix);
+    TypeRegistry::Record<Audio::AudioGroupSettings>("AudioGroupSettings")
+        .Field("isMusicLike", &Audio::AudioGroupSettings::isMusicLike)
+        .Field("isSoloGroup", &Audio::AudioGroupSettings::isSoloGroup)
+        .Field("volume_multiplier", &Audio::AudioGroupSettings::volume_multiplier);
+    TypeRegistry::Record<KWBSettingsData>("KWBSettingsData")
+        .Field("click_btn_sound", &KWBSettingsData::click_btn_sound)
+        .Field("audio_controller_debug", &KWBSettingsData::audio_controller_debug)
+        .Field("audio_standard_lang", &KWBSettingsData::audio_standard_lang)
+        .Field("audio_groups", &KWBSettingsData::audio_groups)
+        .Field("android_analytics_id", &KWBSettingsData::android_analytics_id)
+        .Field("ios_analytics_id", &KWBSettingsData::ios_analytics_id)
+        .Field("ads_target_group", &KWBSettingsData::ads_target_group)
+        .Field("scene_loader_debug", &KWBSettingsData::scene_loader_debug)
+        .Field("transition_duration", &KWBSettingsData::transition_duration)
+        .Field("first_scene_name", &KWBSettingsData::first_scene_name)
+        .Field("video_player_scene_name", &KWBSettingsData::video_player_scene_name)
+        .Field("transition_method", &KWBSettingsData::transition_method)
+        .Field("available_languages", &KWBSettingsData::available_languages)
+        .Field("localized_local_storage", &KWBSettingsData::localized_local_storage)
+        .Field("locale_text_format", &KWBSettingsData::locale_text_format)
+        .Field("localized_text_path", &KWBSettingsData::localized_text_path)
+        .Field("asset_bundle_storage_enabled", &KWBSettingsData::asset_bundle_storage_enabled)
+        .Field("global_bundle_storage_path", &KWBSettingsData::global_bundle_storage_path)
+        .Property("custom_global_assets_version", &KWBSettingsData::customGlobalAssetsVersionValue,
+                  &KWBSettingsData::customGlobalAssetsVersionValue)
+        .Field("asssetbundle_pathes", &KWBSettingsData::asssetbundle_pathes)
+        .Field("popul_notify_style", &KWBSettingsData::popul_notify_style)
+        .Field("popul_notify_background_res", &KWBSettingsData::popul_notify_background_res)
+        .Field("experimental_logic", &KWBSettingsData::experimental_logic)
+        .Field("portrait_orientation_only", &KWBSettingsData::portrait_orientation_only)
+        .Field("static_awake_initialization", &KWBSettingsData::static_awake_initialization)
+        .Field("resized_capture_hotkey", &KWBSettingsData::resized_capture_hotkey)
+        .Field("locking_capture_aspects", &KWBSettingsData::locking_capture_aspects);
+    engine::RegisterSettingsAsset<KWBSettingsData>();
+
+    TypeRegistry::Component<NextFrameCall>("NextFrameCall");
+    TypeRegistry::Component<MainThreadDispatcher>("MainThreadDispatcher").Base<NextFrameCall>();
+    TypeRegistry::Component<CoroutineHandler>("CoroutineHandler");
+    TypeRegistry::Component<CoroutineHandler::ForThisScene>("CoroutineHandler.ForThisScene");
+    TypeRegistry::Component<ApplicationEventAgent>("ApplicationEventAgent");
+    TypeRegistry::Component<OrientationMonitor>("OrientationMonitor");
+    TypeRegistry::Component<KeyListener>("KeyListener");
+
+    StartupHooks::RegisterAll();
+}
+
+} // namespace KWB

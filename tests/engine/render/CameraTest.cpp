@@ -1,0 +1,113 @@
+// Cameras: which one is main, the list, point conversions, culling mask, and draw order by depth.
+#include "RenderTestSupport.h"
+
+#include "engine/core/SceneManager.h"
+#include "engine/render/SortingLayer.h"
+
+namespace engine::testing {
+namespace {
+
+class CameraTest : public RenderFixture {};
+
+TEST_F(CameraTest, MainCameraByTagThenNameThenFirst) {
+    useNull();
+    EXPECT_EQ(Camera::main(), nullptr);
+    Camera* first = makeCamera("First");
+    Camera* named = makeCamera("Main Camera");
+    EXPECT_EQ(Camera::main(), named);
+    Camera* tagged = makeCamera("Other");
+    tagged->gameObject()->tag("MainCamera");
+    EXPECT_EQ(Camera::main(), tagged);
+    tagged->gameObject()->SetActive(false);
+    EXPECT_EQ(Camera::main(), named);
+    named->enabled(false);
+    EXPECT_EQ(Camera::main(), first);
+    EXPECT_EQ(Camera::allCamerasCount(), 1);
+    tagged->gameObject()->SetActive(true);
+    EXPECT_EQ(Camera::allCameras(), (std::vector<Camera*>{first, tagged}));
+}
+
+TEST_F(CameraTest, PointConversions) {
+    useNull(200, 100);
+    Camera* c = makeCamera("Main Camera", {2, 1, -10}, 1);
+    EXPECT_FLOAT_EQ(c->aspect(), 2.f);
+    struct Case {
+        Vector3 world, screen, viewport;
+    } cases[] = {
+        {{2, 1, 0}, {100, 50, 10}, {0.5f, 0.5f, 10}},
+        {{0, 0, 0}, {0, 0, 10}, {0, 0, 10}},
+        {{4, 2, 5}, {200, 100, 15}, {1, 1, 15}},
+        {{3, 0.5f, -10}, {150, 25, 0}, {0.75f, 0.25f, 0}},
+    };
+    for (auto& k : cases) {
+        EXPECT_EQ(c->WorldToScreenPoint(k.world), k.screen) << k.world.x << "," << k.world.y;
+        EXPECT_EQ(c->WorldToViewportPoint(k.world), k.viewport);
+        EXPECT_EQ(c->ScreenToWorldPoint(k.screen), k.world);
+        EXPECT_EQ(c->ViewportToWorldPoint(k.viewport), k.world);
+        EXPECT_EQ(c->ScreenToViewportPoint(k.screen), k.viewport);
+    }
+    Ray r = c->ScreenPointToRay({150, 25, 0});
+    EXPECT_EQ(r.origin, Vector3(3, 0.5f, -10 + c->nearClipPlane()));
+    EXPECT_EQ(r.direction, Vector3(0, 0, 1));
+    // A viewport rectangle moves the screen mapping.
+    c->rect(Rect(0.5f, 0, 0.5f, 1));
+    EXPECT_FLOAT_EQ(c->aspect(), 1.f);
+    EXPECT_EQ(c->WorldToScreenPoint({2, 1, 0}), Vector3(150, 50, 10));
+}
+
+TEST_F(CameraTest, DrawOrderCullingAndDisabledRenderers) {
+    auto& dev = useNull();
+    SortingLayer::SetLayers({"Back", "Default", "Front"});
+    Camera* a = makeCamera("A");
+    a->depth(2);
+    Camera* b = makeCamera("B");
+    b->cullingMask(LayerMask(1u << 5));
+    makeSprite("f", solidSprite("front", 1, 1, 1), {}, "Front", 0);
+    makeSprite("b", solidSprite("back", 1, 1, 1), {}, "Back", 100);
+    auto* d1 = makeSprite("d1", solidSprite("d1", 1, 1, 1), {0, 0, 0}, "Default", 3);
+    makeSprite("d0", solidSprite("d0", 1, 1, 1), {0, 0, 0}, "Default", -3);
+    auto* layered = makeSprite("l5", solidSprite("l5", 1, 1, 1), {}, "Default", 0);
+    layered->gameObject()->layer(5);
+    makeSprite("away", solidSprite("away", 1, 1, 1), {50, 0, 0});
+    Step();
+    // B (depth 0) first and sees only layer 5; then A sees everything in view.
+    EXPECT_EQ(dev.drawnTextures(), (std::vector<std::string>{"l5", "back", "d0", "l5", "d1", "front"}));
+    d1->enabled(false);
+    layered->gameObject()->SetActive(false);
+    Step();
+    EXPECT_EQ(dev.drawnTextures(), (std::vector<std::string>{"back", "d0", "front"}));
+    d1->sortingLayerName("Unknown layer");
+    d1->enabled(true);
+    Step();
+    EXPECT_EQ(dev.drawnTextures(), (std::vector<std::string>{"back", "d0", "d1", "front"}));
+    EXPECT_EQ(countLogged("Unknown sorting layer 'Unknown layer'"), 1);
+}
+
+TEST_F(CameraTest, CameraMadeInCodeSeesSceneDataSprites) {
+    auto assets = makeAssets({"Main"}, "\"sortingLayers\": [\"Default\", \"UI\"]");
+    writeFile("assets/scenes/Main.json", R"({"objects":[
+      {"name":"Main Camera","tag":"MainCamera","transform":{"position":[0,0,-10]},
+       "components":[{"type":"Camera","orthographicSize":2,"backgroundColor":[1,0,0,1],"depth":-1}]},
+      {"name":"S","components":[{"type":"SpriteRenderer","sortingLayerName":"UI","sortingOrder":4,
+        "color":[1,0.5,0.5,1],"flipX":true}]}]})");
+    RestartWith(assets);
+    auto& dev = useNull();
+    ASSERT_TRUE(SceneManager::LoadScene("Main"));
+    Step(2);
+    Camera* cam = Camera::main();
+    ASSERT_NE(cam, nullptr);
+    EXPECT_FLOAT_EQ(cam->orthographicSize(), 2.f);
+    EXPECT_FLOAT_EQ(cam->depth(), -1.f);
+    auto* sr = GameObject::Find("S")->GetComponent<SpriteRenderer>();
+    ASSERT_NE(sr, nullptr);
+    EXPECT_EQ(sr->sortingLayerName(), "UI");
+    EXPECT_EQ(sr->sortingLayerIndex(), 1);
+    EXPECT_EQ(sr->sortingOrder(), 4);
+    EXPECT_TRUE(sr->flipX());
+    ASSERT_FALSE(dev.calls().empty());
+    EXPECT_EQ(dev.calls().front().kind, NullRenderDevice::Kind::Clear);
+    EXPECT_EQ(dev.calls().front().color, Color(1, 0, 0, 1));
+}
+
+} // namespace
+} // namespace engine::testing

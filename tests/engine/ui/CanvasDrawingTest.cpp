@@ -1,0 +1,162 @@
+// Canvases drawn on the offscreen device (checked at chosen pixels), missing sprites and fonts, and the
+// immediate-mode overlay with and without an ImGui context.
+#include "UiTestSupport.h"
+
+#include "engine/backend/common/ImGuiOverlay.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GUI.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/Text.h"
+
+#include <array>
+
+using namespace engine;
+using namespace engine::testing;
+
+namespace {
+
+class CanvasDrawingTest : public UiFixture {
+protected:
+    std::array<int, 4> pixel(int x, int y) {
+        std::vector<std::uint8_t> px;
+        EXPECT_TRUE(Graphics::device().ReadPixels(px));
+        if (px.empty()) return {-1, -1, -1, -1};
+        const std::uint8_t* p = &px[(static_cast<std::size_t>(y) * Graphics::device().width() + x) * 4];
+        return {p[0], p[1], p[2], p[3]};
+    }
+    static bool near(std::array<int, 4> a, std::array<int, 3> b, int tol = 4) {
+        for (int i = 0; i < 3; ++i)
+            if (std::abs(a[i] - b[i]) > tol) return false;
+        return true;
+    }
+};
+
+TEST_F(CanvasDrawingTest, ImageFilledImageAndTextOnTheOffscreenDevice) {
+    ASSERT_TRUE(InstallOffscreenRenderer(200, 100));
+    Canvas* canvas = makeCanvas();
+    // Device pixels are y down; the canvas is y up (200 x 100).
+    makeImage("Red", canvas->transform(), {-70, 0}, {40, 40}, Color(1, 0, 0, 1)); // device x 10..50, y 30..70
+    Image* bar = makeImage("Bar", canvas->transform(), {0, 20}, {60, 20});     // device x 70..130, y 20..40
+    bar->sprite(Sprite::Create(Texture2D::Solid("green", 8, 8, 0, 255, 0)));
+    bar->type(ImageType::Filled);
+    bar->fillMethod(FillMethod::Horizontal);
+    bar->fillAmount(0.5f);
+    RectTransform* tr = makeRect("Label", canvas->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {60, -25}, {70, 40});
+    auto* text = tr->gameObject()->AddComponent<Text>(); // device x 125..195, y 55..95
+    text->text("WW");
+    text->fontSize(30);
+    text->alignment(TextAnchor::MiddleCenter);
+    text->color(Color(1, 1, 0, 1));
+    // A half-transparent overlay image under a canvas group of alpha 0 draws nothing.
+    makeImage("Hidden", canvas->transform(), {-70, 0}, {40, 40}, Color(0, 0, 1, 1))
+        ->gameObject()->AddComponent<CanvasGroup>()->alpha(0);
+    Step();
+
+    EXPECT_TRUE(near(pixel(30, 50), {255, 0, 0}));
+    EXPECT_TRUE(near(pixel(5, 50), {0, 0, 0}));
+    EXPECT_TRUE(near(pixel(85, 30), {0, 255, 0}));  // the filled half
+    EXPECT_TRUE(near(pixel(115, 30), {0, 0, 0}));   // the empty half
+    int yellow = 0, stray = 0;
+    std::vector<std::uint8_t> px;
+    ASSERT_TRUE(Graphics::device().ReadPixels(px));
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x) {
+            const std::uint8_t* p = &px[(y * 200 + x) * 4];
+            if (p[0] > 200 && p[1] > 200 && p[2] < 80) ((x >= 125 && y >= 55) ? yellow : stray)++;
+        }
+    EXPECT_GT(yellow, 40);
+    EXPECT_EQ(stray, 0);
+}
+
+TEST_F(CanvasDrawingTest, CanvasesDrawByOrderAndMasksClip) {
+    ASSERT_TRUE(InstallOffscreenRenderer(200, 100));
+    Canvas* top = makeCanvas("Top", 5);
+    Canvas* bottom = makeCanvas("Bottom", 0);
+    makeImage("Blue", top->transform(), {0, 0}, {40, 40}, Color(0, 0, 1, 1));
+    makeImage("Red", bottom->transform(), {0, 0}, {80, 80}, Color(1, 0, 0, 1));
+    Image* maskImg = makeImage("Mask", bottom->transform(), {-70, 0}, {20, 20}, Color(1, 1, 1, 1));
+    maskImg->gameObject()->AddComponent<Mask>()->showMaskGraphic(false);
+    makeImage("Inside", maskImg->transform(), {0, 0}, {60, 60}, Color(0, 1, 0, 1));
+    Step();
+    EXPECT_TRUE(near(pixel(100, 50), {0, 0, 255})); // the higher order on top
+    EXPECT_TRUE(near(pixel(70, 50), {255, 0, 0}));
+    EXPECT_TRUE(near(pixel(30, 50), {0, 255, 0}));  // inside the mask
+    EXPECT_TRUE(near(pixel(10, 50), {0, 0, 0}));    // clipped
+}
+
+TEST_F(CanvasDrawingTest, MissingSpriteAndFontDrawWithoutThemAndLogOnce) {
+    auto assets = makeAssets({"Bad"});
+    writeFile("assets/scenes/Bad.json", R"({"objects":[
+      {"name":"Canvas","rect":{},"components":[{"type":"Canvas"}],"children":[
+        {"name":"Img","rect":{"sizeDelta":[40,40]},"components":[{"type":"Image","sprite":"Sprites/nope","color":[1,0,0,1]}]},
+        {"name":"Txt","rect":{"sizeDelta":[100,30]},"components":[{"type":"Text","font":"NoSuchFont","text":"Hi"}]}]}]})");
+    RestartWith(assets, false);
+    NullRenderDevice& dev = useNull(200, 100);
+    SceneManager::LoadScene("Bad");
+    Step(3);
+    EXPECT_EQ(countLogged("Sprites/nope"), 1);
+    EXPECT_EQ(countLogged("NoSuchFont"), 1);
+    int quads = 0, texts = 0;
+    for (auto& c : dev.calls()) {
+        if (c.kind == NullRenderDevice::Kind::Geometry && c.texture.empty()) ++quads;
+        if (c.kind == NullRenderDevice::Kind::Text && c.text == "Hi") ++texts;
+    }
+    EXPECT_EQ(quads, 1);
+    EXPECT_EQ(texts, 1);
+}
+
+/// Draws an overlay button and counts its clicks.
+class OverlayPanel : public Behaviour {
+public:
+    void OnGUI() override {
+        ++passes;
+        GUI::color(Color(1, 1, 1, 1));
+        GUI::fontSize(16);
+        if (GUI::Button(Rect(10, 10, 80, 30), "Go")) ++clicks;
+        toggle = GUI::Toggle(Rect(10, 50, 80, 20), toggle, "T");
+        slider = GUI::HorizontalSlider(Rect(100, 50, 80, 20), slider, 0, 1);
+        scroll = GUI::BeginScrollView(Rect(100, 10, 90, 30), scroll, Rect(0, 0, 200, 100));
+        GUI::Label(Rect(0, 0, 200, 20), "label");
+        GUI::EndScrollView();
+        if (GUI::mouseHeld()) ++held;
+    }
+    int passes = 0, clicks = 0, held = 0;
+    bool toggle = true;
+    float slider = 0.25f;
+    Vector2 scroll{3, 4};
+};
+
+TEST_F(CanvasDrawingTest, OverlayWithoutImGuiAnswersDefaults) {
+    useNull(200, 100);
+    auto* p = GameObject::Create("Panel")->AddComponent<OverlayPanel>();
+    tap({50, 75});
+    EXPECT_GE(p->passes, 2);
+    EXPECT_EQ(p->clicks, 0);
+    EXPECT_EQ(p->held, 0);
+    EXPECT_TRUE(p->toggle);
+    EXPECT_FLOAT_EQ(p->slider, 0.25f);
+    EXPECT_EQ(p->scroll, Vector2(3, 4));
+    EXPECT_FALSE(GUI::active());
+}
+
+TEST_F(CanvasDrawingTest, OverlayDrawsWithImGuiAndClicks) {
+    ASSERT_TRUE(InstallOffscreenRenderer(200, 100));
+    auto* dev = dynamic_cast<SdlRenderDevice*>(&Graphics::device());
+    ASSERT_NE(dev, nullptr);
+    ASSERT_TRUE(ImGuiOverlay::Install(*dev));
+    auto* p = GameObject::Create("Panel")->AddComponent<OverlayPanel>();
+    moveTo({50, 75}); // over the button (y up)
+    Step();
+    auto c = pixel(50, 12);
+    EXPECT_GT(c[0] + c[1] + c[2], 60); // the button's face is drawn
+    press({50, 75});
+    release({50, 75});
+    Step();
+    EXPECT_EQ(p->clicks, 1);
+    EXPECT_GE(p->held, 1);
+    ImGuiOverlay::Shutdown();
+    EXPECT_FALSE(ImGuiOverlay::installed());
+}
+
+} // namespace
