@@ -1,10 +1,13 @@
 #include "app/GameMain.h"
 
-#include "app/NextSceneLoader.h"
 #include "engine/modules/RegisterModules.h"
 
 #include "engine/backend/common/ImageDecoder.h"
 #include "engine/backend/headless/HeadlessLoop.h"
+#include "engine/backend/common/ImGuiOverlay.h"
+#include "engine/backend/sdl/ImGuiSdlEvents.h"
+#include "engine/backend/common/SdlRenderDevice.h"
+#include "engine/render/Graphics.h"
 #include "engine/backend/headless/OffscreenRenderDevice.h"
 #include "engine/backend/sdl/SdlWindow.h"
 #include "engine/backend/common/AudioDecoder.h"
@@ -117,7 +120,6 @@ void RegisterAppTypes() {
     if (added) return;
     added = true;
     engine::Engine::AddInitHook(engine::RegisterModules);
-    engine::Engine::AddInitHook([] { NextSceneLoader::Register(); });
     engine::Engine::AddInitHook(KWB::RegisterTypes);
 }
 
@@ -186,7 +188,12 @@ int GameMain(int argc, char** argv) {
         if (ran < 0) engine::Log::Info("The window could not be opened: running headless");
     }
     if (ran < 0) {
-        if (!o.screenshot.empty() || o.screenshotEvery > 0) engine::InstallOffscreenRenderer(1280, 720);
+        if (!o.screenshot.empty() || o.screenshotEvery > 0) {
+            engine::InstallOffscreenRenderer(1280, 720);
+            // The OnGUI overlay on the offscreen pictures.
+            if (auto* sdl = dynamic_cast<engine::SdlRenderDevice*>(&engine::Graphics::device()))
+                engine::ImGuiOverlay::Install(*sdl);
+        }
         engine::LoopLimits limits;
         limits.frames = o.frames;
         limits.seconds = o.seconds;
@@ -195,6 +202,8 @@ int GameMain(int argc, char** argv) {
     }
     engine::Application::DeliverQuit();
     engine::PlayerPrefs::Save();
+    engine::ImGuiSdlEvents::Detach(); // the window's overlay events need the overlay's context
+    engine::ImGuiOverlay::Shutdown(); // before the device goes
     engine::Engine::Shutdown();
     engine::ShutdownWindow();
     return 0;

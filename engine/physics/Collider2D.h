@@ -80,6 +80,7 @@ protected:
 private:
     friend class PhysicsWorld2D;
     friend class Rigidbody2D;
+    friend class ContactTracker2D;
     bool m_isTrigger = false;
     Vector2 m_offset;
     float m_density = 1;
@@ -98,6 +99,9 @@ private:
     Vector3 m_lastPosition;              ///< own static body: the pose last pushed
     float m_lastAngle = 0;
     std::size_t m_index = 0;             ///< position in the world's collider list
+    // Owned by ContactTracker2D: which hooks this collider's receivers listen for, as of one update.
+    std::uint64_t m_hookStamp = 0;
+    std::uint8_t m_hookBits = 0;
 };
 
 } // namespace engine

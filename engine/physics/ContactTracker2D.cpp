@@ -5,23 +5,42 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 
+#include <box2d/box2d.h>
+
 #include <algorithm>
 #include <typeinfo>
-#include <unordered_map>
 
 namespace engine {
 
 namespace {
+
+/// Stamp of the current update for the per-collider receiver cache (shared by all worlds, so a collider
+/// carried over from an earlier world never sees a stale stamp).
+std::uint64_t s_hookStamp = 0;
+
+std::uint64_t mix(std::uint64_t k) {
+    k *= 0x9E3779B97F4A7C15ull;
+    return k ^ (k >> 29);
+}
 
 /// Which contact hooks a component's type overrides (bit 1: collision, bit 2: trigger), cached per type.
 /// With GCC the bound member address tells an override from the base's empty hook; elsewhere every
 /// component is treated as a receiver.
 std::uint8_t hookMask(Component* c, Component* plain) {
 #if defined(__GNUC__) && !defined(__clang__)
-    static std::unordered_map<const void*, std::uint8_t> cache;
+    // A small open-addressing cache keyed by the type: this runs for every component of every collider's
+    // object each step.
+    struct Entry {
+        const void* type = nullptr;
+        std::uint8_t mask = 0;
+    };
+    static std::vector<Entry> cache(64);
+    static std::size_t used = 0;
     const void* key = &typeid(*c);
-    auto it = cache.find(key);
-    if (it != cache.end()) return it->second;
+    std::size_t mask = cache.size() - 1;
+    std::size_t i = mix(reinterpret_cast<std::uintptr_t>(key)) & mask;
+    for (; cache[i].type; i = (i + 1) & mask)
+        if (cache[i].type == key) return cache[i].mask;
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wpmf-conversions"
 #pragma GCC diagnostic ignored "-Wpedantic"
@@ -38,13 +57,39 @@ std::uint8_t hookMask(Component* c, Component* plain) {
         (TriggerFn)(c->*(&Component::OnTriggerExit2D)) != (TriggerFn)(plain->*(&Component::OnTriggerExit2D)))
         m |= 2;
 #pragma GCC diagnostic pop
-    cache.emplace(key, m);
+    if ((used + 1) * 2 > cache.size()) {
+        std::vector<Entry> bigger(cache.size() * 2);
+        const std::size_t bigMask = bigger.size() - 1;
+        for (const Entry& e : cache) {
+            if (!e.type) continue;
+            std::size_t j = mix(reinterpret_cast<std::uintptr_t>(e.type)) & bigMask;
+            while (bigger[j].type) j = (j + 1) & bigMask;
+            bigger[j] = e;
+        }
+        cache.swap(bigger);
+        mask = cache.size() - 1;
+        i = mix(reinterpret_cast<std::uintptr_t>(key)) & mask;
+        while (cache[i].type) i = (i + 1) & mask;
+    }
+    cache[i] = Entry{key, m};
+    ++used;
     return m;
 #else
     (void)c;
     (void)plain;
     return 3;
 #endif
+}
+
+/// The hook bits of all components of `g`.
+std::uint8_t hookBits(GameObject* g) {
+    Component* plain = g->transform();
+    std::uint8_t bits = 0;
+    for (auto& c : g->components()) {
+        bits |= hookMask(c.get(), plain);
+        if (bits == 3) break;
+    }
+    return bits;
 }
 
 bool wants(GameObject* g, std::uint8_t bit) {
@@ -54,16 +99,23 @@ bool wants(GameObject* g, std::uint8_t bit) {
     return false;
 }
 
-/// Whether either side of a pair has a component listening for its kind of hook.
-bool anyReceiver(Collider2D* a, Collider2D* b, bool trigger) {
-    const std::uint8_t bit = trigger ? 2 : 1;
-    for (Collider2D* c : {a, b}) {
-        if (wants(c->gameObject(), bit)) return true;
-        if (Rigidbody2D* rb = c->attachedRigidbody())
-            if (rb->gameObject() != c->gameObject() && wants(rb->gameObject(), bit)) return true;
+/// The contact's points in the view of its fixture A's collider (normal from B towards A).
+void readPoints(b2Contact* ct, std::vector<ContactPoint2D>& out) {
+    const int n = ct->GetManifold()->pointCount;
+    if (n <= 0) return;
+    b2WorldManifold wm;
+    ct->GetWorldManifold(&wm);
+    out.reserve(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        ContactPoint2D cp;
+        cp.point = {wm.points[i].x, wm.points[i].y};
+        cp.normal = {-wm.normal.x, -wm.normal.y};
+        cp.separation = wm.separations[i];
+        out.push_back(cp);
     }
-    return false;
 }
+
+constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
 } // namespace
 
@@ -73,81 +125,172 @@ std::uint64_t ContactTracker2D::Key(const Collider2D* a, const Collider2D* b, bo
     return (x << 33) | (y << 1) | (trigger ? 1u : 0u);
 }
 
+std::uint8_t ContactTracker2D::ReceiverBits(Collider2D* c, std::uint64_t stamp) {
+    if (c->m_hookStamp != stamp) {
+        std::uint8_t bits = hookBits(c->gameObject());
+        if (Rigidbody2D* rb = c->attachedRigidbody())
+            if (rb->gameObject() != c->gameObject()) bits |= hookBits(rb->gameObject());
+        c->m_hookStamp = stamp;
+        c->m_hookBits = bits;
+    }
+    return c->m_hookBits;
+}
+
+// ---- Pair index ------------------------------------------------------------------------------------------
+
+std::size_t ContactTracker2D::Find(std::uint64_t key) const {
+    if (m_index.empty()) return kNone;
+    const std::size_t mask = m_index.size() - 1;
+    for (std::size_t i = mix(key) & mask;; i = (i + 1) & mask) {
+        const Slot& s = m_index[i];
+        if (s.key == key) return s.pos;
+        if (s.key == 0) return kNone;
+    }
+}
+
+void ContactTracker2D::IndexGrow() {
+    std::vector<Slot> old;
+    old.swap(m_index);
+    m_index.assign(old.empty() ? 64 : old.size() * 2, Slot{});
+    const std::size_t mask = m_index.size() - 1;
+    for (const Slot& s : old) {
+        if (!s.key) continue;
+        std::size_t i = mix(s.key) & mask;
+        while (m_index[i].key) i = (i + 1) & mask;
+        m_index[i] = s;
+    }
+}
+
+void ContactTracker2D::IndexInsert(std::uint64_t key, std::uint32_t pos) {
+    // Kept at most half full; m_pairs already holds the new pair.
+    if (m_pairs.size() * 2 > m_index.size()) IndexGrow();
+    const std::size_t mask = m_index.size() - 1;
+    std::size_t i = mix(key) & mask;
+    while (m_index[i].key) i = (i + 1) & mask;
+    m_index[i] = Slot{key, pos};
+}
+
+void ContactTracker2D::IndexSet(std::uint64_t key, std::uint32_t pos) {
+    const std::size_t mask = m_index.size() - 1;
+    for (std::size_t i = mix(key) & mask; m_index[i].key; i = (i + 1) & mask)
+        if (m_index[i].key == key) {
+            m_index[i].pos = pos;
+            return;
+        }
+}
+
+void ContactTracker2D::IndexErase(std::uint64_t key) {
+    const std::size_t mask = m_index.size() - 1;
+    std::size_t i = mix(key) & mask;
+    while (m_index[i].key != key) {
+        if (!m_index[i].key) return;
+        i = (i + 1) & mask;
+    }
+    // Backward shift: pull later entries of the run into the hole when their home allows it.
+    for (std::size_t j = (i + 1) & mask; m_index[j].key; j = (j + 1) & mask) {
+        const std::size_t home = mix(m_index[j].key) & mask;
+        if (((j - home) & mask) >= ((j - i) & mask)) {
+            m_index[i] = m_index[j];
+            i = j;
+        }
+    }
+    m_index[i] = Slot{};
+}
+
+void ContactTracker2D::ErasePair(std::size_t pos) {
+    IndexErase(m_pairs[pos].key);
+    if (pos + 1 != m_pairs.size()) {
+        m_pairs[pos] = std::move(m_pairs.back());
+        IndexSet(m_pairs[pos].key, static_cast<std::uint32_t>(pos));
+    }
+    m_pairs.pop_back();
+}
+
+// ---- Updates ---------------------------------------------------------------------------------------------
+
 void ContactTracker2D::Update(std::vector<Touch>& touching) {
     ++m_stepIndex;
-    for (Touch& t : touching) {
+    const std::uint64_t stamp = ++s_hookStamp;
+    for (const Touch& t : touching) {
         const std::uint64_t key = Key(t.a, t.b, t.trigger);
-        auto it = m_pairs.find(key);
-        if (it == m_pairs.end()) {
+        const std::size_t pos = Find(key);
+        if (pos == kNone) {
             Pair p;
             p.a = Ref<Collider2D>(t.a);
             p.b = Ref<Collider2D>(t.b);
             p.rawA = t.a;
             p.rawB = t.b;
+            p.key = key;
             p.trigger = t.trigger;
             p.seen = m_stepIndex;
-            p.points = std::move(t.points);
-            auto ins = m_pairs.emplace(key, std::move(p));
-            Queue(Kind::Enter, ins.first->second);
-        } else if (it->second.seen != m_stepIndex) {
-            Pair& p = it->second;
+            m_pairs.push_back(std::move(p));
+            IndexInsert(key, static_cast<std::uint32_t>(m_pairs.size() - 1));
+            Queue(Kind::Enter, m_pairs.back(), &t);
+        } else if (m_pairs[pos].seen != m_stepIndex) {
+            Pair& p = m_pairs[pos];
             p.seen = m_stepIndex;
-            // Keep the points in the pair's own a/b order.
-            if (p.rawA != t.a)
-                for (auto& cp : t.points) {
-                    cp.normal = -cp.normal;
-                    std::swap(cp.collider, cp.otherCollider);
-                }
-            p.points = std::move(t.points);
             // Stays are the bulk of the traffic: skip them when nobody listens.
-            if (anyReceiver(t.a, t.b, p.trigger)) Queue(Kind::Stay, p);
+            const std::uint8_t bit = p.trigger ? 2 : 1;
+            if ((ReceiverBits(t.a, stamp) | ReceiverBits(t.b, stamp)) & bit) Queue(Kind::Stay, p, &t);
         }
     }
-    for (auto it = m_pairs.begin(); it != m_pairs.end();) {
-        if (it->second.seen != m_stepIndex) {
-            Queue(Kind::Exit, it->second);
-            it = m_pairs.erase(it);
+    for (std::size_t i = 0; i < m_pairs.size();) {
+        if (m_pairs[i].seen != m_stepIndex) {
+            Queue(Kind::Exit, m_pairs[i], nullptr);
+            ErasePair(i);
         } else {
-            ++it;
+            ++i;
         }
     }
     Drain();
 }
 
 void ContactTracker2D::Remove(Collider2D* c) {
-    for (auto it = m_pairs.begin(); it != m_pairs.end();) {
-        if (it->second.rawA == c || it->second.rawB == c) {
-            Queue(Kind::Exit, it->second);
-            it = m_pairs.erase(it);
+    for (std::size_t i = 0; i < m_pairs.size();) {
+        if (m_pairs[i].rawA == c || m_pairs[i].rawB == c) {
+            Queue(Kind::Exit, m_pairs[i], nullptr);
+            ErasePair(i);
         } else {
-            ++it;
+            ++i;
         }
     }
     Drain();
 }
 
 bool ContactTracker2D::Touching(const Collider2D* a, const Collider2D* b) const {
-    return m_pairs.count(Key(a, b, false)) || m_pairs.count(Key(a, b, true));
+    return Find(Key(a, b, false)) != kNone || Find(Key(a, b, true)) != kNone;
 }
 
 void ContactTracker2D::Clear() {
     m_pairs.clear();
+    std::fill(m_index.begin(), m_index.end(), Slot{});
     m_queue.clear();
+    m_queueHead = 0;
 }
 
-void ContactTracker2D::Queue(Kind kind, Pair& p) {
+void ContactTracker2D::Queue(Kind kind, const Pair& p, const Touch* t) {
     m_queue.push_back(Message{kind, p.trigger, p.a, p.b, {}});
-    if (kind != Kind::Exit) m_queue.back().points = std::move(p.points);
+    if (kind == Kind::Exit || p.trigger || !t || !t->contact) return;
+    std::vector<ContactPoint2D>& points = m_queue.back().points;
+    readPoints(t->contact, points);
+    // Keep the points in the pair's own a/b order.
+    if (p.rawA != t->a)
+        for (auto& cp : points) {
+            cp.normal = -cp.normal;
+            std::swap(cp.collider, cp.otherCollider);
+        }
 }
 
 void ContactTracker2D::Drain() {
     if (m_draining) return; // the outer drain delivers what hooks add
     m_draining = true;
-    while (!m_queue.empty()) {
-        Message m = std::move(m_queue.front());
-        m_queue.pop_front();
+    while (m_queueHead < m_queue.size()) {
+        // Moved out first: hooks may queue more messages (and grow the queue) while it is delivered.
+        Message m = std::move(m_queue[m_queueHead++]);
         Deliver(m);
     }
+    m_queue.clear();
+    m_queueHead = 0;
     m_draining = false;
 }
 
@@ -162,7 +305,6 @@ void ContactTracker2D::Deliver(const Message& m) {
     if (!a || !b) return;
     DeliverSide(m, b, a, true);
 }
-
 template <class F>
 void ContactTracker2D::CallAll(GameObject* g, const F& fn) {
     // A reused snapshot: hooks may add or destroy components while it is walked.

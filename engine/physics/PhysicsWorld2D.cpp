@@ -11,6 +11,7 @@
 #include "engine/physics/ShapeFactory2D.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace engine {
@@ -54,6 +55,19 @@ b2BodyType toB2(RigidbodyType2D t) {
 }
 
 } // namespace
+
+float PhysicsWorld2D::BodyAngle(Rigidbody2D* rb, const Quaternion& q) {
+    const Quaternion& m = rb->m_angleOf;
+    if (std::bit_cast<std::uint32_t>(q.x) == std::bit_cast<std::uint32_t>(m.x) &&
+        std::bit_cast<std::uint32_t>(q.y) == std::bit_cast<std::uint32_t>(m.y) &&
+        std::bit_cast<std::uint32_t>(q.z) == std::bit_cast<std::uint32_t>(m.z) &&
+        std::bit_cast<std::uint32_t>(q.w) == std::bit_cast<std::uint32_t>(m.w) && rb->m_angleKnown)
+        return rb->m_angle;
+    rb->m_angleOf = q;
+    rb->m_angle = zAngle(q);
+    rb->m_angleKnown = true;
+    return rb->m_angle;
+}
 
 PhysicsWorld2D::PhysicsWorld2D() : m_world(std::make_unique<b2World>(b2Vec2(0, -9.81f))) {
     m_generation = s_nextGeneration++;
@@ -265,7 +279,7 @@ void PhysicsWorld2D::Build(Collider2D* c) {
 void PhysicsWorld2D::PushPose(Rigidbody2D* rb) {
     Transform* t = rb->transform();
     Vector3 p = t->position();
-    float a = zAngle(t->rotation());
+    float a = BodyAngle(rb, t->rotation());
     if (p.x == rb->m_lastPosition.x && p.y == rb->m_lastPosition.y && a == rb->m_lastAngle) {
         rb->m_lastPosition.z = p.z;
         return;
@@ -347,10 +361,10 @@ void PhysicsWorld2D::WriteBack(Rigidbody2D* rb) {
     }
     if (root) {
         rb->m_lastPosition = Vector3(p.x, p.y, rb->m_lastPosition.z);
-        rb->m_lastAngle = turned ? zAngle(t->rotation()) : rb->m_lastAngle;
+        rb->m_lastAngle = turned ? BodyAngle(rb, t->rotation()) : rb->m_lastAngle;
     } else {
         rb->m_lastPosition = t->position();
-        rb->m_lastAngle = zAngle(t->rotation());
+        rb->m_lastAngle = BodyAngle(rb, t->rotation());
     }
 }
 
@@ -411,6 +425,7 @@ void PhysicsWorld2D::Step(float dt) {
 }
 
 void PhysicsWorld2D::CollectTouches(std::vector<ContactTracker2D::Touch>& out) {
+    // Only the pair and its contact: points are read by the tracker for the messages it queues.
     for (b2Contact* ct = m_world->GetContactList(); ct; ct = ct->GetNext()) {
         if (!ct->IsTouching() || !ct->IsEnabled()) continue;
         b2Fixture* fa = ct->GetFixtureA();
@@ -418,25 +433,11 @@ void PhysicsWorld2D::CollectTouches(std::vector<ContactTracker2D::Touch>& out) {
         Collider2D* ca = ColliderOf(fa);
         Collider2D* cb = ColliderOf(fb);
         if (!ca || !cb || ca == cb) continue;
-        ContactTracker2D::Touch t;
+        ContactTracker2D::Touch& t = out.emplace_back();
         t.a = ca;
         t.b = cb;
         t.trigger = fa->IsSensor() || fb->IsSensor();
-        if (!t.trigger) {
-            int n = ct->GetManifold()->pointCount;
-            if (n > 0) {
-                b2WorldManifold wm;
-                ct->GetWorldManifold(&wm);
-                for (int i = 0; i < n; ++i) {
-                    ContactPoint2D cp;
-                    cp.point = {wm.points[i].x, wm.points[i].y};
-                    cp.normal = {-wm.normal.x, -wm.normal.y};
-                    cp.separation = wm.separations[i];
-                    t.points.push_back(cp);
-                }
-            }
-        }
-        out.push_back(std::move(t));
+        t.contact = ct;
     }
 }
 
@@ -455,11 +456,10 @@ void PhysicsWorld2D::OverlapPass(std::vector<ContactTracker2D::Touch>& out) {
             if (!b2TestOverlap(fixture->GetShape(), 0, g->GetShape(), 0, fixture->GetBody()->GetTransform(),
                                gb->GetTransform()))
                 return true;
-            ContactTracker2D::Touch t;
+            ContactTracker2D::Touch& t = out->emplace_back();
             t.a = self;
             t.b = other;
             t.trigger = true;
-            out->push_back(std::move(t));
             return true;
         }
     } q;

@@ -2,6 +2,7 @@
 // The engine's 2D world over Box2D: bodies and colliders register here while they take part; changed
 // transforms are pushed to bodies before each step and bodies written back after it; contacts go through
 // ContactTracker2D. Internal to engine/physics; game code uses Physics2D, Rigidbody2D and the colliders.
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 #include "engine/physics/ContactTracker2D.h"
 
@@ -56,6 +57,8 @@ private:
     void PushPose(Rigidbody2D* rb);
     void PushPose(Collider2D* c);
     void WriteBack(Rigidbody2D* rb);
+    /// The z angle (degrees) of the body's world rotation `q`, remembered for the last rotation asked.
+    static float BodyAngle(Rigidbody2D* rb, const Quaternion& q);
     void CollectTouches(std::vector<ContactTracker2D::Touch>& out);
     void OverlapPass(std::vector<ContactTracker2D::Touch>& out);
 

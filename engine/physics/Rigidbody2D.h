@@ -5,6 +5,7 @@
 // Angles are in degrees, angular velocity in degrees per second. One unit is one metre.
 #include "engine/core/Component.h"
 #include "engine/core/EnumNames.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
@@ -134,6 +135,10 @@ private:
     float m_lastAngle = 0;
     std::vector<Collider2D*> m_colliders;
     std::size_t m_index = 0;
+    // Memo of the z angle of the last world rotation read (saves an atan2 per body per step).
+    Quaternion m_angleOf;
+    float m_angle = 0;
+    bool m_angleKnown = false;
 };
 
 } // namespace engine

@@ -116,8 +116,6 @@ void Text::Draw(UiDrawContext& ctx) {
             d.outlineWidth = std::max(1, static_cast<int>(std::max(std::abs(e.x), std::abs(e.y)) * scale + 0.5f));
             break;
         }
-    bool clip = m_vOverflow == VerticalWrapMode::Truncate;
-    (void)clip; // the canvas pass clips to masks; text is not clipped to its own rectangle
     ctx.device->DrawText(d);
 }
 

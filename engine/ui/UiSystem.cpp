@@ -22,6 +22,19 @@ namespace engine {
 
 namespace {
 int s_drawn = 0;
+
+// Calls fn on each component of g that is a T (without building a list).
+template <class T, class F>
+void eachOf(GameObject* g, F fn) {
+    for (auto& c : g->components())
+        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending()) fn(t);
+}
+template <class T>
+T* firstEnabled(GameObject* g) {
+    for (auto& c : g->components())
+        if (auto* t = dynamic_cast<T*>(c.get()); t && t->enabled() && !c->destroyPending()) return t;
+    return nullptr;
+}
 const bool s_reset = StaticReset::Register([] { s_drawn = 0; });
 
 void layoutNode(Transform* t, bool isRoot) {
@@ -29,11 +42,7 @@ void layoutNode(Transform* t, bool isRoot) {
     if (!g->activeSelf()) return;
     auto* rt = dynamic_cast<RectTransform*>(t);
     if (rt && !isRoot) rt->UpdateLocalPosition();
-    for (LayoutGroup* lg : g->GetComponents<LayoutGroup>())
-        if (lg->enabled()) {
-            lg->SetLayout();
-            break;
-        }
+    if (LayoutGroup* lg = firstEnabled<LayoutGroup>(g)) lg->SetLayout();
     for (Transform* c : t->children()) layoutNode(c, false);
 }
 
@@ -71,8 +80,9 @@ std::optional<Rect> intersect(const std::optional<Rect>& a, Rect b) {
 }
 
 float groupAlpha(GameObject* g, float inherited) {
-    for (CanvasGroup* cg : g->GetComponents<CanvasGroup>())
+    eachOf<CanvasGroup>(g, [&](CanvasGroup* cg) {
         if (cg->enabled()) inherited = (cg->ignoreParentGroups() ? 1.f : inherited) * cg->alpha();
+    });
     return inherited;
 }
 
@@ -81,13 +91,12 @@ void drawNode(Transform* t, DrawState& st) {
     if (!g->activeSelf()) return;
     float savedAlpha = st.ctx.alpha;
     st.ctx.alpha = groupAlpha(g, savedAlpha);
-    Mask* mask = g->GetComponent<Mask>();
-    if (mask && !mask->enabled()) mask = nullptr;
-    for (Graphic* gr : g->GetComponents<Graphic>()) {
-        if (!gr->enabled() || (mask && !mask->showMaskGraphic())) continue;
+    Mask* mask = firstEnabled<Mask>(g);
+    eachOf<Graphic>(g, [&](Graphic* gr) {
+        if (!gr->enabled() || (mask && !mask->showMaskGraphic())) return;
         gr->Draw(st.ctx);
         ++s_drawn;
-    }
+    });
     std::optional<Rect> savedClip = st.clip;
     auto* rt = dynamic_cast<RectTransform*>(t);
     if (mask && rt) {
@@ -122,13 +131,15 @@ bool containsScreen(RectTransform* rt, const Canvas& c, Vector2 screen, Vector3*
 void castNode(Transform* t, CastState& st) {
     GameObject* g = t->gameObject();
     if (!g->activeSelf()) return;
-    for (CanvasGroup* cg : g->GetComponents<CanvasGroup>())
-        if (cg->enabled() && !cg->blocksRaycasts()) return; // the subtree lets raycasts through
+    bool passes = false;
+    eachOf<CanvasGroup>(g, [&](CanvasGroup* cg) { passes = passes || (cg->enabled() && !cg->blocksRaycasts()); });
+    if (passes) return; // the subtree lets raycasts through
     auto* rt = dynamic_cast<RectTransform*>(t);
-    Mask* mask = g->GetComponent<Mask>();
+    Mask* mask = firstEnabled<Mask>(g);
     bool inside = rt && containsScreen(rt, *st.canvas, st.screen, nullptr);
-    for (Graphic* gr : g->GetComponents<Graphic>()) {
-        if (!gr->enabled()) continue;
+    for (auto& comp : g->components()) {
+        auto* gr = dynamic_cast<Graphic*>(comp.get());
+        if (!gr || !gr->enabled() || comp->destroyPending()) continue;
         ++st.depth;
         if (!gr->raycastTarget() || !inside) continue;
         RaycastResult r;
@@ -142,7 +153,7 @@ void castNode(Transform* t, CastState& st) {
         st.hits.push_back(r);
         break; // one hit per object
     }
-    if (mask && mask->enabled() && rt && !inside) return; // clipped children cannot be hit
+    if (mask && rt && !inside) return; // clipped children cannot be hit
     for (Transform* c : t->children()) castNode(c, st);
 }
 } // namespace

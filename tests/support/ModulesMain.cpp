@@ -1,11 +1,11 @@
-// Test main for everything above the core: the engine modules join every engine start.
+// Test main for everything above the core: the engine modules (and the framework, for its tests and the
+// layers above it) join every engine start.
 #include "engine/backend/common/AudioDecoder.h"
 #include "engine/backend/common/ImageDecoder.h"
 #include "engine/core/Engine.h"
 #include "engine/modules/RegisterModules.h"
-#if __has_include("framework/RegisterTypes.h")
+#ifdef GORVA_TEST_FRAMEWORK
 #include "framework/RegisterTypes.h"
-#define GORVA_HAS_FRAMEWORK 1
 #endif
 
 #include <gtest/gtest.h>
@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
     engine::InstallImageDecoder();
     engine::RegisterAudioLoaders();
     engine::Engine::AddInitHook(engine::RegisterModules);
-#ifdef GORVA_HAS_FRAMEWORK
+#ifdef GORVA_TEST_FRAMEWORK
     engine::Engine::AddInitHook(KWB::RegisterTypes);
 #endif
     return RUN_ALL_TESTS();

@@ -1,5 +1,8 @@
 #include "engine/backend/sdl/SdlWindow.h"
 
+#include "engine/backend/common/ImGuiOverlay.h"
+#include "engine/backend/sdl/ImGuiSdlEvents.h"
+
 #include "engine/backend/common/ImageDecoder.h"
 #include "engine/backend/common/SdlRenderDevice.h"
 #include "engine/core/Engine.h"
@@ -65,6 +68,7 @@ Vector2 toScreen(int x, int y) {
 void pumpEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        ImGuiSdlEvents::Process(e);
         switch (e.type) {
         case SDL_QUIT: Application::Quit(); break;
         case SDL_KEYDOWN:
@@ -117,6 +121,8 @@ bool WindowAvailable() {
 }
 
 void ShutdownWindow() {
+    ImGuiSdlEvents::Detach();
+    ImGuiOverlay::Shutdown();
     Graphics::SetDevice(nullptr);
     if (s_window) {
         SDL_DestroyWindow(s_window);
@@ -147,7 +153,10 @@ long RunWindowed(const WindowOptions& o) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(r, &info) == 0) Log::Info(std::string("Window renderer: ") + info.name);
     InstallImageDecoder();
-    Graphics::SetDevice(std::make_shared<SdlRenderDevice>(r, "window"));
+    auto device = std::make_shared<SdlRenderDevice>(r, "window");
+    Graphics::SetDevice(device);
+    // The immediate-mode overlay draws into the window and reads its keyboard and text events.
+    if (ImGuiOverlay::Install(*device)) ImGuiSdlEvents::Attach(s_window);
     int pump = Input::AddSource(pumpEvents);
 
     long n = 0;

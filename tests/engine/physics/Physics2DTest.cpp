@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -191,6 +192,62 @@ TEST_F(Physics2DTest, ChildCollidersJoinParentBodyAndHooksReachTheBody) {
     EXPECT_EQ(Count("Wheel:CollisionEnter:Ground"), 1);
     EXPECT_EQ(Count("Car:CollisionEnter:Ground"), 1);
     EXPECT_NEAR(car->transform()->position().y, 0.5f + 0.5f + 0.25f, 0.05f);
+}
+
+TEST_F(Physics2DTest, ManyPairsStayBalancedThroughChurnAndRemoval) {
+    // Open contacts per other object: enters and exits must pair up, stays only while open, and the
+    // tracker's view (IsTouching) must match, for a pile with hundreds of pairs coming and going.
+    struct Balance : Behaviour {
+        std::map<GameObject*, int> open;
+        int faults = 0;
+        void OnCollisionEnter2D(Collision2D& c) override { faults += open[c.gameObject]++ != 0; }
+        void OnCollisionStay2D(Collision2D& c) override { faults += open[c.gameObject] != 1; }
+        void OnCollisionExit2D(Collision2D& c) override { faults += open[c.gameObject]-- != 1; }
+    };
+    GameObject* ground = Box("Ground", {0, -0.5f}, {6, 1});
+    Box("Left", {-3.5f, 5}, {1, 12});
+    Box("Right", {3.5f, 5}, {1, 12});
+    auto* groundLog = ground->AddComponent<Balance>();
+    std::vector<GameObject*> balls;
+    for (int i = 0; i < 120; ++i) {
+        GameObject* g = GameObject::Create("B" + std::to_string(i));
+        g->transform()->position({-2.6f + static_cast<float>(i % 10) * 0.55f + (i / 10 % 2 ? 0.1f : 0.f),
+                                  0.5f + static_cast<float>(i / 10) * 0.6f, 0});
+        g->AddComponent<CircleCollider2D>()->radius(0.25f);
+        Body(g);
+        if (i % 2 == 0) g->AddComponent<Balance>(); // half the pairs have a listener on one side only
+        balls.push_back(g);
+    }
+    auto check = [&] {
+        int touchingGround = 0;
+        for (GameObject* b : balls) {
+            auto* col = b->GetComponent<Collider2D>();
+            const bool touching = col->IsTouching(ground->GetComponent<Collider2D>());
+            touchingGround += touching;
+            EXPECT_EQ(groundLog->open[b], touching ? 1 : 0) << b->name();
+            if (auto* log = b->GetComponent<Balance>()) {
+                EXPECT_EQ(log->faults, 0) << b->name();
+                for (auto& [other, n] : log->open) {
+                    EXPECT_EQ(n, col->IsTouching(other->GetComponent<Collider2D>()) ? 1 : 0)
+                        << b->name() << " / " << other->name();
+                }
+            }
+        }
+        EXPECT_EQ(groundLog->faults, 0);
+        return touchingGround;
+    };
+    Steps(100);
+    EXPECT_GT(check(), 5);
+    // Leaving the simulation sends the ground's exits at once; then the pile falls out and parts.
+    ground->GetComponent<Collider2D>()->enabled(false);
+    EXPECT_EQ(check(), 0);
+    Steps(150);
+    check();
+    for (GameObject* b : balls) {
+        if (auto* log = b->GetComponent<Balance>()) {
+            for (auto& [other, n] : log->open) EXPECT_GE(n, 0);
+        }
+    }
 }
 
 TEST_F(Physics2DTest, ForceAppliedOnceChangesVelocityByForceOverMassTimesStep) {

@@ -159,4 +159,15 @@ TEST_F(CanvasDrawingTest, OverlayDrawsWithImGuiAndClicks) {
     EXPECT_FALSE(ImGuiOverlay::installed());
 }
 
+TEST_F(CanvasDrawingTest, OverlayLeftInstalledSurvivesADeviceChange) {
+    ASSERT_TRUE(InstallOffscreenRenderer(200, 100));
+    ASSERT_TRUE(ImGuiOverlay::Install(*dynamic_cast<SdlRenderDevice*>(&Graphics::device())));
+    GameObject::Create("Panel")->AddComponent<OverlayPanel>();
+    Step();
+    useNull(200, 100); // the offscreen device is gone: the overlay stops drawing, OnGUI still runs
+    Step();
+    EXPECT_FALSE(ImGuiOverlay::installed());
+    // The engine's restart at the end of the test drops the context.
+}
+
 } // namespace

@@ -172,6 +172,19 @@ TEST_F(PointerEventsTest, HigherCanvasOrderIsHitFirst) {
     EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "LowImage:click"), 0);
 }
 
+TEST_F(PointerEventsTest, WorldSpaceCanvasIsHitThroughTheCamera) {
+    Canvas* canvas = makeCanvas("World");
+    canvas->renderMode(RenderMode::WorldSpace);
+    RectTransform* root = rectOf(canvas->gameObject());
+    root->sizeDelta({4, 2}); // world units: the whole view
+    root->position({0, 0, 0});
+    // A 1 x 1 unit image right of centre: screen x 125..175.
+    makeImage("Card", root, {1, 0}, {1, 1})->gameObject()->AddComponent<Recorder>();
+    tap({150, 50});
+    tap({60, 50});
+    EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "Card:click"), 1);
+}
+
 TEST_F(PointerEventsTest, EnterAndExitFollowThePointer) {
     worldBox<Recorder>("A", {-1, 0});
     moveTo({50, 50});

@@ -1,0 +1,9 @@
+#include "framework/core/PauseButton.h"
+
+#include "framework/core/PauseManager.h"
+
+namespace KWB {
+
+void PauseButton::OnButtonClick() { PauseManager::SetPause(pause); }
+
+} // namespace KWB

@@ -1,0 +1,84 @@
+#include "framework/core/PauseManager.h"
+
+#include "engine/core/Routine.h"
+#include "engine/core/StaticReset.h"
+#include "engine/core/Time.h"
+#include "framework/bridges/AdsInterop.h"
+#include "framework/core/ApplicationEventAgent.h"
+#include "framework/core/AwakeStatic.h"
+#include "framework/core/CoroutineHandler.h"
+
+#include <memory>
+
+namespace KWB {
+
+namespace {
+struct State {
+    bool paused = false;
+    bool gamePaused = false;
+    bool keeperRunning = false;
+};
+State s;
+SafeEvent<void(bool)> s_onPause;
+const bool s_reset = engine::StaticReset::Register([] {
+    s = State{};
+    s_onPause.Clear();
+});
+
+struct KeeperMark {
+    ~KeeperMark() { s.keeperRunning = false; }
+};
+
+engine::Routine TimeScaleKeeper() {
+    KeeperMark mark;
+    for (;;) {
+        co_await engine::WaitForFixedUpdate{};
+        if (!s.paused) co_return;
+        engine::Time::timeScale(0);
+    }
+}
+} // namespace
+
+SafeEvent<void(bool)>& PauseManager::OnPause() { return s_onPause; }
+bool PauseManager::IsPaused() { return s.paused; }
+bool PauseManager::game_paused() { return s.gamePaused; }
+void PauseManager::SetPause(bool pause) { SetPause(pause, true); }
+void PauseManager::TogglePause() { SetPause(!IsPaused()); }
+
+void PauseManager::SetPause(bool pause, bool save_state) {
+    if (s.paused == pause) return;
+    s.paused = pause;
+    if (save_state) s.gamePaused = pause;
+    engine::Time::timeScale(pause ? 0.0f : 1.0f);
+    if (pause && !s.keeperRunning) {
+        s.keeperRunning = true;
+        if (!CoroutineHandler::Start(TimeScaleKeeper())) s.keeperRunning = false;
+    }
+    s_onPause.Invoke(pause);
+}
+
+void PauseManager::AdShown() {
+    if (!s.gamePaused) SetPause(true, false);
+}
+
+void PauseManager::AdClosed() {
+    if (!s.gamePaused) SetPause(false, false);
+}
+
+void PauseManager::ApplicationPause(bool paused) {
+    using ADS::Core::AdsInterop;
+    if (s.gamePaused || AdsInterop::interstitial_shown() || AdsInterop::rewarded_shown()) return;
+    SetPause(paused, false);
+}
+
+void PauseManager::StaticAwake() {
+    AwakeStatic::Done(typeid(PauseManager));
+    using ADS::Core::AdsInterop;
+    AdsInterop::OnInterstitialShown += &PauseManager::AdShown;
+    AdsInterop::OnRewardedShown += &PauseManager::AdShown;
+    AdsInterop::OnInterstitialClosed += &PauseManager::AdClosed;
+    AdsInterop::OnRewardedClosed += &PauseManager::AdClosed;
+    ApplicationEventAgent::AddOnPause(&PauseManager::ApplicationPause);
+}
+
+} // namespace KWB

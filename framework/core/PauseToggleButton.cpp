@@ -1,0 +1,9 @@
+#include "framework/core/PauseToggleButton.h"
+
+#include "framework/core/PauseManager.h"
+
+namespace KWB {
+
+void PauseToggleButton::OnButtonClick() { PauseManager::TogglePause(); }
+
+} // namespace KWB
