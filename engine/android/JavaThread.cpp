@@ -35,7 +35,9 @@ struct JavaThread::Core {
                 return a.due != b.due ? a.due < b.due : a.seq < b.seq;
             });
             if (next->due > std::chrono::steady_clock::now()) {
-                cv.wait_until(lock, next->due);
+                // A copy: posts made while waiting may move the items.
+                const auto due = next->due;
+                cv.wait_until(lock, due);
                 continue;
             }
             Item item = std::move(*next);
