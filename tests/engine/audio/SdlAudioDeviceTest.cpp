@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <thread>
 
 using namespace engine;
@@ -42,8 +43,14 @@ TEST(SdlAudioDeviceTest, DiskDriverFileHoldsTheClipThenSilence) {
         while (voice->isPlaying() && std::chrono::steady_clock::now() < until)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         EXPECT_FALSE(voice->isPlaying());
-        std::this_thread::sleep_for(std::chrono::milliseconds(50)); // a few silent buffers after the end
-        mixer.SetDevice(nullptr);                                   // closes the card
+        // A few silent buffers after the end (waiting on the file, not the clock, for loaded machines).
+        const auto want = (std::size_t(0.2 * rate) + 4096) * sizeof(float) * std::size_t(channels);
+        while (std::chrono::steady_clock::now() < until) {
+            std::error_code ec;
+            if (std::filesystem::file_size(file, ec) > want && !ec) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        mixer.SetDevice(nullptr); // closes the card
     }
     unsetenv("SDL_AUDIODRIVER");
 
