@@ -19,6 +19,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneSwitcher.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Paths.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/render/ScreenCapture.h"
 #include "framework/RegisterTypes.h"
@@ -173,8 +174,14 @@ int GameMain(int argc, char** argv) {
     // for (else into the recording null device).
     bool windowed = !o.headless && engine::WindowAvailable();
     if (!o.headless && !windowed) {
-        engine::Log::Info("No display available: running headless");
+        // Without a display the run still shows what it drew: a screenshot every second.
         if (o.frames < 0 && o.seconds < 0) o.seconds = 10;
+        if (o.screenshot.empty() && o.screenshotEvery <= 0) {
+            o.screenshotEvery = 64;
+            o.screenshotDir = (engine::Paths::temporaryCachePath() / "screenshots").string();
+        }
+        engine::Log::Info("No display available: running headless, screenshots in " +
+                          (o.screenshotDir.empty() ? o.screenshot : o.screenshotDir));
     }
     if (o.screenshotEvery > 0) engine::ScreenCapture::CaptureEvery(static_cast<int>(o.screenshotEvery), o.screenshotDir);
     long ran = -1;
