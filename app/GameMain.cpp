@@ -1,5 +1,7 @@
 #include "app/GameMain.h"
 
+#include "app/standins/AndroidStandIns.h"
+
 #include "engine/modules/RegisterModules.h"
 
 #include "engine/backend/common/ImageDecoder.h"
@@ -20,6 +22,7 @@
 #include "engine/core/SceneSwitcher.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Paths.h"
+#include "engine/platform/Reachability.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/render/ScreenCapture.h"
 #include "framework/RegisterTypes.h"
@@ -155,6 +158,9 @@ int GameMain(int argc, char** argv) {
         std::cerr << "gorva: cannot read the game data in " << cfg.assets << "\n";
         return 3;
     }
+    if (o.offline) engine::Reachability::Set(engine::NetworkReachability::NotReachable);
+    // On a mobile platform the plugins and the ad SDK answer through their desktop stand-ins.
+    if (cfg.platform == engine::RuntimePlatform::Android) app::RegisterAndroidStandIns();
     std::string first = o.scene.empty() ? engine::SceneManager::NameOfBuildIndex(0) : o.scene;
     if (first.empty() || !engine::SceneManager::IsInBuild(first)) {
         engine::Log::Error("The first scene '" + first + "' is not in the build list");

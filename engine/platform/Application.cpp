@@ -4,6 +4,7 @@
 #include "engine/core/ProjectSettings.h"
 #include "engine/core/StaticReset.h"
 #include "engine/platform/Paths.h"
+#include "engine/platform/UrlOpener.h"
 
 #include <cstdlib>
 #include <optional>
@@ -83,6 +84,9 @@ void Application::systemLanguage(SystemLanguage l) { g_language = l; }
 
 std::string Application::persistentDataPath() { return Paths::persistentDataPath().string(); }
 std::string Application::temporaryCachePath() { return Paths::temporaryCachePath().string(); }
+
+NetworkReachability Application::internetReachability() { return Reachability::internetReachability(); }
+bool Application::OpenURL(std::string_view url) { return UrlOpener::Open(url); }
 
 void Application::Quit() { Engine::RequestQuit(); }
 bool Application::isFocused() { return g_focused; }

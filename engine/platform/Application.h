@@ -3,8 +3,10 @@
 // and quit events (also sent to components as OnApplicationPause / OnApplicationFocus / OnApplicationQuit).
 #include "engine/core/Engine.h"
 #include "engine/core/Event.h"
+#include "engine/platform/Reachability.h"
 
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -33,6 +35,11 @@ public:
     static std::string temporaryCachePath();
     static int targetFrameRate;
     static bool runInBackground;
+
+    /// Whether and how the internet can be reached (see Reachability).
+    static NetworkReachability internetReachability();
+    /// Opens an http, https or market link in the system's browser or store; other schemes are refused.
+    static bool OpenURL(std::string_view url);
 
     /// Ends the run after this frame (OnApplicationQuit and the quitting event first).
     static void Quit();

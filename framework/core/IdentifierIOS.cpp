@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include <optional>
+#include <stdexcept>
 
 namespace KWB {
 
@@ -19,9 +20,9 @@ const bool s_reset = engine::StaticReset::Register([] { s_data.reset(); });
 const IdentifierIOS::Data& IdentifierIOS::data() {
     if (s_data) return *s_data;
     s_data.emplace();
-    auto text = engine::Resources::TryLoad<engine::TextAsset>("IdentifierIOS");
-    if (!text) return *s_data;
     try {
+        auto text = engine::Resources::TryLoad<engine::TextAsset>("IdentifierIOS");
+        if (!text) throw std::runtime_error("the text resource \"IdentifierIOS\" is missing");
         auto j = nlohmann::json::parse(text->text);
         s_data->bundle = j.value("bundle", std::string());
         s_data->id = j.value("id", std::string());

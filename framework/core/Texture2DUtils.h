@@ -13,7 +13,7 @@ namespace KWB {
 
 class Texture2DUtils {
 public:
-    /// Decodes picture bytes (PNG, SVG); null when they are not a picture.
+    /// Decodes picture bytes (PNG, SVG). @warning Throws std::runtime_error when they are not a picture.
     static std::shared_ptr<engine::Texture2D> Create(const std::vector<std::uint8_t>& data);
     /// Reads and decodes a file; false (errors logged with "Read texture") when missing or unreadable.
     static bool TryLoad(const std::string& path, std::shared_ptr<engine::Texture2D>& texture);
