@@ -82,8 +82,11 @@ TEST_F(NativeUtilsTest, OtherPlatformsAnswerLocallyWithoutTheBridge) {
             EXPECT_FLOAT_EQ(NativeUtils::ConvertDpToPixel(dp), px) << dpi;
         }
         EXPECT_TRUE(NativeUtils::FilterInstalledAppsIndexes({"com.a", "com.b"}).empty());
-        if (platform == engine::RuntimePlatform::LinuxPlayer) EXPECT_FLOAT_EQ(NativeUtils::GetSystemVersion(), -1.f);
-        else EXPECT_GT(NativeUtils::GetSystemVersion(), 0.f); // major.minor of the system text
+        if (platform == engine::RuntimePlatform::LinuxPlayer) {
+            EXPECT_FLOAT_EQ(NativeUtils::GetSystemVersion(), -1.f);
+        } else {
+            EXPECT_GT(NativeUtils::GetSystemVersion(), 0.f); // major.minor of the system text
+        }
         EXPECT_TRUE(plugin->calls().empty());
         EXPECT_TRUE(build->calls().empty());
     }

@@ -58,7 +58,9 @@ TEST_F(RandomListTest, OrderIsKeptUntilTheCountMovesByTwoOrAForcedShuffle) {
         int got = list.Get();
         EXPECT_EQ(list.index(), c.reshuffles ? 1 : 4) << c.what;
         EXPECT_EQ(got, list[static_cast<std::size_t>(list.index())]) << c.what;
-        if (!c.reshuffles) EXPECT_EQ(std::vector<int>(list.begin(), list.end()), before) << c.what;
+        if (!c.reshuffles) {
+            EXPECT_EQ(std::vector<int>(list.begin(), list.end()), before) << c.what;
+        }
     }
 }
 

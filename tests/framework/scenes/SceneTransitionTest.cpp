@@ -1,8 +1,10 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneSwitcher.h"
+#include "engine/input/Input.h"
 #include "engine/testing/EngineFixture.h"
 #include "framework/bridges/AdsInterop.h"
 #include "framework/core/ArgumentException.h"
+#include "framework/core/KeyListener.h"
 #include "framework/scenes/LoadableAsyncOperation.h"
 #include "framework/scenes/LoadableObject.h"
 #include "framework/scenes/SceneLoaderBase.h"
@@ -153,6 +155,34 @@ TEST_F(SceneTransitionTest, ShowWithAdsHoldsTheChangeUntilAnAdCloses) {
     KWB::ADS::Core::AdsInterop::InterstitialClosed();
     ASSERT_TRUE(RunUntilIdle());
     EXPECT_EQ(active(), "B");
+}
+
+TEST_F(SceneTransitionTest, EscapeIsIgnoredWhileATransitionRunsAndDeliveredOnceAfterIt) {
+    Start();
+    std::vector<std::string> got;
+    KWB::KeyListener::AddOnKeyPressed([&](engine::KeyCode) { got.push_back("first"); });
+    KWB::KeyListener::AddOnKeyPressed([&](engine::KeyCode) { got.push_back("second"); });
+    auto press = [&] {
+        engine::Input::FeedKey(engine::KeyCode::Escape, true);
+        Step();
+        engine::Input::FeedKey(engine::KeyCode::Escape, false);
+        Step();
+    };
+    // An offer that waits for an ad keeps the transition running as long as needed.
+    SceneLoaderBase::AddOffer(std::make_shared<RecordingOffer>(-300, OfferReply::ShowWithAds, nullptr));
+    SceneLoaderBase::SwitchToScene("B");
+    for (int frames : {0, 30, 90}) {
+        Step(frames);
+        ASSERT_TRUE(SceneLoaderBase::IsLoadingLevel());
+        press();
+    }
+    EXPECT_TRUE(got.empty());
+    KWB::ADS::Core::AdsInterop::InterstitialClosed();
+    ASSERT_TRUE(RunUntilIdle());
+    EXPECT_EQ(active(), "B");
+    EXPECT_TRUE(got.empty()); // presses during the transition are not delivered late
+    press();
+    EXPECT_EQ(got, (std::vector<std::string>{"first", "second"}));
 }
 
 TEST_F(SceneTransitionTest, ViaEmptyReportsItsProgressValues) {
