@@ -21,9 +21,10 @@ Tween Fade(SpriteRenderer* r, float alpha, float duration);
 Tween Intensity(Light* light, float end, float duration);
 Tween OrthoSize(Camera* camera, float end, float duration);
 
-/// A float through a getter and setter, tied to `target`'s life (e.g. an image's fill amount).
-template <class T>
-Tween Value(const Object* target, std::function<T()> get, std::function<void(T)> set, T end, float duration) {
+/// A value through a getter and setter (std::functions or lambdas), tied to `target`'s life (e.g. an image's
+/// fill amount).
+template <class T, class Get, class Set>
+Tween Value(const Object* target, Get get, Set set, T end, float duration) {
     return Tweens::To<T>(std::move(get), std::move(set), end, duration).WithTarget(target);
 }
 

@@ -91,7 +91,7 @@ SequenceDriver* DriverOf(detail::TweenCore* c) {
 } // namespace
 
 Sequence Tweens::NewSequence() {
-    Tween t = Add(std::make_unique<SequenceDriver>(), 0);
+    Tween t = Add(detail::MakeTween<SequenceDriver>(), 0);
     t.WithEase(Ease::Linear);
     return Sequence(t.core());
 }
@@ -115,6 +115,7 @@ Sequence& Sequence::add(const std::shared_ptr<detail::TweenCore>& child, double 
         child->speedBased = false;
     }
     child->inSequence = true;
+    detail::NoteEnded(); // leaves the tween list
     if (join) at = d->lastStart;
     SequenceDriver::Item it;
     it.tween = child;

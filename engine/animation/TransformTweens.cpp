@@ -284,8 +284,9 @@ private:
     std::vector<Vector3> m_points;
 };
 
-Tween Make(Transform* t, std::unique_ptr<detail::TweenDriver> d, float duration) {
-    return Tweens::Add(std::move(d), duration, t, t->lifeToken());
+template <class D, class... A>
+Tween Make(Transform* t, float duration, A&&... args) {
+    return Tweens::Add(detail::MakeTween<D>(t, std::forward<A>(args)...), duration, t, t->lifeToken());
 }
 
 } // namespace
@@ -328,12 +329,12 @@ Tween MoveLocalAxis(Transform* t, Axis axis, float end, float duration) {
 
 Tween Rotate(Transform* t, Vector3 endEuler, float duration, RotateMode mode) {
     if (!t) return Refused("Rotate");
-    return Make(t, std::make_unique<RotateDriver>(t, endEuler, mode, false), duration);
+    return Make<RotateDriver>(t, duration, endEuler, mode, false);
 }
 
 Tween RotateLocal(Transform* t, Vector3 endEuler, float duration, RotateMode mode) {
     if (!t) return Refused("RotateLocal");
-    return Make(t, std::make_unique<RotateDriver>(t, endEuler, mode, true), duration);
+    return Make<RotateDriver>(t, duration, endEuler, mode, true);
 }
 
 Tween Scale(Transform* t, Vector3 end, float duration) {
@@ -357,50 +358,50 @@ Tween ScaleAxis(Transform* t, Axis axis, float end, float duration) {
 
 Tween Jump(Transform* t, Vector3 end, float power, int jumps, float duration, bool local) {
     if (!t) return Refused("Jump");
-    return Make(t, std::make_unique<JumpDriver>(t, end, power, jumps, local), duration);
+    return Make<JumpDriver>(t, duration, end, power, jumps, local);
 }
 
 Tween Path(Transform* t, std::vector<Vector3> waypoints, float duration, PathType type, int resolution, bool local) {
     if (!t) return Refused("Path");
     if (waypoints.empty()) Log::Warning("Tween Path: no waypoints");
-    return Make(t, std::make_unique<PathDriver>(t, std::move(waypoints), type, resolution, local), duration);
+    return Make<PathDriver>(t, duration, std::move(waypoints), type, resolution, local);
 }
 
 Tween Spiral(Transform* t, float duration, Vector3 axis, SpiralMode mode, float speed, float frequency, float depth) {
     if (!t) return Refused("Spiral");
-    return Make(t, std::make_unique<SpiralDriver>(t, axis, mode, speed, frequency, depth), duration);
+    return Make<SpiralDriver>(t, duration, axis, mode, speed, frequency, depth);
 }
 
 Tween PunchPosition(Transform* t, Vector3 punch, float duration, int vibrato, float elasticity) {
     if (!t) return Refused("PunchPosition");
-    return Make(t, std::make_unique<PunchDriver>(t, Channel::Position, punch, vibrato, elasticity), duration);
+    return Make<PunchDriver>(t, duration, Channel::Position, punch, vibrato, elasticity);
 }
 Tween PunchRotation(Transform* t, Vector3 punch, float duration, int vibrato, float elasticity) {
     if (!t) return Refused("PunchRotation");
-    return Make(t, std::make_unique<PunchDriver>(t, Channel::Rotation, punch, vibrato, elasticity), duration);
+    return Make<PunchDriver>(t, duration, Channel::Rotation, punch, vibrato, elasticity);
 }
 Tween PunchScale(Transform* t, Vector3 punch, float duration, int vibrato, float elasticity) {
     if (!t) return Refused("PunchScale");
-    return Make(t, std::make_unique<PunchDriver>(t, Channel::Scale, punch, vibrato, elasticity), duration);
+    return Make<PunchDriver>(t, duration, Channel::Scale, punch, vibrato, elasticity);
 }
 
 Tween ShakePosition(Transform* t, float duration, Vector3 strength, int vibrato, float randomness, bool fadeOut) {
     if (!t) return Refused("ShakePosition");
-    return Make(t, std::make_unique<ShakeDriver>(t, Channel::Position, strength, vibrato, randomness, fadeOut), duration);
+    return Make<ShakeDriver>(t, duration, Channel::Position, strength, vibrato, randomness, fadeOut);
 }
 Tween ShakePosition(Transform* t, float duration, float strength, int vibrato, float randomness, bool fadeOut) {
     return ShakePosition(t, duration, Vector3{strength, strength, 0}, vibrato, randomness, fadeOut);
 }
 Tween ShakeRotation(Transform* t, float duration, Vector3 strength, int vibrato, float randomness, bool fadeOut) {
     if (!t) return Refused("ShakeRotation");
-    return Make(t, std::make_unique<ShakeDriver>(t, Channel::Rotation, strength, vibrato, randomness, fadeOut), duration);
+    return Make<ShakeDriver>(t, duration, Channel::Rotation, strength, vibrato, randomness, fadeOut);
 }
 Tween ShakeRotation(Transform* t, float duration, float strength, int vibrato, float randomness, bool fadeOut) {
     return ShakeRotation(t, duration, Vector3{0, 0, strength}, vibrato, randomness, fadeOut);
 }
 Tween ShakeScale(Transform* t, float duration, Vector3 strength, int vibrato, float randomness, bool fadeOut) {
     if (!t) return Refused("ShakeScale");
-    return Make(t, std::make_unique<ShakeDriver>(t, Channel::Scale, strength, vibrato, randomness, fadeOut), duration);
+    return Make<ShakeDriver>(t, duration, Channel::Scale, strength, vibrato, randomness, fadeOut);
 }
 Tween ShakeScale(Transform* t, float duration, float strength, int vibrato, float randomness, bool fadeOut) {
     return ShakeScale(t, duration, Vector3{strength, strength, strength}, vibrato, randomness, fadeOut);

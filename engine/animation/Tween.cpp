@@ -31,6 +31,7 @@ void Finish(TweenCore& c) {
     c.Fire(&TweenCallbacks::onComplete);
     if (!c.inSequence && !c.killed) {
         c.killed = true;
+        NoteEnded();
         c.Fire(&TweenCallbacks::onKill);
     }
 }
@@ -51,6 +52,7 @@ void GotoPosition(TweenCore& c, double position) {
     if (c.killed || c.complete) return;
     if (c.targetDead()) {
         c.killed = true;
+        NoteEnded();
         return;
     }
     if (!c.started) {
@@ -139,6 +141,7 @@ void KillTween(TweenCore& c, bool complete) {
     if (complete) CompleteTween(c);
     if (c.killed) return;
     c.killed = true;
+    NoteEnded();
     c.Fire(&TweenCallbacks::onKill);
 }
 

@@ -6,6 +6,8 @@
 
 #include <functional>
 #include <memory>
+#include <new>
+#include <utility>
 
 namespace engine {
 class Object;
@@ -27,6 +29,8 @@ struct TweenCore;
 class TweenDriver {
 public:
     virtual ~TweenDriver() = default;
+    /// Built inside its tween's own block (see MakeTween) rather than on the heap by itself.
+    bool inPlace() const { return m_inPlace; }
     /// The tween starts (after its delay): read start values.
     virtual void Begin(TweenCore&) {}
     /// Distance covered by one loop, for speed-based tweens.
@@ -36,7 +40,21 @@ public:
     /// A new loop begins (sequences rewind their children, paths their waypoint count).
     virtual void LoopRestart(TweenCore&) {}
     virtual bool isSequence() const { return false; }
+
+private:
+    template <class D>
+    friend struct TweenBlock;
+    bool m_inPlace = false;
 };
+
+/// Destroys a driver: deletes a heap one, only ends the life of one built in its tween's block.
+struct DriverDelete {
+    void operator()(TweenDriver* d) const {
+        if (d->inPlace()) d->~TweenDriver();
+        else delete d;
+    }
+};
+using DriverPtr = std::unique_ptr<TweenDriver, DriverDelete>;
 
 struct TweenCallbacks {
     std::function<void()> onUpdate, onStart, onStep, onComplete, onKill;
@@ -45,7 +63,7 @@ struct TweenCallbacks {
 
 struct TweenCore {
     // Fields read every pass come first.
-    std::unique_ptr<TweenDriver> driver;
+    DriverPtr driver;
     std::shared_ptr<LifeToken> token; ///< the target's; the tween is dropped once it is dead
     double position = 0; ///< time past the delay, over all loops
     float duration = 0;  ///< one loop (a speed while speed-based and not started)
@@ -77,6 +95,32 @@ struct TweenCore {
     bool endless() const { return loops < 0; }
 };
 
+/// A tween's state and its driver in one allocation, so the pass reads both from one place.
+template <class D>
+struct TweenBlock final : TweenCore {
+    template <class... A>
+    explicit TweenBlock(A&&... args) {
+        D* d = ::new (static_cast<void*>(m_storage)) D(std::forward<A>(args)...);
+        d->m_inPlace = true;
+        driver.reset(d);
+    }
+    TweenBlock(const TweenBlock&) = delete;
+    TweenBlock& operator=(const TweenBlock&) = delete;
+    ~TweenBlock() { driver.reset(); } // before the storage goes
+
+private:
+    alignas(D) unsigned char m_storage[sizeof(D)];
+};
+
+/// A new tween state whose driver D is built from `args` in the same block (add it with Tweens::Add).
+template <class D, class... A>
+std::shared_ptr<TweenCore> MakeTween(A&&... args) {
+    return std::make_shared<TweenBlock<D>>(std::forward<A>(args)...);
+}
+
+/// Tells the tween list that some tween was killed or moved into a sequence (it is dropped at the end of the
+/// next pass). Call it wherever `killed` or `inSequence` turns true.
+void NoteEnded();
 /// Moves a tween to `position` seconds past its delay, running its callbacks on the way.
 void GotoPosition(TweenCore& c, double position);
 /// Advances by `dt` seconds (the delay first).

@@ -12,6 +12,7 @@ struct State {
     std::vector<std::shared_ptr<detail::TweenCore>> list;
     Ease defaultEase = Ease::OutQuad;
     bool updating = false;
+    bool dirty = false; ///< some listed tween was killed or moved into a sequence since the last compaction
 };
 State s;
 
@@ -21,40 +22,8 @@ const bool s_reset = StaticReset::Register([] {
     s.list.clear();
     s.defaultEase = Ease::OutQuad;
     s.updating = false;
+    s.dirty = false;
 });
-
-inline float SnapValue(float v) { return std::round(v); }
-inline Vector2 SnapValue(Vector2 v) { return {std::round(v.x), std::round(v.y)}; }
-inline Vector3 SnapValue(Vector3 v) { return {std::round(v.x), std::round(v.y), std::round(v.z)}; }
-inline Color SnapValue(Color v) { return {std::round(v.r), std::round(v.g), std::round(v.b), std::round(v.a)}; }
-inline float Distance(float a, float b) { return std::fabs(b - a); }
-inline float Distance(Vector2 a, Vector2 b) { return (b - a).magnitude(); }
-inline float Distance(Vector3 a, Vector3 b) { return (b - a).magnitude(); }
-inline float Distance(Color a, Color b) {
-    return std::max({std::fabs(b.r - a.r), std::fabs(b.g - a.g), std::fabs(b.b - a.b), std::fabs(b.a - a.a)});
-}
-
-template <class T>
-class ValueDriver final : public detail::TweenDriver {
-public:
-    ValueDriver(std::function<T()> get, std::function<void(T)> set, T end)
-        : m_get(std::move(get)), m_set(std::move(set)), m_end(end) {}
-    void Begin(detail::TweenCore&) override {
-        m_start = m_get ? m_get() : T{};
-        m_change = m_end - m_start;
-    }
-    float Length() const override { return Distance(m_start, m_end); }
-    void Apply(detail::TweenCore& c, float e, float, int cycle) override {
-        T v = m_start + m_change * (static_cast<float>(cycle) + e);
-        if (c.snapping) v = SnapValue(v);
-        if (m_set) m_set(v);
-    }
-
-private:
-    std::function<T()> m_get;
-    std::function<void(T)> m_set;
-    T m_start{}, m_end{}, m_change{};
-};
 
 class AlphaDriver final : public detail::TweenDriver {
 public:
@@ -81,7 +50,10 @@ public:
     void Apply(detail::TweenCore&, float, float, int) override {}
 };
 
+/// Drops killed tweens and those moved into sequences; only needed after one of those happened.
 void Compact() {
+    if (!s.dirty) return;
+    s.dirty = false; // first: releasing captured state may kill more
     auto& l = s.list;
     l.erase(std::remove_if(l.begin(), l.end(),
                            [](const std::shared_ptr<detail::TweenCore>& c) {
@@ -109,9 +81,12 @@ int ForLive(F&& f) {
 
 } // namespace
 
+void detail::NoteEnded() { s.dirty = true; }
+
 template <class T>
 Tween Tweens::To(std::function<T()> get, std::function<void(T)> set, T end, float duration) {
-    return Add(std::make_unique<ValueDriver<T>>(std::move(get), std::move(set), end), duration);
+    using Driver = detail::ValueDriver<T, std::function<T()>, std::function<void(T)>>;
+    return Add(detail::MakeTween<Driver>(std::move(get), std::move(set), end), duration);
 }
 template Tween Tweens::To<float>(std::function<float()>, std::function<void(float)>, float, float);
 template Tween Tweens::To<Vector2>(std::function<Vector2()>, std::function<void(Vector2)>, Vector2, float);
@@ -119,13 +94,13 @@ template Tween Tweens::To<Vector3>(std::function<Vector3()>, std::function<void(
 template Tween Tweens::To<Color>(std::function<Color()>, std::function<void(Color)>, Color, float);
 
 Tween Tweens::Alpha(std::function<Color()> get, std::function<void(Color)> set, float alpha, float duration) {
-    return Add(std::make_unique<AlphaDriver>(std::move(get), std::move(set), alpha), duration);
+    return Add(detail::MakeTween<AlphaDriver>(std::move(get), std::move(set), alpha), duration);
 }
 
-Tween Tweens::Empty(float duration) { return Add(std::make_unique<EmptyDriver>(), duration); }
+Tween Tweens::Empty(float duration) { return Add(detail::MakeTween<EmptyDriver>(), duration); }
 
 Tween Tweens::DelayedCall(float delay, std::function<void()> fn, bool unscaled) {
-    Tween t = Add(std::make_unique<EmptyDriver>(), 0);
+    Tween t = Add(detail::MakeTween<EmptyDriver>(), 0);
     t.WithDelay(delay).Unscaled(unscaled).OnComplete(std::move(fn)).WithEase(Ease::Linear);
     return t;
 }
@@ -133,7 +108,12 @@ Tween Tweens::DelayedCall(float delay, std::function<void()> fn, bool unscaled) 
 Tween Tweens::Add(std::unique_ptr<detail::TweenDriver> driver, float duration, const void* target,
                   std::shared_ptr<LifeToken> token) {
     auto c = std::make_shared<detail::TweenCore>();
-    c->driver = std::move(driver);
+    c->driver.reset(driver.release());
+    return Add(std::move(c), duration, target, std::move(token));
+}
+
+Tween Tweens::Add(std::shared_ptr<detail::TweenCore> c, float duration, const void* target,
+                  std::shared_ptr<LifeToken> token) {
     c->duration = duration > 0 ? duration : 0;
     c->ease = s.defaultEase;
     c->target = target;
@@ -148,31 +128,33 @@ void Tweens::Update(float deltaTime, float unscaledDeltaTime) {
     s.updating = true;
     const std::size_t n = s.list.size(); // tweens added during the pass start next pass
     for (std::size_t i = 0; i < n; ++i) {
-        detail::TweenCore* c = s.list[i].get();
-        if (c->killed || c->paused || c->inSequence) continue;
-        if (c->targetDead()) {
-            c->killed = true;
+        if (i + 4 < n) __builtin_prefetch(s.list[i + 4].get()); // the states are spread over the heap
+        detail::TweenCore& c = *s.list[i]; // by index: callbacks may add tweens and move the list
+        if (c.killed || c.paused || c.inSequence) continue;
+        if (c.targetDead()) {
+            c.killed = true;
+            s.dirty = true;
             continue;
         }
-        double dt = static_cast<double>(c->unscaled ? unscaledDeltaTime : deltaTime) * c->timeScale;
-        if (c->delayLeft <= 0 && c->started && c->duration > 0 && !c->complete) {
+        const double dt = static_cast<double>(c.unscaled ? unscaledDeltaTime : deltaTime) * c.timeScale;
+        if (c.delayLeft <= 0 && c.started && c.duration > 0 && !c.complete) {
             // Common case: a running tween inside its current loop.
-            const double d = c->duration;
-            double pos = c->position + dt;
-            double local = pos - c->completedLoops * d;
+            const double d = c.duration;
+            const double pos = c.position + dt;
+            const int loop = c.completedLoops;
+            const double local = pos - loop * d;
             if (local < d && local >= 0) {
-                c->position = pos;
+                c.position = pos;
                 float t = static_cast<float>(local / d);
-                int loop = c->completedLoops;
-                if (c->loopType == LoopType::Yoyo && (loop & 1)) t = 1 - t;
-                c->driver->Apply(*c, Evaluate(c->ease, t, c->overshoot, c->period), t,
-                                 c->loopType == LoopType::Incremental ? loop : 0);
-                c->Fire(&detail::TweenCallbacks::onUpdate);
+                if (c.loopType == LoopType::Yoyo && (loop & 1)) t = 1 - t;
+                c.driver->Apply(c, Evaluate(c.ease, t, c.overshoot, c.period), t,
+                                c.loopType == LoopType::Incremental ? loop : 0);
+                if (c.callbacks) c.Fire(&detail::TweenCallbacks::onUpdate);
                 continue;
             }
-            detail::GotoPosition(*c, pos);
+            detail::GotoPosition(c, pos);
         } else {
-            detail::Advance(*c, dt);
+            detail::Advance(c, dt);
         }
     }
     s.updating = false;
@@ -268,6 +250,7 @@ int Tweens::activeCount() {
 
 void Tweens::Clear() {
     for (auto& c : s.list) c->killed = true;
+    s.dirty = true;
     s.defaultEase = Ease::OutQuad;
 }
 

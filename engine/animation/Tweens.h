@@ -5,11 +5,13 @@
 // the target and without callbacks. KillAll also removes delayed calls (they are tweens).
 #include "engine/animation/Sequence.h"
 #include "engine/animation/Tween.h"
+#include "engine/animation/ValueDriver.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
 #include <functional>
+#include <type_traits>
 #include <vector>
 
 namespace engine::tween {
@@ -19,6 +21,13 @@ public:
     /// Tweens any float, Vector2, Vector3 or Color from its value when the tween starts to `end`.
     template <class T>
     static Tween To(std::function<T()> get, std::function<void(T)> set, T end, float duration);
+    /// The same over any getter and setter (lambdas, function objects), kept by value inside the tween.
+    template <class T, class Get, class Set>
+        requires std::is_invocable_r_v<T, Get&> && std::is_invocable_v<Set&, T> &&
+                 (!(detail::kIsStdFunction<Get> && detail::kIsStdFunction<Set>))
+    static Tween To(Get get, Set set, T end, float duration) {
+        return Add(detail::MakeTween<detail::ValueDriver<T, Get, Set>>(std::move(get), std::move(set), end), duration);
+    }
     /// Tweens only the alpha of a colour read and written through `get`/`set`.
     static Tween Alpha(std::function<Color()> get, std::function<void(Color)> set, float alpha, float duration);
     /// A tween of nothing that lasts `duration` (callbacks and update listeners ride on it).
@@ -59,6 +68,9 @@ public:
 
     /// Adds a made tween to the list (for the typed tween makers).
     static Tween Add(std::unique_ptr<detail::TweenDriver> driver, float duration, const void* target = nullptr,
+                     std::shared_ptr<LifeToken> token = nullptr);
+    /// Adds a tween state made by detail::MakeTween (state and driver in one block).
+    static Tween Add(std::shared_ptr<detail::TweenCore> core, float duration, const void* target = nullptr,
                      std::shared_ptr<LifeToken> token = nullptr);
 };
 
