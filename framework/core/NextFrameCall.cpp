@@ -12,7 +12,7 @@ namespace KWB {
 
 namespace {
 struct Queue {
-    std::mutex lock;
+    std::recursive_mutex lock; // re-entrant: the agent check of AddOneTimeCall runs under it
     std::vector<NextFrameCall::Action> queue;
     std::vector<NextFrameCall::Action> buffer; // main thread only
     std::atomic<bool> pending{false};
@@ -28,7 +28,7 @@ Queue& Q() {
 }
 const bool s_reset = engine::StaticReset::Register([] {
     Queue& q = Q();
-    std::lock_guard<std::mutex> guard(q.lock);
+    std::lock_guard<std::recursive_mutex> guard(q.lock);
     q.queue.clear();
     q.buffer.clear();
     q.pending.store(false);
@@ -58,7 +58,7 @@ void NextFrameCall::Add(Action action) {
     }
     Queue& q = Q();
     {
-        std::lock_guard<std::mutex> guard(q.lock);
+        std::lock_guard<std::recursive_mutex> guard(q.lock);
         q.queue.push_back(std::move(action));
         q.pending.store(true);
     }
@@ -71,7 +71,7 @@ void NextFrameCall::AddOneTimeCall(Action action) {
         return;
     }
     Queue& q = Q();
-    std::lock_guard<std::mutex> guard(q.lock);
+    std::lock_guard<std::recursive_mutex> guard(q.lock);
     if (std::find(q.queue.begin(), q.queue.end(), action) != q.queue.end()) return;
     q.queue.push_back(std::move(action));
     q.pending.store(true);
@@ -80,7 +80,7 @@ void NextFrameCall::AddOneTimeCall(Action action) {
 
 bool NextFrameCall::Contains(const Action& action) {
     Queue& q = Q();
-    std::lock_guard<std::mutex> guard(q.lock);
+    std::lock_guard<std::recursive_mutex> guard(q.lock);
     return std::find(q.queue.begin(), q.queue.end(), action) != q.queue.end();
 }
 
@@ -93,7 +93,7 @@ void NextFrameCall::StaticAwake() {
 
 std::size_t NextFrameCall::pendingCount() {
     Queue& q = Q();
-    std::lock_guard<std::mutex> guard(q.lock);
+    std::lock_guard<std::recursive_mutex> guard(q.lock);
     return q.queue.size();
 }
 
@@ -101,7 +101,7 @@ void NextFrameCall::Update() {
     Queue& q = Q();
     if (!q.pending.load()) return;
     {
-        std::lock_guard<std::mutex> guard(q.lock);
+        std::lock_guard<std::recursive_mutex> guard(q.lock);
         if (q.queue.empty()) return;
         for (auto& a : q.queue) q.buffer.push_back(std::move(a));
         q.queue.clear();

@@ -90,7 +90,10 @@ LoadableObject& LoadableObject::LoadOnZeroScene() {
         SceneLoaderBase::LogMessage("LoadableObject already loaded, but you try call LoadOnZeroScene().", true);
         return *this;
     }
-    if (!loadPrepared && SceneLoaderBase::GetCurrentSceneName() != SceneLoaderBase::zero_scene) LoadAsync();
+    if (!loadPrepared) {
+        const bool editing = engine::Application::isEditor() && !engine::Application::isPlaying();
+        if (editing || SceneLoaderBase::GetCurrentSceneName() != SceneLoaderBase::zero_scene) LoadAsync();
+    }
     SceneLoaderBase::AddLoadable(shared_from_this());
     return *this;
 }

@@ -33,6 +33,9 @@ void SceneLoaderBase::InitializeSceneOffers() {
     } catch (const std::exception& e) {
         Utils::LogException(e, logTag() + "create offer");
         marked.clear();
+    } catch (...) {
+        Utils::LogException(std::current_exception(), logTag() + "create offer");
+        marked.clear();
     }
     for (const auto& entry : marked) {
         if (!entry.create) {

@@ -61,6 +61,7 @@ bool SceneOfferBase::IsInvalidScenesList(const std::optional<std::vector<std::st
 }
 
 bool SceneOfferBase::SceneExistInBuild(const std::string& scene_name) {
+    if (engine::Application::isEditor() && !engine::Application::isPlaying()) return true;
     if (engine::SceneManager::IsInBuild(scene_name)) return true;
 #ifndef NDEBUG
     SceneLoaderBase::LogMessage(SceneNames::ClassName(typeid(*this)) + ": scene " + OfferScene().value_or("") +

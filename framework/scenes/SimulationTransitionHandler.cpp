@@ -41,12 +41,8 @@ engine::Routine SimulationTransitionHandler::LoadAction() {
         if (auto resources = SceneLoaderBase::LoadResourcesAction()) co_await resources;
     }
     Complete();
-}
-
-void SimulationTransitionHandler::Complete() {
-    auto self = shared_from_this();
-    TransitionHandler::Complete();
-    if (!screen_changed) return;
+    // After the fade back has started; a transition stopped before this point does not call it.
+    if (!screen_changed) co_return;
     try {
         screen_changed();
     } catch (const std::exception& e) {

@@ -12,7 +12,6 @@ public:
     Action show_ads;
     Action screen_changed;
     const char* className() const override { return "SimulationTransitionHandler"; }
-    void Complete() override;
 
 protected:
     void PrepareTransition() override;

@@ -64,6 +64,7 @@ bool TransitionHandler::IsValid() {
 }
 
 void TransitionHandler::NextFrameInit() {
+    if (m_completed) return; // stopped before its set-up ran: nothing to cover
     if (need_start_load) {
         SceneLoaderBase::LogMessage("The call init the scene transition, was ignored since init already started.");
         return;
@@ -83,6 +84,7 @@ OfferReply TransitionHandler::CheckAllOffers(const std::string& current_scene) {
 }
 
 void TransitionHandler::ContinueLoad() {
+    if (m_completed) return; // stopped before its load started
     if (m_loadStarted) {
         SceneLoaderBase::LogMessage("The call to continue loading the scene, after processing the Scene Offers, was "
                                     "ignored since the load already started.");
@@ -117,7 +119,16 @@ void TransitionHandler::Stop() {
 }
 
 void TransitionHandler::FadeTo(float alpha, float duration, std::function<void()> done) {
-    ServiceCalls::FadeScreen(alpha, duration, std::move(done), fade_color);
+    // The fade service runs an interrupted fade's callback at once: a transition stopped while the screen is
+    // being covered must not go on from there.
+    std::function<void()> guarded;
+    if (done) {
+        auto self = shared_from_this();
+        guarded = [self, done = std::move(done)] {
+            if (!self->m_completed) done();
+        };
+    }
+    ServiceCalls::FadeScreen(alpha, duration, std::move(guarded), fade_color);
 }
 
 std::shared_ptr<engine::AsyncOperation> TransitionHandler::StartTargetLoad(engine::LoadSceneMode mode) {

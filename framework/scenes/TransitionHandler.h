@@ -66,6 +66,8 @@ protected:
     engine::Routine WaitActiveAndComplete(bool loaded);
     /// The fade service's calls.
     void FadeTo(float alpha, float duration, std::function<void()> done);
+    /// Complete has run (at the end, or through Stop).
+    bool completed() const { return m_completed; }
 
 private:
     bool m_accepted = false;

@@ -42,6 +42,7 @@ engine::Routine TransitionViaEmpty::LoadEmptyScene() {
             co_await engine::NextFrame{};
         }
     }
+    if (completed()) co_return; // stopped while the old scene was unloading
     if (CheckAllOffers(current_scene) == OfferReply::ShowWithAds) ServiceCalls::SetAlpha(0);
 }
 

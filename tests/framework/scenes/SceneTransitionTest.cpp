@@ -5,13 +5,18 @@
 #include "framework/bridges/AdsInterop.h"
 #include "framework/core/ArgumentException.h"
 #include "framework/core/KeyListener.h"
+#include "framework/core/SafeEvent.h"
+#include "framework/core/ServiceFade.h"
+#include "engine/ui/CanvasGroup.h"
 #include "framework/scenes/LoadableAsyncOperation.h"
 #include "framework/scenes/LoadableObject.h"
 #include "framework/scenes/SceneLoaderBase.h"
 #include "framework/scenes/SceneOfferBase.h"
 #include "framework/scenes/TransitionHandler.h"
 
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,8 +28,13 @@ using KWB::SceneManagement::SceneLoaderBase;
 
 class SceneTransitionTest : public engine::testing::EngineFixture {
 protected:
-    void Start(const std::string& settings = R"({"scene_loader_debug": true, "first_scene_name": "B"})") {
+    void Start(const std::string& settings = R"({"scene_loader_debug": true, "first_scene_name": "B"})",
+               bool withFadeCover = false) {
         makeAssets({"A", "B", "C"});
+        if (withFadeCover) {
+            std::ifstream in(sourceAssets() / "Resources" / "FadeScreen.json");
+            writeFile("assets/Resources/FadeScreen.json", std::string(std::istreambuf_iterator<char>(in), {}));
+        }
         for (const char* s : {"A", "B", "C"})
             writeFile(std::string("assets/scenes/") + s + ".json", R"({"objects":[{"name":"Thing"}]})");
         writeFile("assets/Resources/ProjectSettings.json", settings);
@@ -268,6 +278,43 @@ TEST_F(SceneTransitionTest, StopWhileIdleDoesNothingAndStopsARunningOne) {
     EXPECT_FALSE(SceneLoaderBase::IsLoadingLevel());
     Step(5);
     EXPECT_EQ(active(), "A");
+}
+
+TEST_F(SceneTransitionTest, StoppedSimulationHeldForAnAdDoesNotReportTheScreenChange) {
+    Start();
+    int changed = 0, ads = 0;
+    SceneLoaderBase::SimulateTransition([&] { ++changed; }, [&] { ++ads; }, 0.f);
+    Step(3);
+    ASSERT_EQ(ads, 1);
+    ASSERT_TRUE(SceneLoaderBase::IsLoadingLevel()); // held until an ad closes
+    KWB::SceneManagement::TransitionHandler::Stop();
+    EXPECT_FALSE(SceneLoaderBase::IsLoadingLevel());
+    KWB::ADS::Core::AdsInterop::InterstitialClosed();
+    Step(3);
+    EXPECT_EQ(changed, 0);
+}
+
+TEST_F(SceneTransitionTest, StopWhileTheScreenIsBeingCoveredLoadsNothing) {
+    Start(R"({"scene_loader_debug": true, "first_scene_name": "B"})", true);
+    int obscured = 0;
+    SceneLoaderBase::OnScreenObscured() += KWB::SafeEvent<void()>::Handler([&] { ++obscured; });
+    SceneLoaderBase::SwitchToScene("B", 1.0f);
+    Step(3); // the cover fade is under way
+    KWB::SceneManagement::TransitionHandler::Stop();
+    EXPECT_FALSE(SceneLoaderBase::IsLoadingLevel());
+    Step(60);
+    EXPECT_EQ(active(), "A");
+    EXPECT_EQ(obscured, 0);
+    EXPECT_FALSE(logged("Load target scene: B"));
+    EXPECT_TRUE(SceneLoaderBase::SwitchToScene("C", 0.f)); // the loader is free again
+    ASSERT_TRUE(RunUntilIdle());
+    EXPECT_EQ(active(), "C");
+    // Stopped in the frame of the request, before its set-up ran: the screen is never covered.
+    SceneLoaderBase::SwitchToScene("A", 0.f);
+    KWB::SceneManagement::TransitionHandler::Stop();
+    Step(30);
+    EXPECT_EQ(active(), "C");
+    EXPECT_FLOAT_EQ(KWB::ServiceFade::agent()->fade_group()->alpha(), 0.f);
 }
 
 TEST_F(SceneTransitionTest, SetTargetOutsideATransitionIsAnError) {
