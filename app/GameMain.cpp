@@ -53,9 +53,8 @@ std::string HelpText() {
 }
 
 std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Options& o) {
-    auto need = [&](std::size_t& i, const std::string& name) -> std::optional<std::string> {
+    auto need = [&](std::size_t& i) -> std::optional<std::string> {
         if (i + 1 >= args.size()) return std::nullopt;
-        (void)name;
         return args[++i];
     };
     auto number = [](const std::string& s, double& out) {
@@ -65,7 +64,7 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Op
     };
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        auto value = [&]() { return need(i, a); };
+        auto value = [&]() { return need(i); };
         if (a == "--headless") o.headless = true;
         else if (a == "--editor") o.editor = true;
         else if (a == "--offline") o.offline = true;

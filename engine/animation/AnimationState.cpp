@@ -64,13 +64,19 @@ void AnimationState::end(std::shared_ptr<TrackEntry>& e) {
     keep->End.Raise(*keep);
 }
 
-std::shared_ptr<TrackEntry> AnimationState::SetAnimation(int index, std::string_view name, bool loop) {
+const SkeletonAnimationData* AnimationState::findForTrack(int index, std::string_view name) const {
     const SkeletonAnimationData* a = find(name);
     if (!a) return nullptr;
     if (index < 0) {
         Log::Warning("Skeleton animation " + m_owner + ": negative track " + std::to_string(index));
         return nullptr;
     }
+    return a;
+}
+
+std::shared_ptr<TrackEntry> AnimationState::SetAnimation(int index, std::string_view name, bool loop) {
+    const SkeletonAnimationData* a = findForTrack(index, name);
+    if (!a) return nullptr;
     auto entry = std::make_shared<TrackEntry>(a, index, loop);
     {
         Track* t = track(index, true);
@@ -87,12 +93,8 @@ std::shared_ptr<TrackEntry> AnimationState::SetAnimation(int index, std::string_
 }
 
 std::shared_ptr<TrackEntry> AnimationState::AddAnimation(int index, std::string_view name, bool loop, float delay) {
-    const SkeletonAnimationData* a = find(name);
+    const SkeletonAnimationData* a = findForTrack(index, name);
     if (!a) return nullptr;
-    if (index < 0) {
-        Log::Warning("Skeleton animation " + m_owner + ": negative track " + std::to_string(index));
-        return nullptr;
-    }
     auto entry = std::make_shared<TrackEntry>(a, index, loop);
     entry->m_delay = delay;
     Track* t = track(index, true);

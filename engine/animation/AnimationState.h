@@ -56,6 +56,8 @@ private:
         std::deque<std::shared_ptr<TrackEntry>> queue;
     };
     const SkeletonAnimationData* find(std::string_view name) const;
+    /// The animation to put on track `index`, or null (with a log line) for an unknown name or a negative track.
+    const SkeletonAnimationData* findForTrack(int index, std::string_view name) const;
     Track* track(int index, bool create);
     void end(std::shared_ptr<TrackEntry>& e);
     void advance(int index, float dt);

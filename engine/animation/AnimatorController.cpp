@@ -1,33 +1,20 @@
 #include "engine/animation/AnimatorController.h"
 
+#include "engine/animation/JsonFields.h"
 #include "engine/core/Log.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 namespace engine {
 namespace {
 
-float Num(const nlohmann::json& j, const char* key, float def) {
-    auto it = j.find(key);
-    return it != j.end() && it->is_number() ? it->get<float>() : def;
-}
-std::string Str(const nlohmann::json& j, const char* key) {
-    auto it = j.find(key);
-    return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-bool Flag(const nlohmann::json& j, const char* key, bool def) {
-    auto it = j.find(key);
-    return it != j.end() && it->is_boolean() ? it->get<bool>() : def;
-}
-const nlohmann::json& List(const nlohmann::json& j, const char* key) {
-    static const nlohmann::json empty = nlohmann::json::array();
-    auto it = j.find(key);
-    return it != j.end() && it->is_array() ? *it : empty;
-}
+using animdata::Flag;
+using animdata::List;
+using animdata::Num;
+using animdata::Str;
+
 
 Argument ReadArgument(const nlohmann::json& e) {
     if (auto it = e.find("int"); it != e.end() && it->is_number()) return it->get<int>();
@@ -57,11 +44,7 @@ int AnimatorController::FindParameter(std::string_view name) const {
 }
 
 std::shared_ptr<AnimatorController> AnimatorController::Load(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::stringstream ss;
-    if (in) ss << in.rdbuf();
-    nlohmann::json j = nlohmann::json::parse(ss.str(), nullptr, false);
-    return FromJson(j, file.string());
+    return FromJson(animdata::ReadFile(file), file.string());
 }
 
 std::shared_ptr<AnimatorController> AnimatorController::FromJson(const nlohmann::json& root, const std::string& source) {

@@ -1,29 +1,19 @@
 #include "engine/animation/SkeletonData.h"
 
+#include "engine/animation/JsonFields.h"
 #include "engine/core/Log.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 namespace engine {
 namespace {
 
-float Num(const nlohmann::json& j, const char* key, float def) {
-    auto it = j.find(key);
-    return it != j.end() && it->is_number() ? it->get<float>() : def;
-}
-std::string Str(const nlohmann::json& j, const char* key) {
-    auto it = j.find(key);
-    return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-const nlohmann::json& List(const nlohmann::json& j, const char* key) {
-    static const nlohmann::json empty = nlohmann::json::array();
-    auto it = j.find(key);
-    return it != j.end() && it->is_array() ? *it : empty;
-}
+using animdata::List;
+using animdata::Num;
+using animdata::Str;
+
 
 std::vector<BoneKey> Keys(const nlohmann::json& j, const char* key, const char* xName, float def) {
     std::vector<BoneKey> out;
@@ -58,10 +48,7 @@ const SkeletonAnimationData* SkeletonData::FindAnimation(std::string_view name) 
 }
 
 std::shared_ptr<SkeletonData> SkeletonData::Load(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::stringstream ss;
-    if (in) ss << in.rdbuf();
-    return FromJson(nlohmann::json::parse(ss.str(), nullptr, false), file.string());
+    return FromJson(animdata::ReadFile(file), file.string());
 }
 
 std::shared_ptr<SkeletonData> SkeletonData::FromJson(const nlohmann::json& root, const std::string& source) {

@@ -92,7 +92,6 @@ void Engine::Shutdown() {
     Lifecycle::Reset();
     RoutineScheduler::Reset();
     StaticReset::ResetAll();
-    Lifecycle::Reset();
     g = State();
 }
 

@@ -78,18 +78,6 @@ const TypeInfo* RecordInfo(std::type_index type);
 void ReadRecordFields(const TypeInfo& info, const nlohmann::json& j, void* obj, LoadContext& ctx);
 void CopyRecordFields(const TypeInfo& info, const void* src, void* dst, CloneContext& ctx);
 bool ReadFloat(const nlohmann::json& j, float& out);
-template <class T>
-struct IsVector : std::false_type {};
-template <class T>
-struct IsVector<std::vector<T>> : std::true_type {};
-template <class T>
-struct IsRef : std::false_type {};
-template <class T>
-struct IsRef<Ref<T>> : std::true_type {};
-template <class T>
-struct IsShared : std::false_type {};
-template <class T>
-struct IsShared<std::shared_ptr<T>> : std::true_type {};
 } // namespace detail
 
 template <class T, class = void>

@@ -122,8 +122,6 @@ void Lifecycle::LogHookException(Component* c, const char* hook, const std::exce
     Log::Exception(e, where + " " + hook + ":");
 }
 
-void Lifecycle::Guard(Component* c, const char* hook, const std::function<void()>& fn) { Call(c, hook, fn); }
-
 void Lifecycle::EnableComponent(Component* c) {
     if (c->m_enabledInEngine || c->m_destroyed) return;
     c->m_enabledInEngine = true;
@@ -231,7 +229,6 @@ void Lifecycle::RunStarts() {
 
 namespace {
 void markPending(GameObject* g) {
-    g->transform(); // keep shape
     for (auto& c : g->components()) Lifecycle::MarkPending(c.get());
     Lifecycle::MarkPending(g);
     for (auto* ch : g->transform()->children()) markPending(ch->gameObject());

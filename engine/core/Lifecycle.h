@@ -107,7 +107,6 @@ public:
                              bool worldPositionStays, bool suffix);
 
     /// Calls a hook, logging an exception it throws.
-    static void Guard(Component* c, const char* hook, const std::function<void()>& fn);
     template <class F>
     static void Call(Component* c, const char* hook, F&& fn) {
         try {

@@ -293,8 +293,6 @@ void SceneSwitcher::ProcessEndOfFrame() {
     }
 }
 
-bool SceneSwitcher::Busy() { return !g_loads.empty() || !g_unloads.empty(); }
-
 void SceneSwitcher::LoadFirstScene(std::string_view name) {
     int index;
     if (!nameToIndex(name, index)) return;

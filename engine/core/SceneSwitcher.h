@@ -8,7 +8,6 @@ class SceneSwitcher {
 public:
     /// Applies unloads and synchronous loads, and advances the async load at the head of the queue.
     static void ProcessEndOfFrame();
-    static bool Busy();
     /// Loads a scene at once (start-up); the result shows in SceneManager::GetActiveScene.
     static void LoadFirstScene(std::string_view name);
 };
