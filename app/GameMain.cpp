@@ -4,26 +4,26 @@
 
 #include "engine/modules/RegisterModules.h"
 
-#include "engine/backend/common/ImageDecoder.h"
-#include "engine/backend/headless/HeadlessLoop.h"
-#include "engine/backend/common/ImGuiOverlay.h"
-#include "engine/backend/sdl/ImGuiSdlEvents.h"
-#include "engine/backend/common/SdlRenderDevice.h"
-#include "engine/render/Graphics.h"
-#include "engine/backend/headless/OffscreenRenderDevice.h"
-#include "engine/backend/sdl/SdlWindow.h"
 #include "engine/backend/common/AudioDecoder.h"
+#include "engine/backend/common/ImGuiOverlay.h"
+#include "engine/backend/common/ImageDecoder.h"
+#include "engine/backend/common/SdlRenderDevice.h"
+#include "engine/backend/headless/HeadlessLoop.h"
+#include "engine/backend/headless/OffscreenRenderDevice.h"
+#include "engine/backend/sdl/ImGuiSdlEvents.h"
 #include "engine/backend/sdl/SdlAudioDevice.h"
+#include "engine/backend/sdl/SdlWindow.h"
 #include "engine/core/Engine.h"
-#include "engine/input/InputScript.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProjectSettings.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneSwitcher.h"
+#include "engine/input/InputScript.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Paths.h"
-#include "engine/platform/Reachability.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/Reachability.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/ScreenCapture.h"
 #include "framework/RegisterTypes.h"
 #include "framework/core/StartupHooks.h"
@@ -65,17 +65,24 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Op
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&]() { return need(i); };
-        if (a == "--headless") o.headless = true;
-        else if (a == "--editor") o.editor = true;
-        else if (a == "--offline") o.offline = true;
-        else if (a == "--help" || a == "-h") o.help = true;
+        if (a == "--headless")
+            o.headless = true;
+        else if (a == "--editor")
+            o.editor = true;
+        else if (a == "--offline")
+            o.offline = true;
+        else if (a == "--help" || a == "-h")
+            o.help = true;
         else if (a == "--frames" || a == "--seconds" || a == "--seed" || a == "--screenshot-every") {
             auto v = value();
             double d = 0;
             if (!v || !number(*v, d) || d < 0) return a + " needs a non-negative number";
-            if (a == "--frames") o.frames = static_cast<long>(d);
-            else if (a == "--seconds") o.seconds = d;
-            else if (a == "--seed") o.seed = static_cast<unsigned long long>(d);
+            if (a == "--frames")
+                o.frames = static_cast<long>(d);
+            else if (a == "--seconds")
+                o.seconds = d;
+            else if (a == "--seed")
+                o.seed = static_cast<unsigned long long>(d);
             else {
                 o.screenshotEvery = static_cast<long>(d);
                 auto dir = value();
@@ -86,17 +93,24 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Op
                    a == "--data-dir" || a == "--assets" || a == "--log-level") {
             auto v = value();
             if (!v) return a + " needs a value";
-            if (a == "--script") o.script = *v;
-            else if (a == "--screenshot") o.screenshot = *v;
-            else if (a == "--scene") o.scene = *v;
+            if (a == "--script")
+                o.script = *v;
+            else if (a == "--screenshot")
+                o.screenshot = *v;
+            else if (a == "--scene")
+                o.scene = *v;
             else if (a == "--platform") {
-                if (*v != "desktop" && *v != "android" && *v != "ios") return "--platform takes desktop, android or ios";
+                if (*v != "desktop" && *v != "android" && *v != "ios")
+                    return "--platform takes desktop, android or ios";
                 o.platform = *v;
-            } else if (a == "--data-dir") o.dataDir = *v;
-            else if (a == "--assets") o.assets = *v;
+            } else if (a == "--data-dir")
+                o.dataDir = *v;
+            else if (a == "--assets")
+                o.assets = *v;
             else {
                 engine::LogLevel l;
-                if (!engine::Log::ParseLevel(*v, l)) return "--log-level takes debug, info, warning, error or none";
+                if (!engine::Log::ParseLevel(*v, l))
+                    return "--log-level takes debug, info, warning, error or none";
                 o.logLevel = *v;
             }
         } else {
@@ -175,8 +189,8 @@ int GameMain(int argc, char** argv) {
     }
     KWB::StartupHooks::RunPhase(KWB::StartupHooks::Phase::AfterFirstScene);
     if (!o.script.empty()) engine::InputScript::Run(o.script); // a bad script logs and plays nothing
-    // Drawing: the window unless --headless or no display; headless draws offscreen when screenshots are asked
-    // for (else into the recording null device).
+    // Drawing: the window unless --headless or no display; headless draws offscreen when screenshots are
+    // asked for (else into the recording null device).
     bool windowed = !o.headless && engine::WindowAvailable();
     if (!o.headless && !windowed) {
         // Without a display the run still shows what it drew: a screenshot every second.
@@ -188,7 +202,8 @@ int GameMain(int argc, char** argv) {
         engine::Log::Info("No display available: running headless, screenshots in " +
                           (o.screenshotDir.empty() ? o.screenshot : o.screenshotDir));
     }
-    if (o.screenshotEvery > 0) engine::ScreenCapture::CaptureEvery(static_cast<int>(o.screenshotEvery), o.screenshotDir);
+    if (o.screenshotEvery > 0)
+        engine::ScreenCapture::CaptureEvery(static_cast<int>(o.screenshotEvery), o.screenshotDir);
     long ran = -1;
     if (windowed) {
         engine::SdlAudioDevice::InstallDefault();

@@ -1,4 +1,6 @@
 // gorva: the game. Runs in a window, or headless for tests and scripted runs.
 #include "app/GameMain.h"
 
-int main(int argc, char** argv) { return gorva::GameMain(argc, argv); }
+int main(int argc, char** argv) {
+    return gorva::GameMain(argc, argv);
+}

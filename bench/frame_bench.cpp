@@ -48,9 +48,11 @@ void initEngine() {
 
 void BM_EngineFrame(benchmark::State& state) {
     initEngine();
-    for (int i = 0; i < state.range(0); ++i) GameObject::Create("S")->AddComponent<Spinner>();
+    for (int i = 0; i < state.range(0); ++i)
+        GameObject::Create("S")->AddComponent<Spinner>();
     Engine::Step(2);
-    for (auto _ : state) Engine::Step(1);
+    for (auto _ : state)
+        Engine::Step(1);
     state.SetItemsProcessed(state.iterations() * state.range(0));
     Engine::Shutdown();
 }
@@ -58,9 +60,11 @@ BENCHMARK(BM_EngineFrame)->Arg(100)->Arg(1000)->Arg(10000);
 
 void BM_PlainLoop(benchmark::State& state) {
     std::vector<std::unique_ptr<PlainBase>> items;
-    for (int i = 0; i < state.range(0); ++i) items.push_back(std::make_unique<PlainSpinner>());
+    for (int i = 0; i < state.range(0); ++i)
+        items.push_back(std::make_unique<PlainSpinner>());
     for (auto _ : state) {
-        for (auto& p : items) p->Update();
+        for (auto& p : items)
+            p->Update();
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -71,9 +75,11 @@ BENCHMARK(BM_PlainLoop)->Arg(100)->Arg(1000)->Arg(10000);
 void BM_PlainLoopSameObjects(benchmark::State& state) {
     initEngine();
     std::vector<Component*> items;
-    for (int i = 0; i < state.range(0); ++i) items.push_back(GameObject::Create("S")->AddComponent<Spinner>());
+    for (int i = 0; i < state.range(0); ++i)
+        items.push_back(GameObject::Create("S")->AddComponent<Spinner>());
     for (auto _ : state) {
-        for (auto* c : items) c->Update();
+        for (auto* c : items)
+            c->Update();
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -85,7 +91,8 @@ void BM_InstantiateDestroyTemplate(benchmark::State& state) {
     initEngine();
     GameObject* root = GameObject::Create("Tpl");
     root->AddComponent<Spinner>();
-    for (int i = 0; i < 9; ++i) GameObject::Create("Part", root->transform())->AddComponent<Spinner>();
+    for (int i = 0; i < 9; ++i)
+        GameObject::Create("Part", root->transform())->AddComponent<Spinner>();
     root->SetActive(false);
     for (auto _ : state) {
         GameObject* copy = Object::Instantiate(root);
@@ -103,7 +110,8 @@ void BM_RoutineResumes(benchmark::State& state) {
         auto* s = GameObject::Create("R")->AddComponent<Spinner>();
         s->StartCoroutine(s->Loop());
     }
-    for (auto _ : state) Engine::Step(1);
+    for (auto _ : state)
+        Engine::Step(1);
     state.SetItemsProcessed(state.iterations() * state.range(0));
     Engine::Shutdown();
 }

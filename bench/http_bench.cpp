@@ -14,10 +14,13 @@ constexpr int kRequests = 200;
 
 struct Server {
     Server() {
-        server.Get("/text", [](const httplib::Request&, httplib::Response& r) { r.set_content(std::string(512, 'x'), "text/plain"); });
+        server.Get("/text", [](const httplib::Request&, httplib::Response& r) {
+            r.set_content(std::string(512, 'x'), "text/plain");
+        });
         port = server.bind_to_any_port("127.0.0.1");
         thread = std::thread([this] { server.listen_after_bind(); });
-        while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        while (!server.is_running())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         url = "http://127.0.0.1:" + std::to_string(port) + "/text";
     }
     ~Server() {

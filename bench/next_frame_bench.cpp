@@ -33,12 +33,15 @@ void initEngine() {
 }
 
 std::atomic<long> g_ran{0};
-void Tick() { g_ran.fetch_add(1, std::memory_order_relaxed); }
+void Tick() {
+    g_ran.fetch_add(1, std::memory_order_relaxed);
+}
 
 // Baseline: frames with nothing queued.
 void BM_EmptyFrame(benchmark::State& state) {
     initEngine();
-    for (auto _ : state) engine::Engine::Step(1);
+    for (auto _ : state)
+        engine::Engine::Step(1);
     engine::Engine::Shutdown();
 }
 BENCHMARK(BM_EmptyFrame);
@@ -55,17 +58,20 @@ void BM_PostFromFourThreadsWhileFramesRun(benchmark::State& state) {
             threads.emplace_back([&] {
                 while (!go.load()) {
                 }
-                for (int i = 0; i < kPosts / kThreads; ++i) KWB::NextFrameCall::Add(&Tick);
+                for (int i = 0; i < kPosts / kThreads; ++i)
+                    KWB::NextFrameCall::Add(&Tick);
             });
         go = true;
         while (g_ran.load() < kPosts) {
             engine::Engine::Step(1);
             ++frames;
         }
-        for (auto& th : threads) th.join();
+        for (auto& th : threads)
+            th.join();
     }
     state.SetItemsProcessed(state.iterations() * kPosts);
-    state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+    state.counters["frames"] =
+        benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
     engine::Engine::Shutdown();
 }
 BENCHMARK(BM_PostFromFourThreadsWhileFramesRun)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -75,7 +81,8 @@ void BM_PostFromMainThreadThenDispatch(benchmark::State& state) {
     initEngine();
     for (auto _ : state) {
         g_ran = 0;
-        for (int i = 0; i < kPosts; ++i) KWB::NextFrameCall::Add(&Tick);
+        for (int i = 0; i < kPosts; ++i)
+            KWB::NextFrameCall::Add(&Tick);
         engine::Engine::Step(1);
     }
     state.SetItemsProcessed(state.iterations() * kPosts);
@@ -87,7 +94,8 @@ BENCHMARK(BM_PostFromMainThreadThenDispatch)->Unit(benchmark::kMillisecond);
 void BM_PostOnly(benchmark::State& state) {
     initEngine();
     for (auto _ : state) {
-        for (int i = 0; i < kPosts; ++i) KWB::NextFrameCall::Add(&Tick);
+        for (int i = 0; i < kPosts; ++i)
+            KWB::NextFrameCall::Add(&Tick);
         state.PauseTiming();
         engine::Engine::Step(1);
         state.ResumeTiming();
@@ -102,7 +110,8 @@ void BM_DispatchOnly(benchmark::State& state) {
     initEngine();
     for (auto _ : state) {
         state.PauseTiming();
-        for (int i = 0; i < kPosts; ++i) KWB::NextFrameCall::Add(&Tick);
+        for (int i = 0; i < kPosts; ++i)
+            KWB::NextFrameCall::Add(&Tick);
         state.ResumeTiming();
         engine::Engine::Step(1);
     }

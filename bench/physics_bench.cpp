@@ -50,7 +50,8 @@ void BM_RawBox2D(benchmark::State& state) {
             fd.friction = 0.4f;
             b->CreateFixture(&fd);
         }
-        for (int s = 0; s < kSteps; ++s) world.Step(0.02f, 8, 3);
+        for (int s = 0; s < kSteps; ++s)
+            world.Step(0.02f, 8, 3);
         benchmark::DoNotOptimize(world.GetContactCount());
     }
 }
@@ -78,7 +79,8 @@ void BM_EngineLayer(benchmark::State& state) {
             g->AddComponent<engine::CircleCollider2D>()->radius(kRadius);
             g->AddComponent<engine::Rigidbody2D>();
         }
-        for (int s = 0; s < kSteps; ++s) engine::Physics2D::Simulate(0.02f);
+        for (int s = 0; s < kSteps; ++s)
+            engine::Physics2D::Simulate(0.02f);
         state.PauseTiming();
         engine::Engine::Shutdown();
         state.ResumeTiming();

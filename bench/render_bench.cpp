@@ -28,9 +28,9 @@ constexpr int kTextures = 4;
 struct Scene {
     std::shared_ptr<OffscreenRenderDevice> device;
     std::vector<std::shared_ptr<Sprite>> sprites;
-    std::vector<SDL_Texture*> direct;       // the same pictures, uploaded by hand
-    std::vector<SDL_Vertex> vertices;       // 4 per sprite, in draw order
-    std::vector<int> textureOf;             // per sprite
+    std::vector<SDL_Texture*> direct; // the same pictures, uploaded by hand
+    std::vector<SDL_Vertex> vertices; // 4 per sprite, in draw order
+    std::vector<int> textureOf;       // per sprite
 };
 
 Scene& scene() {
@@ -50,8 +50,8 @@ Scene& scene() {
         for (int t = 0; t < kTextures; ++t) {
             char texName[16];
             std::snprintf(texName, sizeof texName, "t%d", t);
-            auto tex = Texture2D::Solid(texName, 32, 32, static_cast<std::uint8_t>(60 * t + 40),
-                                        200, static_cast<std::uint8_t>(255 - 50 * t), 220);
+            auto tex = Texture2D::Solid(texName, 32, 32, static_cast<std::uint8_t>(60 * t + 40), 200,
+                                        static_cast<std::uint8_t>(255 - 50 * t), 220);
             sc->sprites.push_back(Sprite::Create(tex));
             SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormatFrom(
                 const_cast<std::uint8_t*>(tex->pixels().data()), 32, 32, 32, 128, SDL_PIXELFORMAT_ABGR8888);
@@ -127,15 +127,16 @@ void BM_DirectSdlBatched(benchmark::State& state) {
     SDL_Renderer* r = s.device->sdlRenderer();
     std::vector<int> idx;
     for (int i = 0; i < kSprites; ++i)
-        for (int k : {0, 1, 2, 0, 2, 3}) idx.push_back(i * 4 + k);
+        for (int k : {0, 1, 2, 0, 2, 3})
+            idx.push_back(i * 4 + k);
     for (auto _ : state) {
         SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
         SDL_RenderClear(r);
         int start = 0;
         for (int i = 1; i <= kSprites; ++i)
             if (i == kSprites || s.textureOf[i] != s.textureOf[start]) {
-                SDL_RenderGeometry(r, s.direct[s.textureOf[start]], s.vertices.data(), kSprites * 4, &idx[start * 6],
-                                   (i - start) * 6);
+                SDL_RenderGeometry(r, s.direct[s.textureOf[start]], s.vertices.data(), kSprites * 4,
+                                   &idx[start * 6], (i - start) * 6);
                 start = i;
             }
         SDL_RenderFlush(r);

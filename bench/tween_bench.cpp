@@ -19,7 +19,8 @@ struct Targets {
 void BM_PlainLoop(benchmark::State& state) {
     Targets t;
     std::vector<float> elapsed(kCount, 0.f), start(kCount, 0.f), end(kCount);
-    for (int i = 0; i < kCount; ++i) end[static_cast<std::size_t>(i)] = static_cast<float>(i);
+    for (int i = 0; i < kCount; ++i)
+        end[static_cast<std::size_t>(i)] = static_cast<float>(i);
     const float duration = 1e6f; // never ends during the run
     for (auto _ : state) {
         for (std::size_t i = 0; i < kCount; ++i) {

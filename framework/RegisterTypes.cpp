@@ -4,18 +4,21 @@
 #include "engine/core/TypeRegistry.h"
 #include "framework/core/ApplicationEventAgent.h"
 #include "framework/core/CoroutineHandler.h"
+#include "framework/core/ExternalLinkComponent.h"
 #include "framework/core/KWBSettingsData.h"
 #include "framework/core/KeyListener.h"
+#include "framework/core/Linker.h"
 #include "framework/core/MainThreadDispatcher.h"
 #include "framework/core/NextFrameCall.h"
-#include "framework/core/OrientationMonitor.h"
-#include "framework/core/StartupHooks.h"
-#include "framework/core/ExternalLinkComponent.h"
-#include "framework/core/Linker.h"
 #include "framework/core/OpenURL.h"
+#include "framework/core/OrientationMonitor.h"
 #include "framework/core/PauseButton.h"
 #include "framework/core/PauseToggleButton.h"
 #include "framework/core/ServiceFade.h"
+#include "framework/core/StartupHooks.h"
+#include "framework/scenes/LoadingIndicator.h"
+#include "framework/scenes/LoadingPercent.h"
+#include "framework/scenes/LoadingProgressRect.h"
 #include "framework/ui/Alignment.h"
 #include "framework/ui/DestroyWithDelay.h"
 #include "framework/ui/EndlessRotation.h"
@@ -23,9 +26,6 @@
 #include "framework/ui/PointerClickHandler.h"
 #include "framework/ui/SmartAspectRatio.h"
 #include "framework/ui/ToggleButton.h"
-#include "framework/scenes/LoadingIndicator.h"
-#include "framework/scenes/LoadingPercent.h"
-#include "framework/scenes/LoadingProgressRect.h"
 
 namespace KWB {
 
@@ -33,7 +33,9 @@ void RegisterTypes() {
     using engine::TypeRegistry;
     NextFrameCall::BindMainThread();
 
-    TypeRegistry::Record<PathInfo>("PathInfo").Field("prefix", &PathInfo::prefix).Field("postfix", &PathInfo::postfix);
+    TypeRegistry::Record<PathInfo>("PathInfo")
+        .Field("prefix", &PathInfo::prefix)
+        .Field("postfix", &PathInfo::postfix);
     TypeRegistry::Record<Audio::AudioGroupSettings>("AudioGroupSettings")
         .Field("isMusicLike", &Audio::AudioGroupSettings::isMusicLike)
         .Field("isSoloGroup", &Audio::AudioGroupSettings::isSoloGroup)
@@ -91,21 +93,55 @@ void RegisterTypes() {
     TypeRegistry::Component<ServiceFade>("ServiceFade").Base<engine::Behaviour>();
     TypeRegistry::Component<Linker::ServiceFade>("KWB.Linker.ServiceFade").Base<ServiceFade>();
     TypeRegistry::Record<Linker::EditorKWBSettingsData>("KWB.Linker.EditorKWBSettingsData");
-    TypeRegistry::Record<Linker::ProjectSettingsContainer>("KWB.Linker.ProjectSettingsContainer").Base<KWBSettingsData>();
+    TypeRegistry::Record<Linker::ProjectSettingsContainer>("KWB.Linker.ProjectSettingsContainer")
+        .Base<KWBSettingsData>();
     TypeRegistry::Component<PointerClickBase>("PointerClickBase").Base<engine::Behaviour>();
     TypeRegistry::Component<PointerClickHandler>("PointerClickHandler").Base<PointerClickBase>();
-    TypeRegistry::Component<ButtonClickHandler>("ButtonClickHandler").Base<engine::Behaviour>().Field("center_pivot", &ButtonClickHandler::center_pivot);
-    TypeRegistry::Component<ToggleButton>("ToggleButton").Base<engine::Behaviour>().Field("center_pivot", &ToggleButton::center_pivot);
-    TypeRegistry::Component<PauseButton>("PauseButton").Base<ButtonClickHandler>().Field("pause", &PauseButton::pause);
+    TypeRegistry::Component<ButtonClickHandler>("ButtonClickHandler")
+        .Base<engine::Behaviour>()
+        .Field("center_pivot", &ButtonClickHandler::center_pivot);
+    TypeRegistry::Component<ToggleButton>("ToggleButton")
+        .Base<engine::Behaviour>()
+        .Field("center_pivot", &ToggleButton::center_pivot);
+    TypeRegistry::Component<PauseButton>("PauseButton")
+        .Base<ButtonClickHandler>()
+        .Field("pause", &PauseButton::pause);
     TypeRegistry::Component<PauseToggleButton>("PauseToggleButton").Base<ButtonClickHandler>();
     TypeRegistry::Component<OpenURL>("OpenURL").Base<PointerClickBase>().Field("URL", &OpenURL::URL);
-    TypeRegistry::Component<ExternalLinkComponent>("ExternalLinkComponent").Base<engine::Behaviour>().Field("is_static", &ExternalLinkComponent::is_static).Field("OnExternalLinkShow", &ExternalLinkComponent::OnExternalLinkShow).Field("OnExternalLinkHide", &ExternalLinkComponent::OnExternalLinkHide).Method("CreateLink", &ExternalLinkComponent::CreateLink).Method("DestroyLink", &ExternalLinkComponent::DestroyLink);
-    TypeRegistry::Component<Alignment>("Alignment").Base<engine::Behaviour>().Field("awakeApply", &Alignment::awakeApply).Field("relative", &Alignment::relative).Field("hAlign", &Alignment::hAlign).Field("vAlign", &Alignment::vAlign).Field("xOffset", &Alignment::xOffset).Field("yOffset", &Alignment::yOffset);
-    TypeRegistry::Record<SmartAspectRatio::Aspect>("SmartAspectRatio.Aspect").Field("x", &SmartAspectRatio::Aspect::x).Field("y", &SmartAspectRatio::Aspect::y).Field("type", &SmartAspectRatio::Aspect::type);
-    TypeRegistry::Component<SmartAspectRatio>("SmartAspectRatio").Base<engine::Behaviour>().Field("defaultAspectX", &SmartAspectRatio::defaultAspectX).Field("defaultAspectY", &SmartAspectRatio::defaultAspectY).Field("aspects", &SmartAspectRatio::aspects);
-    TypeRegistry::Component<EndlessRotation>("EndlessRotation").Base<engine::Behaviour>().Field("current_speed", &EndlessRotation::current_speed);
-    TypeRegistry::Component<Utility::DestroyWithDelay>("DestroyWithDelay").Base<engine::Behaviour>().Field("seconds", &Utility::DestroyWithDelay::seconds).Method("OnStart", &Utility::DestroyWithDelay::OnStart);
-    TypeRegistry::Component<Utility::ObsoletedPrefabComponent>("ObsoletedPrefabComponent").Base<engine::Behaviour>().Field("comment", &Utility::ObsoletedPrefabComponent::comment);
+    TypeRegistry::Component<ExternalLinkComponent>("ExternalLinkComponent")
+        .Base<engine::Behaviour>()
+        .Field("is_static", &ExternalLinkComponent::is_static)
+        .Field("OnExternalLinkShow", &ExternalLinkComponent::OnExternalLinkShow)
+        .Field("OnExternalLinkHide", &ExternalLinkComponent::OnExternalLinkHide)
+        .Method("CreateLink", &ExternalLinkComponent::CreateLink)
+        .Method("DestroyLink", &ExternalLinkComponent::DestroyLink);
+    TypeRegistry::Component<Alignment>("Alignment")
+        .Base<engine::Behaviour>()
+        .Field("awakeApply", &Alignment::awakeApply)
+        .Field("relative", &Alignment::relative)
+        .Field("hAlign", &Alignment::hAlign)
+        .Field("vAlign", &Alignment::vAlign)
+        .Field("xOffset", &Alignment::xOffset)
+        .Field("yOffset", &Alignment::yOffset);
+    TypeRegistry::Record<SmartAspectRatio::Aspect>("SmartAspectRatio.Aspect")
+        .Field("x", &SmartAspectRatio::Aspect::x)
+        .Field("y", &SmartAspectRatio::Aspect::y)
+        .Field("type", &SmartAspectRatio::Aspect::type);
+    TypeRegistry::Component<SmartAspectRatio>("SmartAspectRatio")
+        .Base<engine::Behaviour>()
+        .Field("defaultAspectX", &SmartAspectRatio::defaultAspectX)
+        .Field("defaultAspectY", &SmartAspectRatio::defaultAspectY)
+        .Field("aspects", &SmartAspectRatio::aspects);
+    TypeRegistry::Component<EndlessRotation>("EndlessRotation")
+        .Base<engine::Behaviour>()
+        .Field("current_speed", &EndlessRotation::current_speed);
+    TypeRegistry::Component<Utility::DestroyWithDelay>("DestroyWithDelay")
+        .Base<engine::Behaviour>()
+        .Field("seconds", &Utility::DestroyWithDelay::seconds)
+        .Method("OnStart", &Utility::DestroyWithDelay::OnStart);
+    TypeRegistry::Component<Utility::ObsoletedPrefabComponent>("ObsoletedPrefabComponent")
+        .Base<engine::Behaviour>()
+        .Field("comment", &Utility::ObsoletedPrefabComponent::comment);
 
     StartupHooks::RegisterAll();
 }

@@ -51,8 +51,8 @@ struct Sdk : std::enable_shared_from_this<Sdk> {
 
     std::string statusJson(int type) {
         bool ready = isReady(type);
-        nlohmann::json rec = {{"type", type}, {"name", kNetwork}, {"state", ready ? 0 : 1},
-                              {"ready", ready ? 1 : 0}, {"error", ""}, {"version", "0.1-standin"}};
+        nlohmann::json rec = {{"type", type},           {"name", kNetwork}, {"state", ready ? 0 : 1},
+                              {"ready", ready ? 1 : 0}, {"error", ""},      {"version", "0.1-standin"}};
         return rec.dump();
     }
 
@@ -73,7 +73,8 @@ struct Sdk : std::enable_shared_from_this<Sdk> {
                     copy = self->listeners;
                 }
                 std::string json = self->statusJson(type);
-                for (auto& l : copy) l->InvokeWith("onAdStatusChanged", json);
+                for (auto& l : copy)
+                    l->InvokeWith("onAdStatusChanged", json);
             },
             std::chrono::milliseconds(delayMs + 1));
     }
@@ -156,10 +157,10 @@ std::shared_ptr<FakeJavaObject> makeBridge(const std::shared_ptr<Sdk>& sdk, cons
         return Value();
     });
     o.On("getLastActiveMediation", [](const Args&) { return Value(kNetwork); });
-    o.On("getMediationStatus", [sdk](const Args& a) {
-        return Value("{\"infos\":[" + sdk->statusJson(intArg(a, 0)) + "]}");
-    });
-    o.On("getMediationOrder", [](const Args&) { return Value(std::string("{\"infos\":[{\"name\":\"") + kNetwork + "\"}]}"); });
+    o.On("getMediationStatus",
+         [sdk](const Args& a) { return Value("{\"infos\":[" + sdk->statusJson(intArg(a, 0)) + "]}"); });
+    o.On("getMediationOrder",
+         [](const Args&) { return Value(std::string("{\"infos\":[{\"name\":\"") + kNetwork + "\"}]}"); });
     o.On("getEnabledAdTypes", [sdk](const Args&) {
         std::lock_guard lock(sdk->mutex);
         return Value(sdk->enabledFlags);

@@ -15,7 +15,9 @@ using engine::android::Value;
 using Args = std::vector<Value>;
 
 namespace {
-Value none(const Args&) { return Value(); }
+Value none(const Args&) {
+    return Value();
+}
 
 void registerPlayer() {
     auto activity = std::make_shared<FakeJavaObject>("android.app.Activity");
@@ -30,7 +32,8 @@ void registerPlayer() {
 
 void registerUtils() {
     auto utils = std::make_shared<StandInClass>("com.dovevuzedu.utility.Utils");
-    utils->OnStatic("convertDpToPixel", [](const Args& a) { return Value(a.at(0).as<float>() * 2.0f /* a 320 dpi screen */); });
+    utils->OnStatic("convertDpToPixel",
+                    [](const Args& a) { return Value(a.at(0).as<float>() * 2.0f /* a 320 dpi screen */); });
     // The desktop has none of the maker's games installed.
     utils->OnStatic("filterInstalledApps", [](const Args&) { return Value(std::vector<std::int32_t>{}); });
     JavaBridge::RegisterClass(utils);
@@ -57,7 +60,8 @@ void registerNotification() {
     n->OnStatic("getAllSavedNotificationsString", [state](const Args&) {
         std::lock_guard lock(state->mutex);
         std::string all;
-        for (auto& s : state->scheduled) all += s + "\n";
+        for (auto& s : state->scheduled)
+            all += s + "\n";
         return Value(all);
     });
     JavaBridge::RegisterClass(n);
@@ -66,7 +70,8 @@ void registerNotification() {
 void registerVibration() {
     auto v = std::make_shared<StandInClass>("com.dovevuzedu.nativevibration.Vibration");
     v->OnStatic("Vibrate", [](const Args& a) {
-        engine::Log::Debug("Vibration stand-in: " + std::to_string(a.empty() ? 0 : a[0].as<std::int64_t>()) + " ms");
+        engine::Log::Debug("Vibration stand-in: " + std::to_string(a.empty() ? 0 : a[0].as<std::int64_t>()) +
+                           " ms");
         return Value();
     });
     JavaBridge::RegisterClass(v);
@@ -106,8 +111,9 @@ void registerPopularity() {
             std::lock_guard lock(st->mutex);
             return Value(st->lastPosition);
         });
-        for (const char* m : {"cancelNotify", "callCheckAllApplications", "buildNotification", "setModeScheduleNotify",
-                              "setNotificationStyle", "setBrandName", "setNotificationText", "clearNotificationText"})
+        for (const char* m :
+             {"cancelNotify", "callCheckAllApplications", "buildNotification", "setModeScheduleNotify",
+              "setNotificationStyle", "setBrandName", "setNotificationText", "clearNotificationText"})
             o->On(m, none);
         o->On("getStoredDataVersion", [st](const Args&) {
             std::lock_guard lock(st->mutex);

@@ -6,7 +6,8 @@ namespace engine::android {
 
 namespace {
 int countOf(const std::vector<JavaCall>& calls, const std::string& method) {
-    return static_cast<int>(std::count_if(calls.begin(), calls.end(), [&](auto& c) { return c.method == method; }));
+    return static_cast<int>(
+        std::count_if(calls.begin(), calls.end(), [&](auto& c) { return c.method == method; }));
 }
 } // namespace
 

@@ -28,19 +28,14 @@ public:
     virtual std::shared_ptr<JavaObject> Construct(const std::vector<Value>& args);
 
     /// Typed static call: `cls->CallStatic<int>("filterInstalledApps", text)`.
-    template <class R = void, class... A>
-    R CallStatic(const std::string& method, A&&... args) {
+    template <class R = void, class... A> R CallStatic(const std::string& method, A&&... args) {
         Value v = CallStaticMethod(method, std::vector<Value>{Value(std::forward<A>(args))...});
         if constexpr (!std::is_void_v<R>) return v.as<R>();
     }
     /// Typed static field read: `cls->GetStatic<int>("SDK_INT")`.
-    template <class R>
-    R GetStatic(const std::string& field) {
-        return GetStaticField(field).as<R>();
-    }
+    template <class R> R GetStatic(const std::string& field) { return GetStaticField(field).as<R>(); }
     /// Makes an instance with arguments; never answers null (a failure throws JavaException).
-    template <class... A>
-    std::shared_ptr<JavaObject> New(A&&... args) {
+    template <class... A> std::shared_ptr<JavaObject> New(A&&... args) {
         auto obj = Construct(std::vector<Value>{Value(std::forward<A>(args))...});
         if (!obj) throw JavaException("java.lang.InstantiationException: " + m_name);
         return obj;

@@ -26,16 +26,12 @@ public:
     virtual void SetField(const std::string& field, const Value& value);
 
     /// Typed call: `obj->Call<int>("getBannerHeight")`, `obj->Call("show", 1, proxy)`.
-    template <class R = void, class... A>
-    R Call(const std::string& method, A&&... args) {
+    template <class R = void, class... A> R Call(const std::string& method, A&&... args) {
         Value v = CallMethod(method, std::vector<Value>{Value(std::forward<A>(args))...});
         if constexpr (!std::is_void_v<R>) return v.as<R>();
     }
     /// Typed field read.
-    template <class R>
-    R Get(const std::string& field) {
-        return GetField(field).as<R>();
-    }
+    template <class R> R Get(const std::string& field) { return GetField(field).as<R>(); }
 
 private:
     std::string m_className;

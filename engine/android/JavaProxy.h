@@ -23,8 +23,7 @@ public:
     virtual Value Invoke(const std::string& method, const std::vector<Value>& args);
 
     /// Typed form for stand-ins and tests: `proxy->InvokeWith("onShowFailed", "no fill")`.
-    template <class... A>
-    Value InvokeWith(const std::string& method, A&&... args) {
+    template <class... A> Value InvokeWith(const std::string& method, A&&... args) {
         return Invoke(method, std::vector<Value>{Value(std::forward<A>(args))...});
     }
 

@@ -73,14 +73,17 @@ JavaThread::~JavaThread() {
     }
     m_core->cv.notify_all();
     if (!m_thread.joinable()) return;
-    if (isCurrent()) m_thread.detach(); // the thread keeps its share of Core and ends after this item
-    else m_thread.join();
+    if (isCurrent())
+        m_thread.detach(); // the thread keeps its share of Core and ends after this item
+    else
+        m_thread.join();
 }
 
 void JavaThread::Post(std::function<void()> work, std::chrono::milliseconds delay) {
     {
         std::lock_guard lock(m_core->mutex);
-        m_core->items.push_back({std::chrono::steady_clock::now() + delay, m_core->nextSeq++, std::move(work)});
+        m_core->items.push_back(
+            {std::chrono::steady_clock::now() + delay, m_core->nextSeq++, std::move(work)});
     }
     m_core->cv.notify_all();
 }
@@ -90,6 +93,8 @@ void JavaThread::Drain() {
     m_core->cv.wait(lock, [&] { return m_core->stop || (m_core->items.empty() && !m_core->running); });
 }
 
-bool JavaThread::isCurrent() const { return std::this_thread::get_id() == m_thread.get_id(); }
+bool JavaThread::isCurrent() const {
+    return std::this_thread::get_id() == m_thread.get_id();
+}
 
 } // namespace engine::android

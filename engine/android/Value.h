@@ -34,12 +34,10 @@ public:
         if (v) m_v = std::string(v);
     }
     Value(std::vector<std::int32_t> v) : m_v(std::move(v)) {}
-    template <std::derived_from<JavaObject> T>
-    Value(std::shared_ptr<T> v) {
+    template <std::derived_from<JavaObject> T> Value(std::shared_ptr<T> v) {
         if (v) m_v = std::shared_ptr<JavaObject>(std::move(v));
     }
-    template <std::derived_from<JavaProxy> T>
-    Value(std::shared_ptr<T> v) {
+    template <std::derived_from<JavaProxy> T> Value(std::shared_ptr<T> v) {
         if (v) m_v = std::shared_ptr<JavaProxy>(std::move(v));
     }
 
@@ -50,8 +48,7 @@ public:
     /// std::string (null gives ""), std::vector<int32_t> (null gives {}), shared_ptr<JavaObject> or
     /// shared_ptr<JavaProxy> (null gives null).
     /// Throws JavaException when the kind does not fit.
-    template <class T>
-    T as() const;
+    template <class T> T as() const;
 
     /// Kind name for messages ("int", "String", ...).
     static const char* KindName(Kind kind);

@@ -21,8 +21,7 @@ struct State {
 State s;
 const bool s_reset = StaticReset::Register([] { s = State{}; });
 
-template <class Map>
-Component* FindIn(const Map& map, const GameObject* go) {
+template <class Map> Component* FindIn(const Map& map, const GameObject* go) {
     if (!go || map.empty()) return nullptr;
     for (auto& c : go->components()) {
         Component* comp = c.get();
@@ -37,10 +36,16 @@ Component* FindIn(const Map& map, const GameObject* go) {
 void AnimationBindings::RegisterColor(std::type_index type, ColorGet get, ColorSet set) {
     s.colors[type] = {std::move(get), std::move(set)};
 }
-void AnimationBindings::RegisterSprite(std::type_index type, SpriteSet set) { s.sprites[type] = std::move(set); }
-void AnimationBindings::RegisterSortingOrder(std::type_index type, OrderSet set) { s.orders[type] = std::move(set); }
+void AnimationBindings::RegisterSprite(std::type_index type, SpriteSet set) {
+    s.sprites[type] = std::move(set);
+}
+void AnimationBindings::RegisterSortingOrder(std::type_index type, OrderSet set) {
+    s.orders[type] = std::move(set);
+}
 
-Component* AnimationBindings::FindColorTarget(const GameObject* go) { return FindIn(s.colors, go); }
+Component* AnimationBindings::FindColorTarget(const GameObject* go) {
+    return FindIn(s.colors, go);
+}
 
 Color AnimationBindings::GetColor(Component* c) {
     if (!c) return Color::white();

@@ -1,7 +1,8 @@
 #pragma once
 // How animation data reaches component values the animation module does not know by type: colour and sprite
-// of renderers and graphics. A component type registers a getter and setter once (in its module's registration
-// function); animators and skeletons then find the first component of the object whose type is registered.
+// of renderers and graphics. A component type registers a getter and setter once (in its module's
+// registration function); animators and skeletons then find the first component of the object whose type is
+// registered.
 #include "engine/math/Color.h"
 
 #include <functional>

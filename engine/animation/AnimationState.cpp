@@ -12,7 +12,8 @@ constexpr float kBeforeStart = -1e-6f;
 
 bool SampleKeys(const std::vector<BoneKey>& k, float t, float& x, float& y) {
     if (k.empty()) return false;
-    auto it = std::upper_bound(k.begin(), k.end(), t, [](float v, const BoneKey& key) { return v < key.time; });
+    auto it =
+        std::upper_bound(k.begin(), k.end(), t, [](float v, const BoneKey& key) { return v < key.time; });
     if (it == k.begin()) {
         x = k.front().x;
         y = k.front().y;
@@ -43,7 +44,8 @@ const SkeletonAnimationData* AnimationState::find(std::string_view name) const {
     const SkeletonAnimationData* a = m_data && m_data->valid() ? m_data->FindAnimation(name) : nullptr;
     if (!a)
         Log::Warning("Skeleton animation " + m_owner + ": animation '" + std::string(name) + "' not found" +
-                     (m_data ? " in " + m_data->source() + (m_data->valid() ? "" : " (invalid data)") : " (no skeleton data)"));
+                     (m_data ? " in " + m_data->source() + (m_data->valid() ? "" : " (invalid data)")
+                             : " (no skeleton data)"));
     return a;
 }
 
@@ -85,14 +87,16 @@ std::shared_ptr<TrackEntry> AnimationState::SetAnimation(int index, std::string_
         t->queue.clear();
         t->current = entry;
         end(old);
-        for (auto& q : queue) end(q);
+        for (auto& q : queue)
+            end(q);
     }
     entry->m_started = true;
     entry->Start.Raise(*entry);
     return entry;
 }
 
-std::shared_ptr<TrackEntry> AnimationState::AddAnimation(int index, std::string_view name, bool loop, float delay) {
+std::shared_ptr<TrackEntry> AnimationState::AddAnimation(int index, std::string_view name, bool loop,
+                                                         float delay) {
     const SkeletonAnimationData* a = findForTrack(index, name);
     if (!a) return nullptr;
     auto entry = std::make_shared<TrackEntry>(a, index, loop);
@@ -132,11 +136,13 @@ void AnimationState::ClearTrack(int index) {
     t->current.reset();
     t->queue.clear();
     end(old);
-    for (auto& q : queue) end(q);
+    for (auto& q : queue)
+        end(q);
 }
 
 void AnimationState::ClearTracks() {
-    for (std::size_t i = 0; i < m_tracks.size(); ++i) ClearTrack(static_cast<int>(i));
+    for (std::size_t i = 0; i < m_tracks.size(); ++i)
+        ClearTrack(static_cast<int>(i));
 }
 
 void AnimationState::fireEvents(TrackEntry& e, float from, float to) {
@@ -209,13 +215,15 @@ void AnimationState::advance(int index, float dt) {
 
 void AnimationState::Update(float dt) {
     float step = dt * m_timeScale;
-    for (std::size_t i = 0; i < m_tracks.size(); ++i) advance(static_cast<int>(i), step);
+    for (std::size_t i = 0; i < m_tracks.size(); ++i)
+        advance(static_cast<int>(i), step);
 }
 
 void AnimationState::ComputePose(std::vector<BonePose>& out) const {
     out.clear();
     if (!m_data) return;
-    for (const auto& b : m_data->bones) out.push_back({b.position, b.rotation, b.scale});
+    for (const auto& b : m_data->bones)
+        out.push_back({b.position, b.rotation, b.scale});
     for (const auto& t : m_tracks) {
         const TrackEntry* e = t.current.get();
         if (!e || e->m_trackTime < 0) continue;

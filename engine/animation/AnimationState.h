@@ -1,9 +1,9 @@
 #pragma once
 // Tracks of skeletal animation. Each track has a current entry and a queue. SetAnimation replaces the current
 // entry at once; AddAnimation queues after the last entry: with a delay of 0 or less it starts when the last
-// entry completes (plus the delay), otherwise `delay` seconds after the last entry started. A cleared track is
-// empty; a finished non-looping entry stays current until replaced. Higher tracks win for the bones they move.
-// An unknown animation name logs and leaves the track as it was (the call answers null).
+// entry completes (plus the delay), otherwise `delay` seconds after the last entry started. A cleared track
+// is empty; a finished non-looping entry stays current until replaced. Higher tracks win for the bones they
+// move. An unknown animation name logs and leaves the track as it was (the call answers null).
 #include "engine/animation/SkeletonData.h"
 #include "engine/animation/TrackEntry.h"
 
@@ -56,7 +56,8 @@ private:
         std::deque<std::shared_ptr<TrackEntry>> queue;
     };
     const SkeletonAnimationData* find(std::string_view name) const;
-    /// The animation to put on track `index`, or null (with a log line) for an unknown name or a negative track.
+    /// The animation to put on track `index`, or null (with a log line) for an unknown name or a negative
+    /// track.
     const SkeletonAnimationData* findForTrack(int index, std::string_view name) const;
     Track* track(int index, bool create);
     void end(std::shared_ptr<TrackEntry>& e);

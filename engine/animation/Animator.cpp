@@ -19,14 +19,18 @@ const bool s_reset = StaticReset::Register([] { s_playing.clear(); });
 
 constexpr float kEntry = -1e-6f; ///< "before time 0", so events at 0 fire on entry
 
-std::string Who(const Animator* a) { return a->gameObject() ? a->gameObject()->path() : std::string("?"); }
+std::string Who(const Animator* a) {
+    return a->gameObject() ? a->gameObject()->path() : std::string("?");
+}
 
 /// Linear sample of a track at `t` (sprite and active: the last key at or before t).
 const AnimationKey* Sample(const AnimationTrack& tr, float t, float out[4]) {
     const auto& k = tr.keys;
     if (k.empty()) return nullptr;
     std::size_t i = static_cast<std::size_t>(
-        std::upper_bound(k.begin(), k.end(), t, [](float v, const AnimationKey& key) { return v < key.time; }) - k.begin());
+        std::upper_bound(k.begin(), k.end(), t,
+                         [](float v, const AnimationKey& key) { return v < key.time; }) -
+        k.begin());
     if (i == 0) {
         std::copy(k[0].value, k[0].value + 4, out);
         return &k[0];
@@ -39,7 +43,8 @@ const AnimationKey* Sample(const AnimationTrack& tr, float t, float out[4]) {
     const AnimationKey& b = k[i];
     float span = b.time - a.time;
     float f = span > 0 ? (t - a.time) / span : 1.f;
-    for (int c = 0; c < 4; ++c) out[c] = a.value[c] + (b.value[c] - a.value[c]) * f;
+    for (int c = 0; c < 4; ++c)
+        out[c] = a.value[c] + (b.value[c] - a.value[c]) * f;
     return &a;
 }
 
@@ -49,21 +54,24 @@ void CallOnObject(GameObject* go, const AnimationEventData& e, const std::string
         Component* c = comp.get();
         if (!c->alive()) continue;
         const TypeInfo* info = TypeRegistry::Of(c);
-        if (!info || !(info->FindMethod(e.function) || info->FindArgMethod(e.function) || info->FindRoutine(e.function)))
+        if (!info || !(info->FindMethod(e.function) || info->FindArgMethod(e.function) ||
+                       info->FindRoutine(e.function)))
             continue;
         TypeRegistry::CallMethod(c, e.function, e.argument);
         called = true;
     }
     if (!called)
         Log::WarningOnce("animevent:" + who + "." + e.function,
-                         "Animation event '" + e.function + "' on " + who + ": no component has a method of that name");
+                         "Animation event '" + e.function + "' on " + who +
+                             ": no component has a method of that name");
 }
 
 } // namespace
 
 void Animator::controller(std::string path) {
     m_controllerPath = std::move(path);
-    runtimeAnimatorController(m_controllerPath.empty() ? nullptr : Resources::Load<AnimatorController>(m_controllerPath));
+    runtimeAnimatorController(
+        m_controllerPath.empty() ? nullptr : Resources::Load<AnimatorController>(m_controllerPath));
 }
 
 void Animator::runtimeAnimatorController(std::shared_ptr<AnimatorController> c) {
@@ -76,7 +84,8 @@ void Animator::runtimeAnimatorController(std::shared_ptr<AnimatorController> c) 
 void Animator::resetParameters() {
     m_values.clear();
     if (!m_controller) return;
-    for (auto& p : m_controller->parameters) m_values.push_back({p.defaultFloat, p.defaultInt, p.defaultBool});
+    for (auto& p : m_controller->parameters)
+        m_values.push_back({p.defaultFloat, p.defaultInt, p.defaultBool});
 }
 
 int Animator::parameterIndex(std::string_view name, AnimatorParameterType t) const {
@@ -93,23 +102,28 @@ int Animator::parameterIndex(std::string_view name, AnimatorParameterType t) con
 }
 
 void Animator::SetTrigger(std::string_view name) {
-    if (int i = parameterIndex(name, AnimatorParameterType::Trigger); i >= 0) m_values[static_cast<std::size_t>(i)].b = true;
+    if (int i = parameterIndex(name, AnimatorParameterType::Trigger); i >= 0)
+        m_values[static_cast<std::size_t>(i)].b = true;
 }
 void Animator::ResetTrigger(std::string_view name) {
-    if (int i = parameterIndex(name, AnimatorParameterType::Trigger); i >= 0) m_values[static_cast<std::size_t>(i)].b = false;
+    if (int i = parameterIndex(name, AnimatorParameterType::Trigger); i >= 0)
+        m_values[static_cast<std::size_t>(i)].b = false;
 }
 bool Animator::IsTriggerSet(std::string_view name) const {
     int i = parameterIndex(name, AnimatorParameterType::Trigger);
     return i >= 0 && m_values[static_cast<std::size_t>(i)].b;
 }
 void Animator::SetBool(std::string_view name, bool v) {
-    if (int i = parameterIndex(name, AnimatorParameterType::Bool); i >= 0) m_values[static_cast<std::size_t>(i)].b = v;
+    if (int i = parameterIndex(name, AnimatorParameterType::Bool); i >= 0)
+        m_values[static_cast<std::size_t>(i)].b = v;
 }
 void Animator::SetInteger(std::string_view name, int v) {
-    if (int i = parameterIndex(name, AnimatorParameterType::Int); i >= 0) m_values[static_cast<std::size_t>(i)].i = v;
+    if (int i = parameterIndex(name, AnimatorParameterType::Int); i >= 0)
+        m_values[static_cast<std::size_t>(i)].i = v;
 }
 void Animator::SetFloat(std::string_view name, float v) {
-    if (int i = parameterIndex(name, AnimatorParameterType::Float); i >= 0) m_values[static_cast<std::size_t>(i)].f = v;
+    if (int i = parameterIndex(name, AnimatorParameterType::Float); i >= 0)
+        m_values[static_cast<std::size_t>(i)].f = v;
 }
 bool Animator::GetBool(std::string_view name) const {
     int i = parameterIndex(name, AnimatorParameterType::Bool);
@@ -146,8 +160,8 @@ void Animator::Play(std::string_view state, int layer, float normalizedTime) {
     int st = m_controller->FindState(state);
     if (st < 0) {
         Log::WarningOnce("animstate:" + Who(this) + "." + std::string(state),
-                         "Animator on " + Who(this) + ": state '" + std::string(state) + "' does not exist in " +
-                             m_controller->source());
+                         "Animator on " + Who(this) + ": state '" + std::string(state) +
+                             "' does not exist in " + m_controller->source());
         return;
     }
     enter(st, 0);
@@ -169,12 +183,24 @@ bool Animator::conditionsHold(const AnimatorTransition& t) const {
         float num = p.type == AnimatorParameterType::Int ? static_cast<float>(v.i) : v.f;
         bool ok = true;
         switch (c.mode) {
-        case AnimatorConditionMode::If: ok = v.b; break;
-        case AnimatorConditionMode::IfNot: ok = !v.b; break;
-        case AnimatorConditionMode::Greater: ok = num > c.threshold; break;
-        case AnimatorConditionMode::Less: ok = num < c.threshold; break;
-        case AnimatorConditionMode::Equals: ok = num == c.threshold; break;
-        case AnimatorConditionMode::NotEqual: ok = num != c.threshold; break;
+        case AnimatorConditionMode::If:
+            ok = v.b;
+            break;
+        case AnimatorConditionMode::IfNot:
+            ok = !v.b;
+            break;
+        case AnimatorConditionMode::Greater:
+            ok = num > c.threshold;
+            break;
+        case AnimatorConditionMode::Less:
+            ok = num < c.threshold;
+            break;
+        case AnimatorConditionMode::Equals:
+            ok = num == c.threshold;
+            break;
+        case AnimatorConditionMode::NotEqual:
+            ok = num != c.threshold;
+            break;
         }
         if (!ok) return false;
     }
@@ -222,28 +248,40 @@ void Animator::applyPose() {
     if (clipIndex < 0) return;
     const AnimationClipData& clip = m_controller->clips[static_cast<std::size_t>(clipIndex)];
     float t = std::max(0.f, m_time);
-    if (clip.length <= 0) t = 0;
-    else if (clip.loop) t = std::fmod(t, clip.length);
-    else t = std::min(t, clip.length);
+    if (clip.length <= 0)
+        t = 0;
+    else if (clip.loop)
+        t = std::fmod(t, clip.length);
+    else
+        t = std::min(t, clip.length);
     for (const auto& tr : clip.tracks) {
         Transform* target = tr.path.empty() ? transform() : transform()->Find(tr.path);
         if (!target) {
-            Log::WarningOnce("animpath:" + Who(this) + "." + tr.path,
-                             "Animator on " + Who(this) + ": no child '" + tr.path + "' for clip '" + clip.name + "'");
+            Log::WarningOnce("animpath:" + Who(this) + "." + tr.path, "Animator on " + Who(this) +
+                                                                          ": no child '" + tr.path +
+                                                                          "' for clip '" + clip.name + "'");
             continue;
         }
         float v[4];
         const AnimationKey* key = Sample(tr, t, v);
         if (!key) continue;
         switch (tr.property) {
-        case AnimatedProperty::LocalPosition: target->localPosition({v[0], v[1], v[2]}); break;
-        case AnimatedProperty::LocalRotation: target->localRotation(Quaternion::Euler(v[0], v[1], v[2])); break;
-        case AnimatedProperty::LocalScale: target->localScale({v[0], v[1], v[2]}); break;
+        case AnimatedProperty::LocalPosition:
+            target->localPosition({v[0], v[1], v[2]});
+            break;
+        case AnimatedProperty::LocalRotation:
+            target->localRotation(Quaternion::Euler(v[0], v[1], v[2]));
+            break;
+        case AnimatedProperty::LocalScale:
+            target->localScale({v[0], v[1], v[2]});
+            break;
         case AnimatedProperty::Color:
             if (Component* c = AnimationBindings::FindColorTarget(target->gameObject()))
                 AnimationBindings::SetColor(c, {v[0], v[1], v[2], v[3]});
             break;
-        case AnimatedProperty::Sprite: AnimationBindings::SetSprite(target->gameObject(), key->sprite); break;
+        case AnimatedProperty::Sprite:
+            AnimationBindings::SetSprite(target->gameObject(), key->sprite);
+            break;
         case AnimatedProperty::Active: {
             bool on = v[0] != 0;
             if (target->gameObject()->activeSelf() != on) target->gameObject()->SetActive(on);
@@ -259,7 +297,9 @@ void Animator::Advance(float dt) {
             m_reportedInert = true;
             Log::Warning("Animator on " + Who(this) + " is inert: " +
                          (m_controller ? "controller " + m_controller->source() + " has errors"
-                                       : "no controller" + (m_controllerPath.empty() ? std::string() : " '" + m_controllerPath + "'")));
+                                       : "no controller" + (m_controllerPath.empty()
+                                                                ? std::string()
+                                                                : " '" + m_controllerPath + "'")));
         }
         return;
     }
@@ -275,14 +315,17 @@ void Animator::Advance(float dt) {
     for (const auto& tr : m_controller->transitions) {
         if (tr.from != -1 && tr.from != m_state) continue;
         if (tr.from == -1 && tr.to == m_state) {
-            bool usesTrigger = std::any_of(tr.conditions.begin(), tr.conditions.end(), [&](const AnimatorCondition& c) {
-                return m_controller->parameters[static_cast<std::size_t>(c.parameter)].type == AnimatorParameterType::Trigger;
-            });
+            bool usesTrigger =
+                std::any_of(tr.conditions.begin(), tr.conditions.end(), [&](const AnimatorCondition& c) {
+                    return m_controller->parameters[static_cast<std::size_t>(c.parameter)].type ==
+                           AnimatorParameterType::Trigger;
+                });
             if (!usesTrigger) continue;
         }
         if (!conditionsHold(tr)) continue;
         for (const auto& c : tr.conditions)
-            if (m_controller->parameters[static_cast<std::size_t>(c.parameter)].type == AnimatorParameterType::Trigger)
+            if (m_controller->parameters[static_cast<std::size_t>(c.parameter)].type ==
+                AnimatorParameterType::Trigger)
                 m_values[static_cast<std::size_t>(c.parameter)].b = false;
         enter(tr.to, 0);
         m_entryPending = false;
@@ -299,9 +342,10 @@ void Animator::OnEngineActivated() {
 }
 
 void Animator::OnEngineDeactivated() {
-    s_playing.erase(std::remove_if(s_playing.begin(), s_playing.end(),
-                                   [this](const Ref<Animator>& r) { return r.rawPointer() == this || !r.alive(); }),
-                    s_playing.end());
+    s_playing.erase(
+        std::remove_if(s_playing.begin(), s_playing.end(),
+                       [this](const Ref<Animator>& r) { return r.rawPointer() == this || !r.alive(); }),
+        s_playing.end());
 }
 
 void Animator::UpdateAll() {
@@ -309,7 +353,8 @@ void Animator::UpdateAll() {
     for (auto& r : list) {
         Animator* a = r.get();
         if (!a || !a->isEnabledForHooks()) continue;
-        a->Advance(a->m_updateMode == AnimatorUpdateMode::UnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
+        a->Advance(a->m_updateMode == AnimatorUpdateMode::UnscaledTime ? Time::unscaledDeltaTime()
+                                                                       : Time::deltaTime());
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// Plays an AnimatorController on its object. Each frame (FrameStage::Animation, after Update, so its writes win
-// over code) it advances the current state's clip by game or unscaled time, calls the clip's events that were
-// passed (registered methods of the object's components, by name), takes at most one transition whose
+// Plays an AnimatorController on its object. Each frame (FrameStage::Animation, after Update, so its writes
+// win over code) it advances the current state's clip by game or unscaled time, calls the clip's events that
+// were passed (registered methods of the object's components, by name), takes at most one transition whose
 // conditions hold (a trigger stays set until a transition uses it) and writes the animated values.
 // Enabling the animator (again) starts from the default state; parameters keep their values.
 // A missing or invalid controller leaves the animator inert (logged once).

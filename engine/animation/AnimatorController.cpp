@@ -15,7 +15,6 @@ using animdata::List;
 using animdata::Num;
 using animdata::Str;
 
-
 Argument ReadArgument(const nlohmann::json& e) {
     if (auto it = e.find("int"); it != e.end() && it->is_number()) return it->get<int>();
     if (auto it = e.find("float"); it != e.end() && it->is_number()) return it->get<float>();
@@ -47,7 +46,8 @@ std::shared_ptr<AnimatorController> AnimatorController::Load(const std::filesyst
     return FromJson(animdata::ReadFile(file), file.string());
 }
 
-std::shared_ptr<AnimatorController> AnimatorController::FromJson(const nlohmann::json& root, const std::string& source) {
+std::shared_ptr<AnimatorController> AnimatorController::FromJson(const nlohmann::json& root,
+                                                                 const std::string& source) {
     auto c = std::make_shared<AnimatorController>();
     c->m_source = source;
     if (!root.is_object() || !root.contains("controller") || !root["controller"].is_object()) {
@@ -67,7 +67,8 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const nlohmann:
         }
         par.type = *t;
         if (auto it = p.find("default"); it != p.end()) {
-            if (it->is_boolean()) par.defaultBool = it->get<bool>();
+            if (it->is_boolean())
+                par.defaultBool = it->get<bool>();
             else if (it->is_number()) {
                 par.defaultFloat = it->get<float>();
                 par.defaultInt = it->get<int>();
@@ -120,11 +121,14 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const nlohmann:
             e.time = Num(ej, "time", 0);
             e.function = Str(ej, "function");
             e.argument = ReadArgument(ej);
-            if (e.function.empty()) c->fail("clip '" + clip.name + "' has an event without a function");
-            else clip.events.push_back(std::move(e));
+            if (e.function.empty())
+                c->fail("clip '" + clip.name + "' has an event without a function");
+            else
+                clip.events.push_back(std::move(e));
         }
-        std::stable_sort(clip.events.begin(), clip.events.end(),
-                         [](const AnimationEventData& a, const AnimationEventData& b) { return a.time < b.time; });
+        std::stable_sort(
+            clip.events.begin(), clip.events.end(),
+            [](const AnimationEventData& a, const AnimationEventData& b) { return a.time < b.time; });
         c->clips.push_back(std::move(clip));
     }
 
@@ -135,16 +139,20 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const nlohmann:
         std::string clip = Str(sj, "clip");
         if (!clip.empty()) {
             auto it = std::find_if(c->clips.begin(), c->clips.end(), [&](auto& k) { return k.name == clip; });
-            if (it == c->clips.end()) c->fail("state '" + st.name + "' uses unknown clip '" + clip + "'");
-            else st.clip = static_cast<int>(it - c->clips.begin());
+            if (it == c->clips.end())
+                c->fail("state '" + st.name + "' uses unknown clip '" + clip + "'");
+            else
+                st.clip = static_cast<int>(it - c->clips.begin());
         }
         c->states.push_back(std::move(st));
     }
     if (c->states.empty()) c->fail("no states");
 
     std::string def = Str(j, "defaultState");
-    if (def.empty()) c->m_defaultState = c->states.empty() ? -1 : 0;
-    else if ((c->m_defaultState = c->FindState(def)) < 0) c->fail("unknown default state '" + def + "'");
+    if (def.empty())
+        c->m_defaultState = c->states.empty() ? -1 : 0;
+    else if ((c->m_defaultState = c->FindState(def)) < 0)
+        c->fail("unknown default state '" + def + "'");
 
     for (auto& tj : List(j, "transitions")) {
         AnimatorTransition tr;

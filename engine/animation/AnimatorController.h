@@ -2,10 +2,10 @@
 // A state machine for Animator, read from a resource file "<path>.controller.json" under assets/Resources
 // (Resources::Load<AnimatorController>("Animators/Hero") reads Animators/Hero.controller.json):
 // {"controller": {
-//    "parameters": [{"name": "Jump", "type": "Trigger"}, {"name": "isStanding", "type": "Bool", "default": true}],
-//    "clips": [{"name": "idle", "length": 1, "loop": true,
-//               "tracks": [{"path": "Body", "property": "localPosition", "keys": [{"time": 0, "value": [0, 0, 0]}]}],
-//               "events": [{"time": 0.5, "function": "SlideEnd", "string": "arg"}]}],
+//    "parameters": [{"name": "Jump", "type": "Trigger"}, {"name": "isStanding", "type": "Bool", "default":
+//    true}], "clips": [{"name": "idle", "length": 1, "loop": true,
+//               "tracks": [{"path": "Body", "property": "localPosition", "keys": [{"time": 0, "value": [0, 0,
+//               0]}]}], "events": [{"time": 0.5, "function": "SlideEnd", "string": "arg"}]}],
 //    "states": [{"name": "Idle", "clip": "idle", "speed": 1}],
 //    "defaultState": "Idle",
 //    "transitions": [{"from": "Idle", "to": "Jump", "conditions": [{"parameter": "Jump", "mode": "If"}],
@@ -13,9 +13,9 @@
 // Parameter types: Float, Int, Bool, Trigger. Track properties: localPosition, localRotation (Euler degrees),
 // localScale, color, sprite (resource path), active. Condition modes: If, IfNot, Greater, Less, Equals,
 // NotEqual (with "threshold"). "from": "AnyState" makes a transition from every state. Event arguments: one
-// of "int", "float", "string", "bool". Keys are sampled linearly (sprite and active: the last key at or before
-// the time). An unknown state, clip, parameter or property is logged with the file and the name, and the
-// controller is invalid (its animators stay inert).
+// of "int", "float", "string", "bool". Keys are sampled linearly (sprite and active: the last key at or
+// before the time). An unknown state, clip, parameter or property is logged with the file and the name, and
+// the controller is invalid (its animators stay inert).
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
@@ -122,11 +122,14 @@ ENGINE_ENUM_NAMES(engine::AnimatorParameterType, {engine::AnimatorParameterType:
                   {engine::AnimatorParameterType::Int, "Int"}, {engine::AnimatorParameterType::Bool, "Bool"},
                   {engine::AnimatorParameterType::Trigger, "Trigger"});
 ENGINE_ENUM_NAMES(engine::AnimatorConditionMode, {engine::AnimatorConditionMode::If, "If"},
-                  {engine::AnimatorConditionMode::IfNot, "IfNot"}, {engine::AnimatorConditionMode::Greater, "Greater"},
-                  {engine::AnimatorConditionMode::Less, "Less"}, {engine::AnimatorConditionMode::Equals, "Equals"},
+                  {engine::AnimatorConditionMode::IfNot, "IfNot"},
+                  {engine::AnimatorConditionMode::Greater, "Greater"},
+                  {engine::AnimatorConditionMode::Less, "Less"},
+                  {engine::AnimatorConditionMode::Equals, "Equals"},
                   {engine::AnimatorConditionMode::NotEqual, "NotEqual"});
 ENGINE_ENUM_NAMES(engine::AnimatedProperty, {engine::AnimatedProperty::LocalPosition, "localPosition"},
                   {engine::AnimatedProperty::LocalRotation, "localRotation"},
-                  {engine::AnimatedProperty::LocalScale, "localScale"}, {engine::AnimatedProperty::Color, "color"},
-                  {engine::AnimatedProperty::Sprite, "sprite"}, {engine::AnimatedProperty::Active, "active"});
+                  {engine::AnimatedProperty::LocalScale, "localScale"},
+                  {engine::AnimatedProperty::Color, "color"}, {engine::AnimatedProperty::Sprite, "sprite"},
+                  {engine::AnimatedProperty::Active, "active"});
 } // namespace engine

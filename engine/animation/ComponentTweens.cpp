@@ -18,33 +18,42 @@ Tween Refused(const char* what) {
 
 Tween Move(Rigidbody2D* b, Vector2 end, float duration) {
     if (!b) return Refused("Move");
-    return Value<Vector2>(b, [b] { return b->position(); }, [b](Vector2 v) { b->position(v); }, end, duration);
+    return Value<Vector2>(
+        b, [b] { return b->position(); }, [b](Vector2 v) { b->position(v); }, end, duration);
 }
 
 Tween MoveX(Rigidbody2D* b, float end, float duration) {
     if (!b) return Refused("MoveX");
     return Value<float>(
-        b, [b] { return b->position().x; }, [b](float x) { b->position({x, b->position().y}); }, end, duration);
+        b, [b] { return b->position().x; },
+        [b](float x) {
+            b->position({x, b->position().y});
+        },
+        end, duration);
 }
 
 Tween Colorize(SpriteRenderer* r, Color end, float duration) {
     if (!r) return Refused("Colorize");
-    return Value<Color>(r, [r] { return r->color(); }, [r](Color c) { r->color(c); }, end, duration);
+    return Value<Color>(
+        r, [r] { return r->color(); }, [r](Color c) { r->color(c); }, end, duration);
 }
 
 Tween Fade(SpriteRenderer* r, float alpha, float duration) {
     if (!r) return Refused("Fade");
-    return Tweens::Alpha([r] { return r->color(); }, [r](Color c) { r->color(c); }, alpha, duration).WithTarget(r);
+    return Tweens::Alpha([r] { return r->color(); }, [r](Color c) { r->color(c); }, alpha, duration)
+        .WithTarget(r);
 }
 
 Tween Intensity(Light* l, float end, float duration) {
     if (!l) return Refused("Intensity");
-    return Value<float>(l, [l] { return l->intensity(); }, [l](float v) { l->intensity(v); }, end, duration);
+    return Value<float>(
+        l, [l] { return l->intensity(); }, [l](float v) { l->intensity(v); }, end, duration);
 }
 
 Tween OrthoSize(Camera* c, float end, float duration) {
     if (!c) return Refused("OrthoSize");
-    return Value<float>(c, [c] { return c->orthographicSize(); }, [c](float v) { c->orthographicSize(v); }, end, duration);
+    return Value<float>(
+        c, [c] { return c->orthographicSize(); }, [c](float v) { c->orthographicSize(v); }, end, duration);
 }
 
 } // namespace engine::tween

@@ -1,7 +1,8 @@
 #pragma once
 // Tweens of engine components other than transforms. Each has the component as its target and is dropped once
-// the component is destroyed. UI values (image fill and colour, text colour, canvas-group alpha, slider value,
-// anchored position) use Tweens::To / Tweens::Alpha over the component's getter and setter with WithTarget.
+// the component is destroyed. UI values (image fill and colour, text colour, canvas-group alpha, slider
+// value, anchored position) use Tweens::To / Tweens::Alpha over the component's getter and setter with
+// WithTarget.
 #include "engine/animation/Tweens.h"
 
 namespace engine {

@@ -24,7 +24,8 @@ void RegisterAnimationTypes() {
         .Property("speed", &Animator::speed, &Animator::speed);
     TypeRegistry::Component<SkeletonAnimation>("SkeletonAnimation")
         .Base<Behaviour>()
-        .Property("skeletonDataAsset", &SkeletonAnimation::skeletonDataAsset, &SkeletonAnimation::skeletonDataAsset)
+        .Property("skeletonDataAsset", &SkeletonAnimation::skeletonDataAsset,
+                  &SkeletonAnimation::skeletonDataAsset)
         .Property("animationName", &SkeletonAnimation::animationName, &SkeletonAnimation::animationName)
         .Property("loop", &SkeletonAnimation::loop, &SkeletonAnimation::loop)
         .Property("timeScale", &SkeletonAnimation::timeScale, &SkeletonAnimation::timeScale)
@@ -42,7 +43,8 @@ void RegisterAnimationTypes() {
         {".controller.json"},
         [](const std::filesystem::path& f, const std::string&) { return AnimatorController::Load(f); });
     Resources::RegisterLoader<SkeletonData>(
-        {".skeleton.json"}, [](const std::filesystem::path& f, const std::string&) { return SkeletonData::Load(f); });
+        {".skeleton.json"},
+        [](const std::filesystem::path& f, const std::string&) { return SkeletonData::Load(f); });
 
     // Animator colour and sprite tracks on sprites.
     AnimationBindings::RegisterColor(
@@ -51,8 +53,9 @@ void RegisterAnimationTypes() {
     AnimationBindings::RegisterSprite(typeid(SpriteRenderer), [](Component* c, const std::string& path) {
         static_cast<SpriteRenderer*>(c)->sprite(path.empty() ? nullptr : Resources::Load<Sprite>(path));
     });
-    AnimationBindings::RegisterSortingOrder(typeid(SpriteRenderer),
-                                            [](Component* c, int order) { static_cast<SpriteRenderer*>(c)->sortingOrder(order); });
+    AnimationBindings::RegisterSortingOrder(typeid(SpriteRenderer), [](Component* c, int order) {
+        static_cast<SpriteRenderer*>(c)->sortingOrder(order);
+    });
 
     Engine::AddFrameCallback(FrameStage::Tweens,
                              [] { tween::Tweens::Update(Time::deltaTime(), Time::unscaledDeltaTime()); });

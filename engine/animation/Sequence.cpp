@@ -53,7 +53,8 @@ public:
     }
 
     void LoopRestart(detail::TweenCore& c) override {
-        for (auto& it : items) it.fired = false;
+        for (auto& it : items)
+            it.fired = false;
         // Going into a yoyo's backward pass: the children stay where they ended.
         if (c.loopType == LoopType::Yoyo && (c.completedLoops & 1)) return;
         for (auto it = items.rbegin(); it != items.rend(); ++it) {
@@ -77,7 +78,8 @@ public:
             return;
         }
         int loop = std::min(static_cast<int>(std::floor(local / child.duration)), child.loops - 1);
-        detail::RenderSilent(child, loop, static_cast<float>((local - loop * child.duration) / child.duration));
+        detail::RenderSilent(child, loop,
+                             static_cast<float>((local - loop * child.duration) / child.duration));
     }
 
     std::vector<Item> items;
@@ -99,7 +101,8 @@ Sequence Tweens::NewSequence() {
 Sequence& Sequence::add(const std::shared_ptr<detail::TweenCore>& child, double at, bool join) {
     SequenceDriver* d = DriverOf(editable());
     if (!d) {
-        if (m_core && m_core->started) Log::Warning("Sequence: items cannot be added after the sequence started");
+        if (m_core && m_core->started)
+            Log::Warning("Sequence: items cannot be added after the sequence started");
         return *this;
     }
     if (!child || child->killed || child->started || child->inSequence || child == m_core) {
@@ -127,12 +130,24 @@ Sequence& Sequence::add(const std::shared_ptr<detail::TweenCore>& child, double 
     return *this;
 }
 
-Sequence& Sequence::Append(const Tween& t) { return add(t.core(), m_core ? m_core->duration : 0, false); }
-Sequence& Sequence::Append(const Sequence& s) { return add(s.core(), m_core ? m_core->duration : 0, false); }
-Sequence& Sequence::Join(const Tween& t) { return add(t.core(), 0, true); }
-Sequence& Sequence::Join(const Sequence& s) { return add(s.core(), 0, true); }
-Sequence& Sequence::Insert(float time, const Tween& t) { return add(t.core(), time, false); }
-Sequence& Sequence::Insert(float time, const Sequence& s) { return add(s.core(), time, false); }
+Sequence& Sequence::Append(const Tween& t) {
+    return add(t.core(), m_core ? m_core->duration : 0, false);
+}
+Sequence& Sequence::Append(const Sequence& s) {
+    return add(s.core(), m_core ? m_core->duration : 0, false);
+}
+Sequence& Sequence::Join(const Tween& t) {
+    return add(t.core(), 0, true);
+}
+Sequence& Sequence::Join(const Sequence& s) {
+    return add(s.core(), 0, true);
+}
+Sequence& Sequence::Insert(float time, const Tween& t) {
+    return add(t.core(), time, false);
+}
+Sequence& Sequence::Insert(float time, const Sequence& s) {
+    return add(s.core(), time, false);
+}
 
 Sequence& Sequence::AppendInterval(float seconds) {
     if (DriverOf(editable()) && seconds > 0) m_core->duration += seconds;
@@ -142,7 +157,8 @@ Sequence& Sequence::AppendInterval(float seconds) {
 Sequence& Sequence::PrependInterval(float seconds) {
     SequenceDriver* d = DriverOf(editable());
     if (!d || seconds <= 0) return *this;
-    for (auto& it : d->items) it.at += seconds;
+    for (auto& it : d->items)
+        it.at += seconds;
     d->lastStart += seconds;
     m_core->duration += seconds;
     return *this;

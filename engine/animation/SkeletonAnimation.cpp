@@ -26,7 +26,9 @@ Transform* FindDescendant(Transform* t, std::string_view name) {
     return nullptr;
 }
 
-std::string Who(const Component* c) { return c->gameObject() ? c->gameObject()->path() : std::string("?"); }
+std::string Who(const Component* c) {
+    return c->gameObject() ? c->gameObject()->path() : std::string("?");
+}
 
 } // namespace
 
@@ -65,7 +67,8 @@ void SkeletonAnimation::buildParts() {
         const BoneData& b = m_data->bones[i];
         Transform* t = FindDescendant(transform(), b.name);
         if (!t) {
-            Transform* parent = b.parent >= 0 ? m_parts[static_cast<std::size_t>(b.parent)].get() : transform();
+            Transform* parent =
+                b.parent >= 0 ? m_parts[static_cast<std::size_t>(b.parent)].get() : transform();
             if (!parent) parent = transform();
             GameObject* go = GameObject::Create(b.name, parent);
             go->layer(gameObject()->layer());
@@ -86,13 +89,15 @@ void SkeletonAnimation::sortingOrder(int order) {
     if (!m_data) return;
     for (std::size_t i = 0; i < m_parts.size() && i < m_data->bones.size(); ++i)
         if (Transform* t = m_parts[i].get())
-            if (auto* r = t->gameObject()->GetComponent<SpriteRenderer>()) r->sortingOrder(order + m_data->bones[i].order);
+            if (auto* r = t->gameObject()->GetComponent<SpriteRenderer>())
+                r->sortingOrder(order + m_data->bones[i].order);
 }
 
 Transform* SkeletonAnimation::BoneTransform(std::string_view bone) const {
     if (!m_data) return nullptr;
     int i = m_data->FindBone(bone);
-    return i >= 0 && static_cast<std::size_t>(i) < m_parts.size() ? m_parts[static_cast<std::size_t>(i)].get() : nullptr;
+    return i >= 0 && static_cast<std::size_t>(i) < m_parts.size() ? m_parts[static_cast<std::size_t>(i)].get()
+                                                                  : nullptr;
 }
 
 void SkeletonAnimation::Advance(float dt) {
@@ -101,7 +106,8 @@ void SkeletonAnimation::Advance(float dt) {
             m_reportedInert = true;
             Log::Warning("Skeleton animation on " + Who(this) + " is inert: " +
                          (m_data ? "data " + m_data->source() + " has errors"
-                                 : "no skeleton data" + (m_dataPath.empty() ? std::string() : " '" + m_dataPath + "'")));
+                                 : "no skeleton data" +
+                                       (m_dataPath.empty() ? std::string() : " '" + m_dataPath + "'")));
         }
         return;
     }
@@ -126,11 +132,15 @@ void SkeletonAnimation::Awake() {
     if (!m_initialized) initialize();
 }
 
-void SkeletonAnimation::OnEngineActivated() { s_playing.emplace_back(this); }
+void SkeletonAnimation::OnEngineActivated() {
+    s_playing.emplace_back(this);
+}
 
 void SkeletonAnimation::OnEngineDeactivated() {
     s_playing.erase(std::remove_if(s_playing.begin(), s_playing.end(),
-                                   [this](const Ref<SkeletonAnimation>& r) { return r.rawPointer() == this || !r.alive(); }),
+                                   [this](const Ref<SkeletonAnimation>& r) {
+                                       return r.rawPointer() == this || !r.alive();
+                                   }),
                     s_playing.end());
 }
 

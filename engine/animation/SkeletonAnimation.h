@@ -1,9 +1,10 @@
 #pragma once
 // Skeletal animation of an object from SkeletonData: an AnimationState with tracks, advanced each frame in
-// FrameStage::Animation by game time (or unscaled time) times the component's time scale. Every bone is a child
-// object named after the bone (made at activation when missing, with a SpriteRenderer for bones that have a
-// sprite), posed locally from the bone tracks each frame. Facing flips come from a negative x scale of the
-// object. The initial animation (the component's, else the data's default) starts on track 0 at activation.
+// FrameStage::Animation by game time (or unscaled time) times the component's time scale. Every bone is a
+// child object named after the bone (made at activation when missing, with a SpriteRenderer for bones that
+// have a sprite), posed locally from the bone tracks each frame. Facing flips come from a negative x scale of
+// the object. The initial animation (the component's, else the data's default) starts on track 0 at
+// activation.
 #include "engine/animation/AnimationState.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
@@ -21,7 +22,8 @@ public:
     void skeletonDataAsset(std::string path);
     /// Uses data directly (for tests and tools).
     void SetSkeletonData(std::shared_ptr<SkeletonData> data, std::string name = "skeleton data");
-    /// The data, or null; durations are readable before anything plays: skeletonData()->FindAnimation(n)->duration.
+    /// The data, or null; durations are readable before anything plays:
+    /// skeletonData()->FindAnimation(n)->duration.
     const SkeletonData* skeletonData() const { return m_data.get(); }
 
     /// The tracks. The initial animation is set at the first access or activation.

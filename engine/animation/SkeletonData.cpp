@@ -14,7 +14,6 @@ using animdata::List;
 using animdata::Num;
 using animdata::Str;
 
-
 std::vector<BoneKey> Keys(const nlohmann::json& j, const char* key, const char* xName, float def) {
     std::vector<BoneKey> out;
     for (auto& k : List(j, key)) {
@@ -24,7 +23,8 @@ std::vector<BoneKey> Keys(const nlohmann::json& j, const char* key, const char* 
         b.y = Num(k, "y", def);
         out.push_back(b);
     }
-    std::stable_sort(out.begin(), out.end(), [](const BoneKey& a, const BoneKey& b) { return a.time < b.time; });
+    std::stable_sort(out.begin(), out.end(),
+                     [](const BoneKey& a, const BoneKey& b) { return a.time < b.time; });
     return out;
 }
 
@@ -100,8 +100,9 @@ std::shared_ptr<SkeletonData> SkeletonData::FromJson(const nlohmann::json& root,
             last = std::max(last, e.time);
             a.events.push_back(std::move(e));
         }
-        std::stable_sort(a.events.begin(), a.events.end(),
-                         [](const SkeletonEventData& x, const SkeletonEventData& y) { return x.time < y.time; });
+        std::stable_sort(
+            a.events.begin(), a.events.end(),
+            [](const SkeletonEventData& x, const SkeletonEventData& y) { return x.time < y.time; });
         a.duration = std::max(0.f, Num(aj, "duration", last));
         if (d->FindAnimation(a.name)) d->fail("animation '" + a.name + "' is defined twice");
         d->animations.push_back(std::move(a));

@@ -7,7 +7,8 @@
 //               "sprite": "Sprites/hero_body", "order": 0}],
 //    "animations": [{"name": "run", "duration": 0.8,
 //                    "bones": [{"bone": "body", "translate": [{"time": 0, "x": 0, "y": 0}],
-//                               "rotate": [{"time": 0, "angle": 0}], "scale": [{"time": 0, "x": 1, "y": 1}]}],
+//                               "rotate": [{"time": 0, "angle": 0}], "scale": [{"time": 0, "x": 1, "y":
+//                               1}]}],
 //                    "events": [{"time": 0.2, "name": "step", "int": 1, "float": 0.5, "string": "left"}]}],
 //    "defaultAnimation": "idle"}}
 // Bone tracks add to the setup pose (translate, rotate) or multiply it (scale); keys are sampled linearly.

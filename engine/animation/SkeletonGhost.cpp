@@ -14,7 +14,8 @@ const bool s_reset = StaticReset::Register([] { s_active.clear(); });
 } // namespace
 
 int SkeletonGhost::ghostCount() const {
-    return static_cast<int>(std::count_if(m_ghosts.begin(), m_ghosts.end(), [](const Ghost& g) { return g.object.alive(); }));
+    return static_cast<int>(
+        std::count_if(m_ghosts.begin(), m_ghosts.end(), [](const Ghost& g) { return g.object.alive(); }));
 }
 
 void SkeletonGhost::spawn() {
@@ -57,8 +58,9 @@ void SkeletonGhost::Advance(float dt) {
             r->color(c);
         }
     }
-    m_ghosts.erase(std::remove_if(m_ghosts.begin(), m_ghosts.end(), [](const Ghost& g) { return !g.object.alive(); }),
-                   m_ghosts.end());
+    m_ghosts.erase(
+        std::remove_if(m_ghosts.begin(), m_ghosts.end(), [](const Ghost& g) { return !g.object.alive(); }),
+        m_ghosts.end());
     if (!ghostingEnabled) {
         m_sinceSpawn = spawnInterval;
         return;
@@ -76,12 +78,15 @@ void SkeletonGhost::OnDestroy() {
     m_ghosts.clear();
 }
 
-void SkeletonGhost::OnEngineActivated() { s_active.emplace_back(this); }
+void SkeletonGhost::OnEngineActivated() {
+    s_active.emplace_back(this);
+}
 
 void SkeletonGhost::OnEngineDeactivated() {
-    s_active.erase(std::remove_if(s_active.begin(), s_active.end(),
-                                  [this](const Ref<SkeletonGhost>& r) { return r.rawPointer() == this || !r.alive(); }),
-                   s_active.end());
+    s_active.erase(
+        std::remove_if(s_active.begin(), s_active.end(),
+                       [this](const Ref<SkeletonGhost>& r) { return r.rawPointer() == this || !r.alive(); }),
+        s_active.end());
 }
 
 void SkeletonGhost::UpdateAll() {

@@ -15,7 +15,9 @@ namespace {
 std::mt19937 s_rng(20240611u);
 const bool s_reset = StaticReset::Register([] { s_rng.seed(20240611u); });
 
-float Uniform(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(s_rng); }
+float Uniform(float lo, float hi) {
+    return std::uniform_real_distribution<float>(lo, hi)(s_rng);
+}
 
 Tween Refused(const char* what) {
     Log::Warning(std::string("Tween ") + what + ": the transform is null");
@@ -29,12 +31,16 @@ Tween Targeted(Tween t, Transform* tr) {
     return t;
 }
 
-float& AxisOf(Vector3& v, Axis a) { return a == Axis::X ? v.x : (a == Axis::Y ? v.y : v.z); }
+float& AxisOf(Vector3& v, Axis a) {
+    return a == Axis::X ? v.x : (a == Axis::Y ? v.y : v.z);
+}
 
-// Rotation ---------------------------------------------------------------------------------------------------
+// Rotation
+// ---------------------------------------------------------------------------------------------------
 class RotateDriver final : public detail::TweenDriver {
 public:
-    RotateDriver(Transform* t, Vector3 end, RotateMode mode, bool local) : m_t(t), m_end(end), m_mode(mode), m_local(local) {}
+    RotateDriver(Transform* t, Vector3 end, RotateMode mode, bool local)
+        : m_t(t), m_end(end), m_mode(mode), m_local(local) {}
     void Begin(detail::TweenCore&) override {
         m_startQ = m_local ? m_t->localRotation() : m_t->rotation();
         m_start = m_startQ.eulerAngles();
@@ -50,9 +56,12 @@ public:
     void Apply(detail::TweenCore& c, float e, float, int cycle) override {
         Vector3 d = m_change * (static_cast<float>(cycle) + e);
         if (c.snapping) d = {std::round(d.x), std::round(d.y), std::round(d.z)};
-        Quaternion q = m_mode == RotateMode::LocalAxisAdd ? m_startQ * Quaternion::Euler(d) : Quaternion::Euler(m_start + d);
-        if (m_local) m_t->localRotation(q);
-        else m_t->rotation(q);
+        Quaternion q = m_mode == RotateMode::LocalAxisAdd ? m_startQ * Quaternion::Euler(d)
+                                                          : Quaternion::Euler(m_start + d);
+        if (m_local)
+            m_t->localRotation(q);
+        else
+            m_t->rotation(q);
     }
 
 private:
@@ -63,7 +72,8 @@ private:
     bool m_local;
 };
 
-// Jump -------------------------------------------------------------------------------------------------------
+// Jump
+// -------------------------------------------------------------------------------------------------------
 class JumpDriver final : public detail::TweenDriver {
 public:
     JumpDriver(Transform* t, Vector3 end, float power, int jumps, bool local)
@@ -78,8 +88,10 @@ public:
         if (t >= 1) phase = 0;
         p.y += m_power * 4 * phase * (1 - phase);
         if (c.snapping) p = {std::round(p.x), std::round(p.y), std::round(p.z)};
-        if (m_local) m_t->localPosition(p);
-        else m_t->position(p);
+        if (m_local)
+            m_t->localPosition(p);
+        else
+            m_t->position(p);
     }
 
 private:
@@ -90,16 +102,20 @@ private:
     bool m_local;
 };
 
-// Path -------------------------------------------------------------------------------------------------------
+// Path
+// -------------------------------------------------------------------------------------------------------
 Vector3 CatmullRom(Vector3 p0, Vector3 p1, Vector3 p2, Vector3 p3, float t) {
     float t2 = t * t, t3 = t2 * t;
-    return (p1 * 2 + (p2 - p0) * t + (p0 * 2 - p1 * 5 + p2 * 4 - p3) * t2 + (p1 * 3 - p0 - p2 * 3 + p3) * t3) * 0.5f;
+    return (p1 * 2 + (p2 - p0) * t + (p0 * 2 - p1 * 5 + p2 * 4 - p3) * t2 +
+            (p1 * 3 - p0 - p2 * 3 + p3) * t3) *
+           0.5f;
 }
 
 class PathDriver final : public detail::TweenDriver {
 public:
     PathDriver(Transform* t, std::vector<Vector3> wps, PathType type, int resolution, bool local)
-        : m_t(t), m_wps(std::move(wps)), m_type(type), m_res(resolution < 1 ? 1 : resolution), m_local(local) {}
+        : m_t(t), m_wps(std::move(wps)), m_type(type), m_res(resolution < 1 ? 1 : resolution),
+          m_local(local) {}
 
     void Begin(detail::TweenCore&) override {
         std::vector<Vector3> pts;
@@ -115,13 +131,15 @@ public:
                 Vector3 p0 = i > 0 ? pts[i - 1] : pts[i];
                 Vector3 p3 = i + 2 < pts.size() ? pts[i + 2] : pts[i + 1];
                 for (int k = 1; k <= m_res; ++k)
-                    m_line.push_back(k == m_res ? pts[i + 1]
-                                                : CatmullRom(p0, pts[i], pts[i + 1], p3, static_cast<float>(k) / m_res));
+                    m_line.push_back(
+                        k == m_res ? pts[i + 1]
+                                   : CatmullRom(p0, pts[i], pts[i + 1], p3, static_cast<float>(k) / m_res));
             }
             m_wpAt.push_back(m_line.size() - 1);
         }
         m_cum.assign(m_line.size(), 0);
-        for (std::size_t i = 1; i < m_line.size(); ++i) m_cum[i] = m_cum[i - 1] + (m_line[i] - m_line[i - 1]).magnitude();
+        for (std::size_t i = 1; i < m_line.size(); ++i)
+            m_cum[i] = m_cum[i - 1] + (m_line[i] - m_line[i - 1]).magnitude();
         m_next = 0;
     }
     float Length() const override { return m_cum.empty() ? 0 : m_cum.back(); }
@@ -130,18 +148,23 @@ public:
         if (m_line.empty()) return;
         float total = m_cum.back();
         float s = std::clamp(e, 0.f, 1.f) * total;
-        std::size_t i = static_cast<std::size_t>(std::upper_bound(m_cum.begin(), m_cum.end(), s) - m_cum.begin());
+        std::size_t i =
+            static_cast<std::size_t>(std::upper_bound(m_cum.begin(), m_cum.end(), s) - m_cum.begin());
         Vector3 p;
-        if (i >= m_line.size()) p = m_line.back();
-        else if (i == 0) p = m_line.front();
+        if (i >= m_line.size())
+            p = m_line.back();
+        else if (i == 0)
+            p = m_line.front();
         else {
             float segLen = m_cum[i] - m_cum[i - 1];
             float f = segLen > 0 ? (s - m_cum[i - 1]) / segLen : 1.f;
             p = Vector3::LerpUnclamped(m_line[i - 1], m_line[i], f);
         }
         if (c.snapping) p = {std::round(p.x), std::round(p.y), std::round(p.z)};
-        if (m_local) m_t->localPosition(p);
-        else m_t->position(p);
+        if (m_local)
+            m_t->localPosition(p);
+        else
+            m_t->position(p);
         bool backward = c.loopType == LoopType::Yoyo && (c.completedLoops & 1);
         if (backward) return;
         while (m_next < m_wpAt.size() && (s >= m_cum[m_wpAt[m_next]] - 1e-5f || e >= 1)) {
@@ -163,7 +186,8 @@ private:
     bool m_local;
 };
 
-// Spiral -----------------------------------------------------------------------------------------------------
+// Spiral
+// -----------------------------------------------------------------------------------------------------
 class SpiralDriver final : public detail::TweenDriver {
 public:
     SpiralDriver(Transform* t, Vector3 axis, SpiralMode mode, float speed, float frequency, float depth)
@@ -192,7 +216,8 @@ private:
     float m_speed, m_freq, m_depth;
 };
 
-// Punch and shake --------------------------------------------------------------------------------------------
+// Punch and shake
+// --------------------------------------------------------------------------------------------
 enum class Channel { Position, Rotation, Scale };
 
 class OffsetDriver : public detail::TweenDriver {
@@ -213,8 +238,12 @@ public:
             m_t->localPosition(p);
             break;
         }
-        case Channel::Rotation: m_t->localRotation(m_rot * Quaternion::Euler(off)); break;
-        case Channel::Scale: m_t->localScale(m_scale + off); break;
+        case Channel::Rotation:
+            m_t->localRotation(m_rot * Quaternion::Euler(off));
+            break;
+        case Channel::Scale:
+            m_t->localScale(m_scale + off);
+            break;
         }
     }
 
@@ -263,7 +292,8 @@ protected:
         for (int i = 1; i < k; ++i) {
             float mag = m_fade ? 1 - static_cast<float>(i) / static_cast<float>(k) : 1.f;
             float rad = angle * Mathf::Deg2Rad;
-            m_points[static_cast<std::size_t>(i)] = {m_strength.x * std::cos(rad) * mag, m_strength.y * std::sin(rad) * mag,
+            m_points[static_cast<std::size_t>(i)] = {m_strength.x * std::cos(rad) * mag,
+                                                     m_strength.y * std::sin(rad) * mag,
                                                      m_strength.z * Uniform(-1, 1) * mag};
             angle += 180 + Uniform(-m_randomness, m_randomness);
         }
@@ -284,8 +314,7 @@ private:
     std::vector<Vector3> m_points;
 };
 
-template <class D, class... A>
-Tween Make(Transform* t, float duration, A&&... args) {
+template <class D, class... A> Tween Make(Transform* t, float duration, A&&... args) {
     return Tweens::Add(detail::MakeTween<D>(t, std::forward<A>(args)...), duration, t, t->lifeToken());
 }
 
@@ -293,37 +322,47 @@ Tween Make(Transform* t, float duration, A&&... args) {
 
 Tween Move(Transform* t, Vector3 end, float duration) {
     if (!t) return Refused("Move");
-    return Targeted(Tweens::To<Vector3>([t] { return t->position(); }, [t](Vector3 v) { t->position(v); }, end, duration), t);
+    return Targeted(
+        Tweens::To<Vector3>([t] { return t->position(); }, [t](Vector3 v) { t->position(v); }, end, duration),
+        t);
 }
 
 Tween MoveAxis(Transform* t, Axis axis, float end, float duration) {
     if (!t) return Refused("MoveAxis");
-    return Targeted(Tweens::To<float>([t, axis] { Vector3 p = t->position(); return AxisOf(p, axis); },
-                                      [t, axis](float v) {
-                                          Vector3 p = t->position();
-                                          AxisOf(p, axis) = v;
-                                          t->position(p);
-                                      },
-                                      end, duration),
+    return Targeted(Tweens::To<float>(
+                        [t, axis] {
+                            Vector3 p = t->position();
+                            return AxisOf(p, axis);
+                        },
+                        [t, axis](float v) {
+                            Vector3 p = t->position();
+                            AxisOf(p, axis) = v;
+                            t->position(p);
+                        },
+                        end, duration),
                     t);
 }
 
 Tween MoveLocal(Transform* t, Vector3 end, float duration) {
     if (!t) return Refused("MoveLocal");
-    return Targeted(Tweens::To<Vector3>([t] { return t->localPosition(); }, [t](Vector3 v) { t->localPosition(v); }, end,
-                                        duration),
+    return Targeted(Tweens::To<Vector3>([t] { return t->localPosition(); },
+                                        [t](Vector3 v) { t->localPosition(v); }, end, duration),
                     t);
 }
 
 Tween MoveLocalAxis(Transform* t, Axis axis, float end, float duration) {
     if (!t) return Refused("MoveLocalAxis");
-    return Targeted(Tweens::To<float>([t, axis] { Vector3 p = t->localPosition(); return AxisOf(p, axis); },
-                                      [t, axis](float v) {
-                                          Vector3 p = t->localPosition();
-                                          AxisOf(p, axis) = v;
-                                          t->localPosition(p);
-                                      },
-                                      end, duration),
+    return Targeted(Tweens::To<float>(
+                        [t, axis] {
+                            Vector3 p = t->localPosition();
+                            return AxisOf(p, axis);
+                        },
+                        [t, axis](float v) {
+                            Vector3 p = t->localPosition();
+                            AxisOf(p, axis) = v;
+                            t->localPosition(p);
+                        },
+                        end, duration),
                     t);
 }
 
@@ -339,20 +378,28 @@ Tween RotateLocal(Transform* t, Vector3 endEuler, float duration, RotateMode mod
 
 Tween Scale(Transform* t, Vector3 end, float duration) {
     if (!t) return Refused("Scale");
-    return Targeted(Tweens::To<Vector3>([t] { return t->localScale(); }, [t](Vector3 v) { t->localScale(v); }, end, duration), t);
+    return Targeted(Tweens::To<Vector3>([t] { return t->localScale(); }, [t](Vector3 v) { t->localScale(v); },
+                                        end, duration),
+                    t);
 }
 
-Tween Scale(Transform* t, float end, float duration) { return Scale(t, Vector3{end, end, end}, duration); }
+Tween Scale(Transform* t, float end, float duration) {
+    return Scale(t, Vector3{end, end, end}, duration);
+}
 
 Tween ScaleAxis(Transform* t, Axis axis, float end, float duration) {
     if (!t) return Refused("ScaleAxis");
-    return Targeted(Tweens::To<float>([t, axis] { Vector3 p = t->localScale(); return AxisOf(p, axis); },
-                                      [t, axis](float v) {
-                                          Vector3 p = t->localScale();
-                                          AxisOf(p, axis) = v;
-                                          t->localScale(p);
-                                      },
-                                      end, duration),
+    return Targeted(Tweens::To<float>(
+                        [t, axis] {
+                            Vector3 p = t->localScale();
+                            return AxisOf(p, axis);
+                        },
+                        [t, axis](float v) {
+                            Vector3 p = t->localScale();
+                            AxisOf(p, axis) = v;
+                            t->localScale(p);
+                        },
+                        end, duration),
                     t);
 }
 
@@ -361,13 +408,15 @@ Tween Jump(Transform* t, Vector3 end, float power, int jumps, float duration, bo
     return Make<JumpDriver>(t, duration, end, power, jumps, local);
 }
 
-Tween Path(Transform* t, std::vector<Vector3> waypoints, float duration, PathType type, int resolution, bool local) {
+Tween Path(Transform* t, std::vector<Vector3> waypoints, float duration, PathType type, int resolution,
+           bool local) {
     if (!t) return Refused("Path");
     if (waypoints.empty()) Log::Warning("Tween Path: no waypoints");
     return Make<PathDriver>(t, duration, std::move(waypoints), type, resolution, local);
 }
 
-Tween Spiral(Transform* t, float duration, Vector3 axis, SpiralMode mode, float speed, float frequency, float depth) {
+Tween Spiral(Transform* t, float duration, Vector3 axis, SpiralMode mode, float speed, float frequency,
+             float depth) {
     if (!t) return Refused("Spiral");
     return Make<SpiralDriver>(t, duration, axis, mode, speed, frequency, depth);
 }
@@ -385,21 +434,26 @@ Tween PunchScale(Transform* t, Vector3 punch, float duration, int vibrato, float
     return Make<PunchDriver>(t, duration, Channel::Scale, punch, vibrato, elasticity);
 }
 
-Tween ShakePosition(Transform* t, float duration, Vector3 strength, int vibrato, float randomness, bool fadeOut) {
+Tween ShakePosition(Transform* t, float duration, Vector3 strength, int vibrato, float randomness,
+                    bool fadeOut) {
     if (!t) return Refused("ShakePosition");
     return Make<ShakeDriver>(t, duration, Channel::Position, strength, vibrato, randomness, fadeOut);
 }
-Tween ShakePosition(Transform* t, float duration, float strength, int vibrato, float randomness, bool fadeOut) {
+Tween ShakePosition(Transform* t, float duration, float strength, int vibrato, float randomness,
+                    bool fadeOut) {
     return ShakePosition(t, duration, Vector3{strength, strength, 0}, vibrato, randomness, fadeOut);
 }
-Tween ShakeRotation(Transform* t, float duration, Vector3 strength, int vibrato, float randomness, bool fadeOut) {
+Tween ShakeRotation(Transform* t, float duration, Vector3 strength, int vibrato, float randomness,
+                    bool fadeOut) {
     if (!t) return Refused("ShakeRotation");
     return Make<ShakeDriver>(t, duration, Channel::Rotation, strength, vibrato, randomness, fadeOut);
 }
-Tween ShakeRotation(Transform* t, float duration, float strength, int vibrato, float randomness, bool fadeOut) {
+Tween ShakeRotation(Transform* t, float duration, float strength, int vibrato, float randomness,
+                    bool fadeOut) {
     return ShakeRotation(t, duration, Vector3{0, 0, strength}, vibrato, randomness, fadeOut);
 }
-Tween ShakeScale(Transform* t, float duration, Vector3 strength, int vibrato, float randomness, bool fadeOut) {
+Tween ShakeScale(Transform* t, float duration, Vector3 strength, int vibrato, float randomness,
+                 bool fadeOut) {
     if (!t) return Refused("ShakeScale");
     return Make<ShakeDriver>(t, duration, Channel::Scale, strength, vibrato, randomness, fadeOut);
 }

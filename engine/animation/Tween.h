@@ -16,8 +16,7 @@ class Object;
 
 namespace engine::tween {
 
-template <class Self>
-class TweenHandle {
+template <class Self> class TweenHandle {
 public:
     TweenHandle() = default;
     explicit TweenHandle(std::shared_ptr<detail::TweenCore> core) : m_core(std::move(core)) {}
@@ -70,17 +69,24 @@ public:
         if (auto* c = live()) c->unscaled = on;
         return self();
     }
-    /// Ties the tween to an engine object: found by Tweens::KillTarget and dropped once the object is destroyed.
+    /// Ties the tween to an engine object: found by Tweens::KillTarget and dropped once the object is
+    /// destroyed.
     Self& WithTarget(const Object* target) {
         if (auto* c = live()) detail::SetTarget(*c, target);
         return self();
     }
 
     Self& OnStart(std::function<void()> fn) { return setFn(&detail::TweenCallbacks::onStart, std::move(fn)); }
-    Self& OnUpdate(std::function<void()> fn) { return setFn(&detail::TweenCallbacks::onUpdate, std::move(fn)); }
+    Self& OnUpdate(std::function<void()> fn) {
+        return setFn(&detail::TweenCallbacks::onUpdate, std::move(fn));
+    }
     /// Each loop that ends (the last one included).
-    Self& OnStepComplete(std::function<void()> fn) { return setFn(&detail::TweenCallbacks::onStep, std::move(fn)); }
-    Self& OnComplete(std::function<void()> fn) { return setFn(&detail::TweenCallbacks::onComplete, std::move(fn)); }
+    Self& OnStepComplete(std::function<void()> fn) {
+        return setFn(&detail::TweenCallbacks::onStep, std::move(fn));
+    }
+    Self& OnComplete(std::function<void()> fn) {
+        return setFn(&detail::TweenCallbacks::onComplete, std::move(fn));
+    }
     /// When the tween is killed: by a kill call or after it completed (not when dropped with its target).
     Self& OnKill(std::function<void()> fn) { return setFn(&detail::TweenCallbacks::onKill, std::move(fn)); }
     /// Path tweens: each waypoint reached, by its index in the list given.
@@ -130,7 +136,9 @@ protected:
     Self& self() { return static_cast<Self&>(*this); }
     detail::TweenCore* live() const { return m_core && !m_core->killed ? m_core.get() : nullptr; }
     /// Settings that decide the timing can only change before the tween starts.
-    detail::TweenCore* editable() const { return m_core && !m_core->killed && !m_core->started ? m_core.get() : nullptr; }
+    detail::TweenCore* editable() const {
+        return m_core && !m_core->killed && !m_core->started ? m_core.get() : nullptr;
+    }
     Self& setFn(std::function<void()> detail::TweenCallbacks::*member, std::function<void()> fn) {
         if (auto* c = live()) (c->cb().*member) = std::move(fn);
         return self();

@@ -1,6 +1,6 @@
 #pragma once
-// Shared state of one tween or sequence. Handles (Tween, Sequence) and the tween list hold it by shared pointer,
-// so a handle stays safe after its tween ended: every control call on an ended tween does nothing.
+// Shared state of one tween or sequence. Handles (Tween, Sequence) and the tween list hold it by shared
+// pointer, so a handle stays safe after its tween ended: every control call on an ended tween does nothing.
 #include "engine/animation/Ease.h"
 #include "engine/core/Ref.h"
 
@@ -42,16 +42,17 @@ public:
     virtual bool isSequence() const { return false; }
 
 private:
-    template <class D>
-    friend struct TweenBlock;
+    template <class D> friend struct TweenBlock;
     bool m_inPlace = false;
 };
 
 /// Destroys a driver: deletes a heap one, only ends the life of one built in its tween's block.
 struct DriverDelete {
     void operator()(TweenDriver* d) const {
-        if (d->inPlace()) d->~TweenDriver();
-        else delete d;
+        if (d->inPlace())
+            d->~TweenDriver();
+        else
+            delete d;
     }
 };
 using DriverPtr = std::unique_ptr<TweenDriver, DriverDelete>;
@@ -65,8 +66,8 @@ struct TweenCore {
     // Fields read every pass come first.
     DriverPtr driver;
     std::shared_ptr<LifeToken> token; ///< the target's; the tween is dropped once it is dead
-    double position = 0; ///< time past the delay, over all loops
-    float duration = 0;  ///< one loop (a speed while speed-based and not started)
+    double position = 0;              ///< time past the delay, over all loops
+    float duration = 0;               ///< one loop (a speed while speed-based and not started)
     float delayLeft = 0, timeScale = 1;
     float overshoot = kDefaultOvershoot, period = kDefaultPeriod;
     int loops = 1, completedLoops = 0;
@@ -77,7 +78,7 @@ struct TweenCore {
     bool inSequence = false, isSequence = false;
     float delay = 0;
     int id = kNoId;
-    const void* target = nullptr; ///< identity for kill-by-target
+    const void* target = nullptr;              ///< identity for kill-by-target
     std::unique_ptr<TweenCallbacks> callbacks; ///< made when the first callback is set
 
     TweenCallbacks& cb() {
@@ -96,10 +97,8 @@ struct TweenCore {
 };
 
 /// A tween's state and its driver in one allocation, so the pass reads both from one place.
-template <class D>
-struct TweenBlock final : TweenCore {
-    template <class... A>
-    explicit TweenBlock(A&&... args) {
+template <class D> struct TweenBlock final : TweenCore {
+    template <class... A> explicit TweenBlock(A&&... args) {
         D* d = ::new (static_cast<void*>(m_storage)) D(std::forward<A>(args)...);
         d->m_inPlace = true;
         driver.reset(d);
@@ -113,8 +112,7 @@ private:
 };
 
 /// A new tween state whose driver D is built from `args` in the same block (add it with Tweens::Add).
-template <class D, class... A>
-std::shared_ptr<TweenCore> MakeTween(A&&... args) {
+template <class D, class... A> std::shared_ptr<TweenCore> MakeTween(A&&... args) {
     return std::make_shared<TweenBlock<D>>(std::forward<A>(args)...);
 }
 

@@ -18,7 +18,8 @@ State s;
 
 const bool s_reset = StaticReset::Register([] {
     // Drop without callbacks: the objects the callbacks refer to are gone with the engine.
-    for (auto& c : s.list) c->killed = true;
+    for (auto& c : s.list)
+        c->killed = true;
     s.list.clear();
     s.defaultEase = Ease::OutQuad;
     s.updating = false;
@@ -67,8 +68,7 @@ void Compact() {
             l.end());
 }
 
-template <class F>
-int ForLive(F&& f) {
+template <class F> int ForLive(F&& f) {
     int n = 0;
     // Index loop: callbacks may add tweens.
     for (std::size_t i = 0; i < s.list.size(); ++i) {
@@ -81,7 +81,9 @@ int ForLive(F&& f) {
 
 } // namespace
 
-void detail::NoteEnded() { s.dirty = true; }
+void detail::NoteEnded() {
+    s.dirty = true;
+}
 
 template <class T>
 Tween Tweens::To(std::function<T()> get, std::function<void(T)> set, T end, float duration) {
@@ -97,7 +99,9 @@ Tween Tweens::Alpha(std::function<Color()> get, std::function<void(Color)> set, 
     return Add(detail::MakeTween<AlphaDriver>(std::move(get), std::move(set), alpha), duration);
 }
 
-Tween Tweens::Empty(float duration) { return Add(detail::MakeTween<EmptyDriver>(), duration); }
+Tween Tweens::Empty(float duration) {
+    return Add(detail::MakeTween<EmptyDriver>(), duration);
+}
 
 Tween Tweens::DelayedCall(float delay, std::function<void()> fn, bool unscaled) {
     Tween t = Add(detail::MakeTween<EmptyDriver>(), 0);
@@ -249,12 +253,17 @@ int Tweens::activeCount() {
 }
 
 void Tweens::Clear() {
-    for (auto& c : s.list) c->killed = true;
+    for (auto& c : s.list)
+        c->killed = true;
     s.dirty = true;
     s.defaultEase = Ease::OutQuad;
 }
 
-Ease Tweens::defaultEase() { return s.defaultEase; }
-void Tweens::defaultEase(Ease e) { s.defaultEase = e; }
+Ease Tweens::defaultEase() {
+    return s.defaultEase;
+}
+void Tweens::defaultEase(Ease e) {
+    s.defaultEase = e;
+}
 
 } // namespace engine::tween

@@ -23,13 +23,15 @@ public:
     static Tween To(std::function<T()> get, std::function<void(T)> set, T end, float duration);
     /// The same over any getter and setter (lambdas, function objects), kept by value inside the tween.
     template <class T, class Get, class Set>
-        requires std::is_invocable_r_v<T, Get&> && std::is_invocable_v<Set&, T> &&
-                 (!(detail::kIsStdFunction<Get> && detail::kIsStdFunction<Set>))
-    static Tween To(Get get, Set set, T end, float duration) {
-        return Add(detail::MakeTween<detail::ValueDriver<T, Get, Set>>(std::move(get), std::move(set), end), duration);
+    requires std::is_invocable_r_v<T, Get&> && std::is_invocable_v<Set&, T> &&
+        (!(detail::kIsStdFunction<Get> && detail::kIsStdFunction<Set>)) static Tween
+        To(Get get, Set set, T end, float duration) {
+        return Add(detail::MakeTween<detail::ValueDriver<T, Get, Set>>(std::move(get), std::move(set), end),
+                   duration);
     }
     /// Tweens only the alpha of a colour read and written through `get`/`set`.
-    static Tween Alpha(std::function<Color()> get, std::function<void(Color)> set, float alpha, float duration);
+    static Tween Alpha(std::function<Color()> get, std::function<void(Color)> set, float alpha,
+                       float duration);
     /// A tween of nothing that lasts `duration` (callbacks and update listeners ride on it).
     static Tween Empty(float duration);
     /// Calls `fn` after `delay` seconds (game time, or unscaled time). A delay of 0 fires at the next pass.
@@ -67,8 +69,8 @@ public:
     static void defaultEase(Ease e);
 
     /// Adds a made tween to the list (for the typed tween makers).
-    static Tween Add(std::unique_ptr<detail::TweenDriver> driver, float duration, const void* target = nullptr,
-                     std::shared_ptr<LifeToken> token = nullptr);
+    static Tween Add(std::unique_ptr<detail::TweenDriver> driver, float duration,
+                     const void* target = nullptr, std::shared_ptr<LifeToken> token = nullptr);
     /// Adds a tween state made by detail::MakeTween (state and driver in one block).
     static Tween Add(std::shared_ptr<detail::TweenCore> core, float duration, const void* target = nullptr,
                      std::shared_ptr<LifeToken> token = nullptr);

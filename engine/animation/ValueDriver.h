@@ -15,31 +15,43 @@
 
 namespace engine::tween::detail {
 
-inline float SnapValue(float v) { return std::round(v); }
-inline Vector2 SnapValue(Vector2 v) { return {std::round(v.x), std::round(v.y)}; }
-inline Vector3 SnapValue(Vector3 v) { return {std::round(v.x), std::round(v.y), std::round(v.z)}; }
-inline Color SnapValue(Color v) { return {std::round(v.r), std::round(v.g), std::round(v.b), std::round(v.a)}; }
-inline float Distance(float a, float b) { return std::fabs(b - a); }
-inline float Distance(Vector2 a, Vector2 b) { return (b - a).magnitude(); }
-inline float Distance(Vector3 a, Vector3 b) { return (b - a).magnitude(); }
+inline float SnapValue(float v) {
+    return std::round(v);
+}
+inline Vector2 SnapValue(Vector2 v) {
+    return {std::round(v.x), std::round(v.y)};
+}
+inline Vector3 SnapValue(Vector3 v) {
+    return {std::round(v.x), std::round(v.y), std::round(v.z)};
+}
+inline Color SnapValue(Color v) {
+    return {std::round(v.r), std::round(v.g), std::round(v.b), std::round(v.a)};
+}
+inline float Distance(float a, float b) {
+    return std::fabs(b - a);
+}
+inline float Distance(Vector2 a, Vector2 b) {
+    return (b - a).magnitude();
+}
+inline float Distance(Vector3 a, Vector3 b) {
+    return (b - a).magnitude();
+}
 inline float Distance(Color a, Color b) {
     return std::max({std::fabs(b.r - a.r), std::fabs(b.g - a.g), std::fabs(b.b - a.b), std::fabs(b.a - a.a)});
 }
 
-template <class F>
-inline constexpr bool kIsStdFunction = false;
-template <class Sig>
-inline constexpr bool kIsStdFunction<std::function<Sig>> = true;
+template <class F> inline constexpr bool kIsStdFunction = false;
+template <class Sig> inline constexpr bool kIsStdFunction<std::function<Sig>> = true;
 
 /// Whether a getter or setter can be called: empty std::functions and null pointers cannot.
-template <class F>
-bool IsSet(const F& f) {
-    if constexpr (kIsStdFunction<F> || std::is_pointer_v<F>) return static_cast<bool>(f);
-    else return true;
+template <class F> bool IsSet(const F& f) {
+    if constexpr (kIsStdFunction<F> || std::is_pointer_v<F>)
+        return static_cast<bool>(f);
+    else
+        return true;
 }
 
-template <class T, class Get, class Set>
-class ValueDriver final : public TweenDriver {
+template <class T, class Get, class Set> class ValueDriver final : public TweenDriver {
 public:
     ValueDriver(Get get, Set set, T end) : m_set(std::move(set)), m_get(std::move(get)), m_end(end) {}
     void Begin(TweenCore&) override {

@@ -31,7 +31,8 @@ const bool g_reset = StaticReset::Register([] {
 std::string clean(std::string_view path) {
     std::string p(path);
     std::replace(p.begin(), p.end(), '\\', '/');
-    while (!p.empty() && p.front() == '/') p.erase(p.begin());
+    while (!p.empty() && p.front() == '/')
+        p.erase(p.begin());
     return p;
 }
 
@@ -44,8 +45,12 @@ bool unsafe(const std::string& p) {
 const std::string kNotFound = "";
 } // namespace
 
-void Resources::SetAssetsRoot(std::filesystem::path root) { st().root = std::move(root); }
-const std::filesystem::path& Resources::AssetsRoot() { return st().root; }
+void Resources::SetAssetsRoot(std::filesystem::path root) {
+    st().root = std::move(root);
+}
+const std::filesystem::path& Resources::AssetsRoot() {
+    return st().root;
+}
 
 void Resources::RegisterAny(std::type_index type, std::vector<std::string> exts, AnyLoader loader) {
     (void)g_reset;
@@ -107,7 +112,8 @@ std::vector<std::shared_ptr<void>> Resources::LoadAllAny(std::type_index type, s
     auto it = st().loaders.find(type);
     if (it == st().loaders.end()) return out;
     std::string f = clean(folder);
-    while (!f.empty() && f.back() == '/') f.pop_back();
+    while (!f.empty() && f.back() == '/')
+        f.pop_back();
     if (unsafe(f)) return out;
     auto dir = st().root / "Resources" / f;
     std::error_code ec;

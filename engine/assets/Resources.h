@@ -1,7 +1,7 @@
 #pragma once
 // Loading of game data by path from assets/Resources/ (no extension in the path, '/' separators).
-// Each resource type registers a loader with the file extensions it reads; results are cached per type and path.
-// A missing resource answers null with one log line.
+// Each resource type registers a loader with the file extensions it reads; results are cached per type and
+// path. A missing resource answers null with one log line.
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -14,12 +14,15 @@ namespace engine {
 
 class Resources {
 public:
-    using AnyLoader = std::function<std::shared_ptr<void>(const std::filesystem::path& file, const std::string& path)>;
+    using AnyLoader =
+        std::function<std::shared_ptr<void>(const std::filesystem::path& file, const std::string& path)>;
 
-    /// Registers how a resource type is read: `exts` like {".wav", ".ogg"}; the loader gets the file and the resource path.
+    /// Registers how a resource type is read: `exts` like {".wav", ".ogg"}; the loader gets the file and the
+    /// resource path.
     template <class T>
-    static void RegisterLoader(std::vector<std::string> exts,
-                               std::function<std::shared_ptr<T>(const std::filesystem::path&, const std::string&)> fn) {
+    static void
+    RegisterLoader(std::vector<std::string> exts,
+                   std::function<std::shared_ptr<T>(const std::filesystem::path&, const std::string&)> fn) {
         RegisterAny(typeid(T), std::move(exts),
                     [fn](const std::filesystem::path& f, const std::string& p) -> std::shared_ptr<void> {
                         return fn(f, p);
@@ -27,27 +30,22 @@ public:
     }
 
     /// Loads `path` (e.g. "Sounds/click") as T; null (and one log line) when missing or unreadable.
-    template <class T>
-    static std::shared_ptr<T> Load(std::string_view path) {
+    template <class T> static std::shared_ptr<T> Load(std::string_view path) {
         return std::static_pointer_cast<T>(LoadAny(typeid(T), path, true));
     }
     /// Like Load, without a log line when missing (for optional data).
-    template <class T>
-    static std::shared_ptr<T> TryLoad(std::string_view path) {
+    template <class T> static std::shared_ptr<T> TryLoad(std::string_view path) {
         return std::static_pointer_cast<T>(LoadAny(typeid(T), path, false));
     }
     /// Every resource of type T directly in `folder` (not below), sorted by file name.
-    template <class T>
-    static std::vector<std::shared_ptr<T>> LoadAll(std::string_view folder) {
+    template <class T> static std::vector<std::shared_ptr<T>> LoadAll(std::string_view folder) {
         std::vector<std::shared_ptr<T>> out;
-        for (auto& p : LoadAllAny(typeid(T), folder)) out.push_back(std::static_pointer_cast<T>(p));
+        for (auto& p : LoadAllAny(typeid(T), folder))
+            out.push_back(std::static_pointer_cast<T>(p));
         return out;
     }
     /// Whether a file for `path` exists for type T's extensions.
-    template <class T>
-    static bool Exists(std::string_view path) {
-        return !Locate(typeid(T), path).empty();
-    }
+    template <class T> static bool Exists(std::string_view path) { return !Locate(typeid(T), path).empty(); }
 
     /// The assets folder (holding scenes/, Resources/, project.json).
     static void SetAssetsRoot(std::filesystem::path root);

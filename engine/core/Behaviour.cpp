@@ -13,11 +13,15 @@ void Behaviour::enabled(bool e) {
     m_enabled = e;
     GameObject* g = gameObject();
     if (!g || destroyPending() || !g->activeInHierarchy() || !awoken()) return;
-    if (e) Lifecycle::EnableComponent(this);
-    else Lifecycle::DisableComponent(this);
+    if (e)
+        Lifecycle::EnableComponent(this);
+    else
+        Lifecycle::DisableComponent(this);
 }
 
-bool Behaviour::isActiveAndEnabled() const { return m_enabled && gameObject() && gameObject()->activeInHierarchy(); }
+bool Behaviour::isActiveAndEnabled() const {
+    return m_enabled && gameObject() && gameObject()->activeInHierarchy();
+}
 
 namespace {
 bool canStart(const Behaviour* b) {
@@ -39,7 +43,8 @@ Coroutine Behaviour::StartCoroutine(std::string_view methodName) {
     auto* fn = info ? info->FindRoutine(methodName) : nullptr;
     if (!fn) {
         Log::WarningOnce("routine:" + std::string(methodName),
-                         "Coroutine '" + std::string(methodName) + "' couldn't be started: no such routine on " +
+                         "Coroutine '" + std::string(methodName) +
+                             "' couldn't be started: no such routine on " +
                              (info ? info->name : std::string("an unregistered type")));
         return {};
     }
@@ -54,8 +59,12 @@ Coroutine Behaviour::StartCoroutine(std::shared_ptr<IEnumerator> enumerator) {
 void Behaviour::StopCoroutine(Coroutine handle) {
     if (handle) RoutineScheduler::Stop(handle.id());
 }
-void Behaviour::StopCoroutine(std::string_view methodName) { RoutineScheduler::StopByName(this, methodName); }
-void Behaviour::StopAllCoroutines() { RoutineScheduler::StopAllFor(this); }
+void Behaviour::StopCoroutine(std::string_view methodName) {
+    RoutineScheduler::StopByName(this, methodName);
+}
+void Behaviour::StopAllCoroutines() {
+    RoutineScheduler::StopAllFor(this);
+}
 
 namespace {
 std::function<void()> methodCall(Behaviour* b, std::string_view name) {
@@ -70,31 +79,37 @@ std::function<void()> methodCall(Behaviour* b, std::string_view name) {
             if (b->gameObject()->activeInHierarchy()) b->StartCoroutine(n);
         };
     }
-    Log::WarningOnce("invoke:" + std::string(name), "Trying to Invoke method: " +
-                                                         (info ? info->name : std::string("?")) + "." +
-                                                         std::string(name) + " couldn't be called.");
+    Log::WarningOnce("invoke:" + std::string(name),
+                     "Trying to Invoke method: " + (info ? info->name : std::string("?")) + "." +
+                         std::string(name) + " couldn't be called.");
     return {};
 }
 } // namespace
 
 void Behaviour::Invoke(std::string_view methodName, float delay) {
-    if (auto fn = methodCall(this, methodName)) RoutineScheduler::AddInvoke(this, std::string(methodName), fn, delay, 0);
+    if (auto fn = methodCall(this, methodName))
+        RoutineScheduler::AddInvoke(this, std::string(methodName), fn, delay, 0);
 }
 
 void Behaviour::InvokeRepeating(std::string_view methodName, float delay, float rate) {
     if (rate <= 0) {
-        Log::Error("InvokeRepeating: the repeat rate of '" + std::string(methodName) + "' must be above zero");
+        Log::Error("InvokeRepeating: the repeat rate of '" + std::string(methodName) +
+                   "' must be above zero");
         return;
     }
     if (auto fn = methodCall(this, methodName))
         RoutineScheduler::AddInvoke(this, std::string(methodName), fn, delay, rate);
 }
 
-void Behaviour::CancelInvoke() { RoutineScheduler::CancelInvokes(this, {}); }
+void Behaviour::CancelInvoke() {
+    RoutineScheduler::CancelInvokes(this, {});
+}
 void Behaviour::CancelInvoke(std::string_view methodName) {
     if (!methodName.empty()) RoutineScheduler::CancelInvokes(this, methodName);
 }
-bool Behaviour::IsInvoking() const { return RoutineScheduler::IsInvoking(this, {}); }
+bool Behaviour::IsInvoking() const {
+    return RoutineScheduler::IsInvoking(this, {});
+}
 bool Behaviour::IsInvoking(std::string_view methodName) const {
     return !methodName.empty() && RoutineScheduler::IsInvoking(this, methodName);
 }

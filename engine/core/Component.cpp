@@ -7,10 +7,20 @@ namespace engine {
 Component::Component() = default;
 Component::~Component() = default;
 
-Transform* Component::transform() const { return m_gameObject ? m_gameObject->transform() : nullptr; }
-const std::string& Component::tag() const { return m_gameObject->tag(); }
-bool Component::CompareTag(std::string_view t) const { return m_gameObject->CompareTag(t); }
-const std::string& Component::name() const { return m_gameObject->name(); }
-void Component::name(std::string n) { m_gameObject->name(std::move(n)); }
+Transform* Component::transform() const {
+    return m_gameObject ? m_gameObject->transform() : nullptr;
+}
+const std::string& Component::tag() const {
+    return m_gameObject->tag();
+}
+bool Component::CompareTag(std::string_view t) const {
+    return m_gameObject->CompareTag(t);
+}
+const std::string& Component::name() const {
+    return m_gameObject->name();
+}
+void Component::name(std::string n) {
+    m_gameObject->name(std::move(n));
+}
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
-// Components attach behaviour to a game object. Hooks are virtual with empty defaults; the engine calls them in
-// the frame order fixed by Engine (see Engine.h). Behaviour adds the enabled flag, routines and timed calls.
+// Components attach behaviour to a game object. Hooks are virtual with empty defaults; the engine calls them
+// in the frame order fixed by Engine (see Engine.h). Behaviour adds the enabled flag, routines and timed
+// calls.
 #include "engine/core/Object.h"
 
 #include <cstdint>
@@ -29,16 +30,11 @@ public:
     const std::string& name() const;
     void name(std::string n) override;
 
-    template <class T>
-    T* GetComponent() const;
-    template <class T>
-    std::vector<T*> GetComponents() const;
-    template <class T>
-    T* GetComponentInChildren(bool includeInactive = false) const;
-    template <class T>
-    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
-    template <class T>
-    T* GetComponentInParent() const;
+    template <class T> T* GetComponent() const;
+    template <class T> std::vector<T*> GetComponents() const;
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T> T* GetComponentInParent() const;
 
     /// Whether the component takes part: Behaviours answer their enabled flag, others true.
     virtual bool isEnabledForHooks() const { return true; }
@@ -96,8 +92,7 @@ private:
     bool m_destroyed = false;
 };
 
-template <class T>
-constexpr std::uint8_t HookMaskOf() {
+template <class T> constexpr std::uint8_t HookMaskOf() {
     std::uint8_t m = 0;
     if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) m |= kHookUpdate;
     if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) m |= kHookFixedUpdate;

@@ -1,11 +1,11 @@
 #include "engine/core/DataLoader.h"
 
+#include "engine/assets/Resources.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProjectSettings.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/assets/Resources.h"
 
 #include <fstream>
 #include <sstream>
@@ -35,8 +35,10 @@ void readTransform(const nlohmann::json& j, Transform* t, LoadContext& ctx) {
     }
     if (auto* s = field("scale")) {
         Vector3 v{1, 1, 1};
-        if (s->is_number()) v = Vector3(s->get<float>(), s->get<float>(), s->get<float>());
-        else FieldCodec<Vector3>::Read(*s, v, ctx);
+        if (s->is_number())
+            v = Vector3(s->get<float>(), s->get<float>(), s->get<float>());
+        else
+            FieldCodec<Vector3>::Read(*s, v, ctx);
         t->localScale(v);
     }
     for (auto& [k, v] : j.items())
@@ -51,7 +53,8 @@ void readComponentFields(Component* c, const nlohmann::json& j, LoadContext& ctx
     const TypeInfo* info = TypeRegistry::Of(c);
     if (!info) return;
     if (j.contains("enabled"))
-        if (auto* b = dynamic_cast<Behaviour*>(c)) b->enabled(j["enabled"].is_boolean() ? j["enabled"].get<bool>() : true);
+        if (auto* b = dynamic_cast<Behaviour*>(c))
+            b->enabled(j["enabled"].is_boolean() ? j["enabled"].get<bool>() : true);
     ctx.field.clear();
     detail::ReadRecordFields(*info, j, c, ctx);
 }
@@ -122,7 +125,8 @@ GameObject* buildObject(const nlohmann::json& j, LoadContext& ctx, Transform* pa
         ctx.Error("expected an object");
         return nullptr;
     }
-    std::string name = j.contains("name") && j["name"].is_string() ? j["name"].get<std::string>() : "GameObject";
+    std::string name =
+        j.contains("name") && j["name"].is_string() ? j["name"].get<std::string>() : "GameObject";
     std::string parentPath = ctx.objectPath;
     ctx.objectPath = parentPath.empty() ? name : parentPath + "/" + name;
     ctx.field.clear();
@@ -140,17 +144,22 @@ GameObject* buildObject(const nlohmann::json& j, LoadContext& ctx, Transform* pa
         g = Lifecycle::Clone(tpl.get(), false, tmpl ? 0 : scene, parent, false, false);
         if (!g) return nullptr;
         if (tmpl) Lifecycle::MarkTemplate(g);
-        if (j.contains("name")) g->name(name);
-        else ctx.objectPath = parentPath.empty() ? g->name() : parentPath + "/" + g->name();
+        if (j.contains("name"))
+            g->name(name);
+        else
+            ctx.objectPath = parentPath.empty() ? g->name() : parentPath + "/" + g->name();
         applyOverrides(j, g, ctx);
     } else {
         bool rect = j.contains("rect");
         g = GameObject::CreateDetached(name, rect);
         if (tmpl) Lifecycle::MarkTemplate(g);
-        if (parent) Lifecycle::AttachChild(g, parent);
-        else Lifecycle::PlaceRoot(g, tmpl ? 0 : scene);
+        if (parent)
+            Lifecycle::AttachChild(g, parent);
+        else
+            Lifecycle::PlaceRoot(g, tmpl ? 0 : scene);
         if (j.contains("components")) {
-            if (!j["components"].is_array()) ctx.Error("'components' must be a list");
+            if (!j["components"].is_array())
+                ctx.Error("'components' must be a list");
             else
                 for (auto& cj : j["components"]) {
                     if (!cj.is_object() || !cj.contains("type") || !cj["type"].is_string()) {
@@ -191,16 +200,20 @@ GameObject* buildObject(const nlohmann::json& j, LoadContext& ctx, Transform* pa
         }
     }
     if (j.contains("layer")) g->layer(readLayer(j["layer"], ctx));
-    if (j.contains("active")) Lifecycle::SetActiveSelfQuiet(g, !j["active"].is_boolean() || j["active"].get<bool>());
+    if (j.contains("active"))
+        Lifecycle::SetActiveSelfQuiet(g, !j["active"].is_boolean() || j["active"].get<bool>());
     if (j.contains("transform")) {
-        if (j["transform"].is_object()) readTransform(j["transform"], g->transform(), ctx);
-        else ctx.Error("'transform' must be an object");
+        if (j["transform"].is_object())
+            readTransform(j["transform"], g->transform(), ctx);
+        else
+            ctx.Error("'transform' must be an object");
     }
-    static const char* known[] = {"name", "tag", "layer", "active", "transform", "rect", "components", "children",
-                                  "template", "overrides", "id"};
+    static const char* known[] = {"name",       "tag",      "layer",    "active",    "transform", "rect",
+                                  "components", "children", "template", "overrides", "id"};
     for (auto& [k, v] : j.items()) {
         bool ok = k.starts_with("//");
-        for (auto* kk : known) ok = ok || k == kk;
+        for (auto* kk : known)
+            ok = ok || k == kk;
         if (!ok) {
             ctx.field = k;
             ctx.Error("unknown object key");
@@ -215,7 +228,7 @@ GameObject* buildObject(const nlohmann::json& j, LoadContext& ctx, Transform* pa
 } // namespace
 
 std::vector<GameObject*> DataLoader::BuildRoots(const nlohmann::json& list, LoadContext& ctx, int sceneHandle,
-                                               bool asTemplate) {
+                                                bool asTemplate) {
     std::vector<GameObject*> roots;
     ctx.strict = ctx.strict || strict;
     if (!list.is_array()) {
@@ -238,7 +251,8 @@ std::vector<GameObject*> DataLoader::BuildRoots(const nlohmann::json& list, Load
     };
     auto fixups = std::move(ctx.fixups);
     ctx.fixups.clear();
-    for (auto& f : fixups) f();
+    for (auto& f : fixups)
+        f();
     ctx.objectPath.clear();
     ctx.field.clear();
     return roots;
@@ -257,7 +271,8 @@ nlohmann::json DataLoader::ReadJsonFile(const std::filesystem::path& file) {
     return j;
 }
 
-std::shared_ptr<GameObject> DataLoader::LoadTemplate(const std::filesystem::path& file, const std::string& resourcePath) {
+std::shared_ptr<GameObject> DataLoader::LoadTemplate(const std::filesystem::path& file,
+                                                     const std::string& resourcePath) {
     nlohmann::json j = ReadJsonFile(file);
     if (j.is_discarded()) return nullptr;
     if (!j.is_object() || j.contains("objects")) {

@@ -18,12 +18,13 @@ namespace engine {
 
 class DataLoader {
 public:
-    /// Builds every object of `list` as roots of `sceneHandle` (0 with `asTemplate`), without waking them, and
-    /// resolves references. Errors go to `ctx`.
+    /// Builds every object of `list` as roots of `sceneHandle` (0 with `asTemplate`), without waking them,
+    /// and resolves references. Errors go to `ctx`.
     static std::vector<GameObject*> BuildRoots(const nlohmann::json& list, LoadContext& ctx, int sceneHandle,
                                                bool asTemplate);
     /// Reads a template file into a detached, never-woken object tree.
-    static std::shared_ptr<GameObject> LoadTemplate(const std::filesystem::path& file, const std::string& resourcePath);
+    static std::shared_ptr<GameObject> LoadTemplate(const std::filesystem::path& file,
+                                                    const std::string& resourcePath);
     /// Reads a JSON file; null json (discarded) with a log line when unreadable or malformed.
     static nlohmann::json ReadJsonFile(const std::filesystem::path& file);
     /// Whether data loading treats unknown names as errors (tests) or warnings.

@@ -95,8 +95,12 @@ void Engine::Shutdown() {
     g = State();
 }
 
-bool Engine::initialized() { return g.initialized; }
-const EngineConfig& Engine::config() { return g.config; }
+bool Engine::initialized() {
+    return g.initialized;
+}
+const EngineConfig& Engine::config() {
+    return g.config;
+}
 
 void Engine::Frame(double realDelta) {
     auto& t = Time::s;
@@ -117,7 +121,8 @@ void Engine::Frame(double realDelta) {
     while (t.fixedTime + t.fixedDelta <= t.time + 1e-9 && steps < 16) {
         t.inFixed = true;
         t.fixedTime += t.fixedDelta;
-        Lifecycle::fixedUpdate.ForEach([](Component* c) { Lifecycle::Call(c, "FixedUpdate", [c] { c->FixedUpdate(); }); });
+        Lifecycle::fixedUpdate.ForEach(
+            [](Component* c) { Lifecycle::Call(c, "FixedUpdate", [c] { c->FixedUpdate(); }); });
         if (g.physics) {
             try {
                 g.physics(static_cast<float>(t.fixedDelta));
@@ -140,11 +145,14 @@ void Engine::Frame(double realDelta) {
     runStage(FrameStage::Tweens);
     runStage(FrameStage::Animation);
     runStage(FrameStage::Audio);
-    Lifecycle::lateUpdate.ForEach([](Component* c) { Lifecycle::Call(c, "LateUpdate", [c] { c->LateUpdate(); }); });
+    Lifecycle::lateUpdate.ForEach(
+        [](Component* c) { Lifecycle::Call(c, "LateUpdate", [c] { c->LateUpdate(); }); });
     runStage(FrameStage::BeforeRender);
     runStage(FrameStage::Render);
-    if (g.guiDriver) g.guiDriver(runOnGUI);
-    else runOnGUI();
+    if (g.guiDriver)
+        g.guiDriver(runOnGUI);
+    else
+        runOnGUI();
     RoutineScheduler::RunEndOfFramePass();
     runStage(FrameStage::EndOfFrame);
     Lifecycle::ProcessDestroyQueue();
@@ -152,7 +160,8 @@ void Engine::Frame(double realDelta) {
 }
 
 void Engine::Step(int n) {
-    for (int i = 0; i < n; ++i) Frame(g.config.fixedFrameTime > 0 ? g.config.fixedFrameTime : 1.0 / 64.0);
+    for (int i = 0; i < n; ++i)
+        Frame(g.config.fixedFrameTime > 0 ? g.config.fixedFrameTime : 1.0 / 64.0);
 }
 
 void Engine::StepSeconds(double seconds) {
@@ -167,13 +176,24 @@ int Engine::AddFrameCallback(FrameStage stage, std::function<void()> fn) {
 }
 
 void Engine::RemoveFrameCallback(int id) {
-    for (auto& list : g.stages) std::erase_if(list, [id](const Callback& c) { return c.id == id; });
+    for (auto& list : g.stages)
+        std::erase_if(list, [id](const Callback& c) { return c.id == id; });
 }
 
-void Engine::SetPhysicsStepper(std::function<void(float)> fn) { g.physics = std::move(fn); }
-void Engine::SetGuiDriver(std::function<void(const std::function<void()>&)> driver) { g.guiDriver = std::move(driver); }
-void Engine::AddInitHook(std::function<void()> fn) { initHooks().push_back(std::move(fn)); }
-bool Engine::quitRequested() { return g.quit; }
-void Engine::RequestQuit() { g.quit = true; }
+void Engine::SetPhysicsStepper(std::function<void(float)> fn) {
+    g.physics = std::move(fn);
+}
+void Engine::SetGuiDriver(std::function<void(const std::function<void()>&)> driver) {
+    g.guiDriver = std::move(driver);
+}
+void Engine::AddInitHook(std::function<void()> fn) {
+    initHooks().push_back(std::move(fn));
+}
+bool Engine::quitRequested() {
+    return g.quit;
+}
+void Engine::RequestQuit() {
+    g.quit = true;
+}
 
 } // namespace engine

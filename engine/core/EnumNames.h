@@ -1,6 +1,6 @@
 #pragma once
-// Name <-> value tables for enums: declare once, beside the enum, with ENGINE_ENUM_NAMES(Type, {Type::A, "A"}, ...).
-// Used by scene data, settings assets, parsing and log lines.
+// Name <-> value tables for enums: declare once, beside the enum, with ENGINE_ENUM_NAMES(Type, {Type::A,
+// "A"}, ...). Used by scene data, settings assets, parsing and log lines.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,10 +12,11 @@ namespace engine {
 // ENGINE_ENUM_NAMES defines a table function found by argument-dependent lookup, so it can stand in the
 // enum's own namespace (or at global scope for a global enum).
 template <class E>
-concept NamedEnum = requires(E* p) { EngineEnumTable(p); };
+concept NamedEnum = requires(E* p) {
+    EngineEnumTable(p);
+};
 
-template <NamedEnum E>
-const std::vector<std::pair<E, const char*>>& EnumTable() {
+template <NamedEnum E> const std::vector<std::pair<E, const char*>>& EnumTable() {
     return EngineEnumTable(static_cast<E*>(nullptr));
 }
 
@@ -33,16 +34,14 @@ inline bool EqualsNoCase(std::string_view a, std::string_view b) {
 } // namespace detail
 
 /// The name of a value ("" when it has none).
-template <NamedEnum E>
-std::string EnumName(E v) {
+template <NamedEnum E> std::string EnumName(E v) {
     for (auto& [val, name] : EnumTable<E>())
         if (val == v) return name;
     return std::to_string(static_cast<long long>(v));
 }
 
 /// Parses a name (optionally ignoring case) or a number.
-template <NamedEnum E>
-std::optional<E> ParseEnum(std::string_view text, bool ignoreCase = false) {
+template <NamedEnum E> std::optional<E> ParseEnum(std::string_view text, bool ignoreCase = false) {
     for (auto& [val, name] : EnumTable<E>())
         if (ignoreCase ? detail::EqualsNoCase(name, text) : std::string_view(name) == text) return val;
     if (!text.empty() && (text[0] == '-' || (text[0] >= '0' && text[0] <= '9'))) {
@@ -56,18 +55,18 @@ std::optional<E> ParseEnum(std::string_view text, bool ignoreCase = false) {
     return std::nullopt;
 }
 
-template <NamedEnum E>
-std::vector<E> EnumValues() {
+template <NamedEnum E> std::vector<E> EnumValues() {
     std::vector<E> out;
-    for (auto& [val, name] : EnumTable<E>()) out.push_back(val);
+    for (auto& [val, name] : EnumTable<E>())
+        out.push_back(val);
     return out;
 }
 
 } // namespace engine
 
 /// Declare in the enum's namespace: ENGINE_ENUM_NAMES(Ease, {Ease::Linear, "Linear"}, ...);
-#define ENGINE_ENUM_NAMES(E, ...)                                                                          \
-    [[maybe_unused]] inline const std::vector<std::pair<E, const char*>>& EngineEnumTable(E*) {            \
-        static const std::vector<std::pair<E, const char*>> t = {__VA_ARGS__};                             \
-        return t;                                                                                          \
+#define ENGINE_ENUM_NAMES(E, ...)                                                                            \
+    [[maybe_unused]] inline const std::vector<std::pair<E, const char*>>& EngineEnumTable(E*) {              \
+        static const std::vector<std::pair<E, const char*>> t = {__VA_ARGS__};                               \
+        return t;                                                                                            \
     }

@@ -1,7 +1,7 @@
 #pragma once
 // A plain multicast event. Raised on a snapshot of its handlers, in the order they were added; a handler that
-// throws stops the rest of that raise (the exception reaches the raiser). Handlers whose engine object has been
-// destroyed are skipped and dropped. Remove takes away the last handler equal to the one given.
+// throws stops the rest of that raise (the exception reaches the raiser). Handlers whose engine object has
+// been destroyed are skipped and dropped. Remove takes away the last handler equal to the one given.
 #include "engine/core/Delegate.h"
 
 #include <algorithm>
@@ -9,8 +9,7 @@
 
 namespace engine {
 
-template <class... A>
-class Event {
+template <class... A> class Event {
 public:
     using Handler = Delegate<void(A...)>;
 
@@ -34,7 +33,9 @@ public:
         Remove(h);
         return *this;
     }
-    bool Contains(const Handler& h) const { return std::find(m_handlers.begin(), m_handlers.end(), h) != m_handlers.end(); }
+    bool Contains(const Handler& h) const {
+        return std::find(m_handlers.begin(), m_handlers.end(), h) != m_handlers.end();
+    }
     void Clear() { m_handlers.clear(); }
     bool empty() const { return m_handlers.empty(); }
     std::size_t count() const { return m_handlers.size(); }

@@ -20,8 +20,10 @@ std::string LoadContext::Where() const {
 void LoadContext::Error(std::string_view message) {
     ++errors;
     std::string line = Where() + ": " + std::string(message);
-    if (strict) Log::Error(line);
-    else Log::Warning(line);
+    if (strict)
+        Log::Error(line);
+    else
+        Log::Warning(line);
 }
 
 namespace detail {
@@ -33,7 +35,8 @@ bool ReadFloat(const nlohmann::json& j, float& out) {
 }
 
 namespace {
-bool readFloats(const nlohmann::json& j, float* out, std::size_t minN, std::size_t maxN, const char* const* keys) {
+bool readFloats(const nlohmann::json& j, float* out, std::size_t minN, std::size_t maxN,
+                const char* const* keys) {
     if (j.is_array()) {
         if (j.size() < minN || j.size() > maxN) return false;
         for (std::size_t i = 0; i < j.size(); ++i)
@@ -60,8 +63,10 @@ GameObject* ResolveRefObject(const nlohmann::json& j, LoadContext& ctx) {
         return tpl.get();
     }
     std::string path;
-    if (j.is_string()) path = j.get<std::string>();
-    else if (j.is_object() && j.contains("ref") && j["ref"].is_string()) path = j["ref"].get<std::string>();
+    if (j.is_string())
+        path = j.get<std::string>();
+    else if (j.is_object() && j.contains("ref") && j["ref"].is_string())
+        path = j["ref"].get<std::string>();
     else {
         ctx.Error("expected a reference {\"ref\": \"Path/To/Object\"}");
         return nullptr;
@@ -82,15 +87,19 @@ Component* FindComponentByTypeName(GameObject* g, std::string_view typeName) {
     return nullptr;
 }
 
-Component* ResolveRefComponent(const nlohmann::json& j, LoadContext& ctx, const std::function<bool(Component*)>& matches) {
+Component* ResolveRefComponent(const nlohmann::json& j, LoadContext& ctx,
+                               const std::function<bool(Component*)>& matches) {
     GameObject* g = ResolveRefObject(j, ctx);
     if (!g) return nullptr;
     if (j.is_object() && j.contains("component") && j["component"].is_string()) {
         std::string type = j["component"].get<std::string>();
         Component* c = FindComponentByTypeName(g, type);
-        if (!c) ctx.Error("referenced object has no component " + type);
-        else if (!matches(c)) ctx.Error("component " + type + " does not fit the field's type");
-        else return c;
+        if (!c)
+            ctx.Error("referenced object has no component " + type);
+        else if (!matches(c))
+            ctx.Error("component " + type + " does not fit the field's type");
+        else
+            return c;
         return nullptr;
     }
     for (auto& c : g->components())
@@ -106,7 +115,9 @@ std::shared_ptr<void> LoadResourceFor(std::type_index type, const std::string& p
     return r;
 }
 
-const TypeInfo* RecordInfo(std::type_index type) { return TypeRegistry::Find(type); }
+const TypeInfo* RecordInfo(std::type_index type) {
+    return TypeRegistry::Find(type);
+}
 
 void ReadRecordFields(const TypeInfo& info, const nlohmann::json& j, void* obj, LoadContext& ctx) {
     std::string base = ctx.field;
@@ -128,7 +139,8 @@ void ReadRecordFields(const TypeInfo& info, const nlohmann::json& j, void* obj, 
 }
 
 void CopyRecordFields(const TypeInfo& info, const void* src, void* dst, CloneContext& ctx) {
-    for (const FieldInfo* f : info.AllFields()) f->copy(src, dst, ctx);
+    for (const FieldInfo* f : info.AllFields())
+        f->copy(src, dst, ctx);
 }
 
 } // namespace detail
@@ -166,7 +178,7 @@ void FieldCodec<Color>::Read(const nlohmann::json& j, Color& v, LoadContext& ctx
         std::string s = j.get<std::string>();
         if (!s.empty() && s[0] == '#') s = s.substr(1);
         unsigned r = 0, g = 0, b = 0, a = 255;
-        int n = s.size() == 6 ? std::sscanf(s.c_str(), "%02x%02x%02x", &r, &g, &b)
+        int n = s.size() == 6   ? std::sscanf(s.c_str(), "%02x%02x%02x", &r, &g, &b)
                 : s.size() == 8 ? std::sscanf(s.c_str(), "%02x%02x%02x%02x", &r, &g, &b, &a)
                                 : 0;
         if (n < 3) return ctx.Error("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
@@ -192,7 +204,9 @@ void FieldCodec<LayerMask>::Read(const nlohmann::json& j, LayerMask& v, LoadCont
     if (j.is_array()) {
         std::uint32_t m = 0;
         for (auto& n : j) {
-            int l = n.is_string() ? ProjectSettings::LayerOf(n.get<std::string>()) : n.is_number_integer() ? n.get<int>() : -1;
+            int l = n.is_string()           ? ProjectSettings::LayerOf(n.get<std::string>())
+                    : n.is_number_integer() ? n.get<int>()
+                                            : -1;
             if (l < 0 || l > 31) {
                 ctx.Error("unknown layer " + n.dump());
                 continue;
@@ -209,13 +223,19 @@ LayerMask LayerMask::GetMask(std::initializer_list<std::string_view> names) {
     std::uint32_t m = 0;
     for (auto n : names) {
         int l = ProjectSettings::LayerOf(n);
-        if (l < 0) Log::WarningOnce("layer:" + std::string(n), "Unknown layer name: " + std::string(n));
-        else m |= 1u << l;
+        if (l < 0)
+            Log::WarningOnce("layer:" + std::string(n), "Unknown layer name: " + std::string(n));
+        else
+            m |= 1u << l;
     }
     return m;
 }
 
-int LayerMask::NameToLayer(std::string_view name) { return ProjectSettings::LayerOf(name); }
-std::string LayerMask::LayerToName(int layer) { return ProjectSettings::LayerName(layer); }
+int LayerMask::NameToLayer(std::string_view name) {
+    return ProjectSettings::LayerOf(name);
+}
+std::string LayerMask::LayerToName(int layer) {
+    return ProjectSettings::LayerName(layer);
+}
 
 } // namespace engine

@@ -49,8 +49,7 @@ public:
 class CloneContext {
 public:
     std::unordered_map<const Object*, Object*> map;
-    template <class T>
-    T* Remap(T* original) const {
+    template <class T> T* Remap(T* original) const {
         auto it = map.find(original);
         return it == map.end() ? original : dynamic_cast<T*>(it->second);
     }
@@ -72,7 +71,8 @@ namespace detail {
 GameObject* ResolveRefObject(const nlohmann::json& j, LoadContext& ctx);
 Component* FindComponentByTypeName(GameObject* g, std::string_view typeName);
 /// The referenced component: the one named by "component", else the first that `matches`.
-Component* ResolveRefComponent(const nlohmann::json& j, LoadContext& ctx, const std::function<bool(Component*)>& matches);
+Component* ResolveRefComponent(const nlohmann::json& j, LoadContext& ctx,
+                               const std::function<bool(Component*)>& matches);
 std::shared_ptr<void> LoadResourceFor(std::type_index type, const std::string& path, LoadContext& ctx);
 const TypeInfo* RecordInfo(std::type_index type);
 void ReadRecordFields(const TypeInfo& info, const nlohmann::json& j, void* obj, LoadContext& ctx);
@@ -80,8 +80,7 @@ void CopyRecordFields(const TypeInfo& info, const void* src, void* dst, CloneCon
 bool ReadFloat(const nlohmann::json& j, float& out);
 } // namespace detail
 
-template <class T, class = void>
-struct FieldCodec {
+template <class T, class = void> struct FieldCodec {
     // Registered records.
     static void Read(const nlohmann::json& j, T& v, LoadContext& ctx) {
         const TypeInfo* info = detail::RecordInfo(typeid(T));
@@ -90,22 +89,25 @@ struct FieldCodec {
         detail::ReadRecordFields(*info, j, &v, ctx);
     }
     static void Copy(const T& src, T& dst, CloneContext& ctx) {
-        if (const TypeInfo* info = detail::RecordInfo(typeid(T))) detail::CopyRecordFields(*info, &src, &dst, ctx);
-        else if constexpr (std::is_copy_assignable_v<T>) dst = src;
+        if (const TypeInfo* info = detail::RecordInfo(typeid(T)))
+            detail::CopyRecordFields(*info, &src, &dst, ctx);
+        else if constexpr (std::is_copy_assignable_v<T>)
+            dst = src;
     }
 };
 
-template <class T>
-struct PlainCodec {
+template <class T> struct PlainCodec {
     static void Copy(const T& src, T& dst, CloneContext&) { dst = src; }
 };
 
-template <>
-struct FieldCodec<bool> : PlainCodec<bool> {
+template <> struct FieldCodec<bool> : PlainCodec<bool> {
     static void Read(const nlohmann::json& j, bool& v, LoadContext& ctx) {
-        if (j.is_boolean()) v = j.get<bool>();
-        else if (j.is_number_integer()) v = j.get<long long>() != 0;
-        else ctx.Error("expected true or false");
+        if (j.is_boolean())
+            v = j.get<bool>();
+        else if (j.is_number_integer())
+            v = j.get<long long>() != 0;
+        else
+            ctx.Error("expected true or false");
     }
 };
 
@@ -126,25 +128,27 @@ struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T
     }
 };
 
-template <class T>
-struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> : PlainCodec<T> {
+template <class T> struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> : PlainCodec<T> {
     static void Read(const nlohmann::json& j, T& v, LoadContext& ctx) {
-        if (j.is_number()) v = static_cast<T>(j.get<double>());
-        else ctx.Error("expected a number");
+        if (j.is_number())
+            v = static_cast<T>(j.get<double>());
+        else
+            ctx.Error("expected a number");
     }
 };
 
-template <>
-struct FieldCodec<std::string> : PlainCodec<std::string> {
+template <> struct FieldCodec<std::string> : PlainCodec<std::string> {
     static void Read(const nlohmann::json& j, std::string& v, LoadContext& ctx) {
-        if (j.is_string()) v = j.get<std::string>();
-        else if (j.is_null()) v.clear();
-        else ctx.Error("expected a text");
+        if (j.is_string())
+            v = j.get<std::string>();
+        else if (j.is_null())
+            v.clear();
+        else
+            ctx.Error("expected a text");
     }
 };
 
-template <class E>
-struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> : PlainCodec<E> {
+template <class E> struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> : PlainCodec<E> {
     static void Read(const nlohmann::json& j, E& v, LoadContext& ctx) {
         if (j.is_number_integer()) {
             v = static_cast<E>(j.get<long long>());
@@ -163,37 +167,29 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> : PlainCodec<E> {
     }
 };
 
-template <>
-struct FieldCodec<Vector2> : PlainCodec<Vector2> {
+template <> struct FieldCodec<Vector2> : PlainCodec<Vector2> {
     static void Read(const nlohmann::json& j, Vector2& v, LoadContext& ctx);
 };
-template <>
-struct FieldCodec<Vector3> : PlainCodec<Vector3> {
+template <> struct FieldCodec<Vector3> : PlainCodec<Vector3> {
     static void Read(const nlohmann::json& j, Vector3& v, LoadContext& ctx);
 };
-template <>
-struct FieldCodec<Quaternion> : PlainCodec<Quaternion> {
+template <> struct FieldCodec<Quaternion> : PlainCodec<Quaternion> {
     static void Read(const nlohmann::json& j, Quaternion& v, LoadContext& ctx);
 };
-template <>
-struct FieldCodec<Color> : PlainCodec<Color> {
+template <> struct FieldCodec<Color> : PlainCodec<Color> {
     static void Read(const nlohmann::json& j, Color& v, LoadContext& ctx);
 };
-template <>
-struct FieldCodec<Rect> : PlainCodec<Rect> {
+template <> struct FieldCodec<Rect> : PlainCodec<Rect> {
     static void Read(const nlohmann::json& j, Rect& v, LoadContext& ctx);
 };
-template <>
-struct FieldCodec<LayerMask> : PlainCodec<LayerMask> {
+template <> struct FieldCodec<LayerMask> : PlainCodec<LayerMask> {
     static void Read(const nlohmann::json& j, LayerMask& v, LoadContext& ctx);
 };
-template <>
-struct FieldCodec<nlohmann::json> : PlainCodec<nlohmann::json> {
+template <> struct FieldCodec<nlohmann::json> : PlainCodec<nlohmann::json> {
     static void Read(const nlohmann::json& j, nlohmann::json& v, LoadContext&) { v = j; }
 };
 
-template <class E>
-struct FieldCodec<std::vector<E>> {
+template <class E> struct FieldCodec<std::vector<E>> {
     static void Read(const nlohmann::json& j, std::vector<E>& v, LoadContext& ctx) {
         if (j.is_null()) {
             v.clear();
@@ -212,12 +208,12 @@ struct FieldCodec<std::vector<E>> {
     static void Copy(const std::vector<E>& src, std::vector<E>& dst, CloneContext& ctx) {
         dst.clear();
         dst.resize(src.size());
-        for (std::size_t i = 0; i < src.size(); ++i) FieldCodec<E>::Copy(src[i], dst[i], ctx);
+        for (std::size_t i = 0; i < src.size(); ++i)
+            FieldCodec<E>::Copy(src[i], dst[i], ctx);
     }
 };
 
-template <class T>
-struct FieldCodec<Ref<T>> {
+template <class T> struct FieldCodec<Ref<T>> {
     static void Read(const nlohmann::json& j, Ref<T>& v, LoadContext& ctx) {
         if (j.is_null()) {
             v.reset();
@@ -248,17 +244,19 @@ struct FieldCodec<Ref<T>> {
     }
 };
 
-template <class T>
-struct FieldCodec<std::shared_ptr<T>> : PlainCodec<std::shared_ptr<T>> {
+template <class T> struct FieldCodec<std::shared_ptr<T>> : PlainCodec<std::shared_ptr<T>> {
     static void Read(const nlohmann::json& j, std::shared_ptr<T>& v, LoadContext& ctx) {
         if (j.is_null()) {
             v.reset();
             return;
         }
         std::string path;
-        if (j.is_string()) path = j.get<std::string>();
-        else if (j.is_object() && j.contains("asset") && j["asset"].is_string()) path = j["asset"].get<std::string>();
-        else return ctx.Error("expected a resource path");
+        if (j.is_string())
+            path = j.get<std::string>();
+        else if (j.is_object() && j.contains("asset") && j["asset"].is_string())
+            path = j["asset"].get<std::string>();
+        else
+            return ctx.Error("expected a resource path");
         v = std::static_pointer_cast<T>(detail::LoadResourceFor(typeid(T), path, ctx));
     }
 };

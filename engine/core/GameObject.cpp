@@ -29,10 +29,13 @@ GameObject::GameObject(std::string name, bool rect) {
 }
 
 GameObject::~GameObject() {
-    for (auto& c : m_components) c->lifeToken()->alive = false;
+    for (auto& c : m_components)
+        c->lifeToken()->alive = false;
 }
 
-GameObject* GameObject::Create(std::string name, bool rect) { return Create(std::move(name), nullptr, rect); }
+GameObject* GameObject::Create(std::string name, bool rect) {
+    return Create(std::move(name), nullptr, rect);
+}
 
 GameObject* GameObject::Create(std::string name, Transform* parent, bool rect) {
     auto* g = new GameObject(std::move(name), rect);
@@ -48,7 +51,9 @@ GameObject* GameObject::Create(std::string name, Transform* parent, bool rect) {
     return g;
 }
 
-GameObject* GameObject::CreateDetached(std::string name, bool rect) { return new GameObject(std::move(name), rect); }
+GameObject* GameObject::CreateDetached(std::string name, bool rect) {
+    return new GameObject(std::move(name), rect);
+}
 
 void GameObject::tag(std::string t) {
     if (!ProjectSettings::IsTag(t)) {
@@ -66,7 +71,9 @@ void GameObject::layer(int l) {
     m_layer = l;
 }
 
-bool GameObject::activeInHierarchy() const { return m_activeInHierarchy; }
+bool GameObject::activeInHierarchy() const {
+    return m_activeInHierarchy;
+}
 
 void GameObject::SetActive(bool active) {
     if (m_activeSelf == active) return;
@@ -74,7 +81,9 @@ void GameObject::SetActive(bool active) {
     Lifecycle::Refresh(this);
 }
 
-Scene GameObject::scene() const { return Scene(m_sceneHandle); }
+Scene GameObject::scene() const {
+    return Scene(m_sceneHandle);
+}
 
 Component* GameObject::attach(std::unique_ptr<Component> c, std::uint8_t hooks, int order) {
     Component* raw = c.get();
@@ -111,7 +120,8 @@ Component* GameObject::AddComponent(std::string_view typeName) {
 
 std::string GameObject::path() const {
     std::string p = m_name;
-    for (Transform* t = m_transform->parent(); t; t = t->parent()) p = t->gameObject()->name() + "/" + p;
+    for (Transform* t = m_transform->parent(); t; t = t->parent())
+        p = t->gameObject()->name() + "/" + p;
     return p;
 }
 
@@ -155,14 +165,16 @@ namespace {
 void collect(GameObject* g, bool includeInactive, std::vector<GameObject*>& out) {
     if (!includeInactive && !g->activeInHierarchy()) return;
     if (g->alive() && !g->destroyPendingFlag()) out.push_back(g);
-    for (auto* c : g->transform()->children()) collect(c->gameObject(), includeInactive, out);
+    for (auto* c : g->transform()->children())
+        collect(c->gameObject(), includeInactive, out);
 }
 } // namespace
 
 std::vector<GameObject*> AllSceneObjectsDepthFirst(bool includeInactive) {
     std::vector<GameObject*> out;
     for (auto* s : Lifecycle::LoadedScenes(true))
-        for (auto* g : s->roots) collect(g, includeInactive, out);
+        for (auto* g : s->roots)
+            collect(g, includeInactive, out);
     return out;
 }
 

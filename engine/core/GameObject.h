@@ -39,20 +39,17 @@ public:
     /// Whether this is (part of) a template loaded as a resource rather than a scene object.
     bool isTemplate() const { return m_template; }
 
-    template <class T>
-    T* AddComponent();
+    template <class T> T* AddComponent();
     /// Adds a component by its registered type name; null (and a log line) when unknown.
     Component* AddComponent(std::string_view typeName);
 
-    template <class T>
-    T* GetComponent() const {
+    template <class T> T* GetComponent() const {
         for (auto& c : m_components)
             if (!c->m_destroyed)
                 if (auto* t = dynamic_cast<T*>(c.get())) return t;
         return nullptr;
     }
-    template <class T>
-    std::vector<T*> GetComponents() const {
+    template <class T> std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : m_components)
             if (!c->m_destroyed)
@@ -60,24 +57,22 @@ public:
         return out;
     }
     /// Self first, then descendants depth first; inactive objects only when asked.
-    template <class T>
-    T* GetComponentInChildren(bool includeInactive = false) const {
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const {
         if (!includeInactive && !activeInHierarchy()) return nullptr;
         if (auto* t = GetComponent<T>()) return t;
         for (auto* ch : m_transform->children())
             if (auto* t = ch->gameObject()->GetComponentInChildren<T>(includeInactive)) return t;
         return nullptr;
     }
-    template <class T>
-    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> out;
         collectInChildren<T>(out, includeInactive);
         return out;
     }
     /// Self first, then the parents.
-    template <class T>
-    T* GetComponentInParent() const {
-        for (const GameObject* g = this; g; g = g->m_transform->parent() ? g->m_transform->parent()->gameObject() : nullptr)
+    template <class T> T* GetComponentInParent() const {
+        for (const GameObject* g = this; g;
+             g = g->m_transform->parent() ? g->m_transform->parent()->gameObject() : nullptr)
             if (auto* t = g->GetComponent<T>()) return t;
         return nullptr;
     }
@@ -106,11 +101,12 @@ private:
     friend class Transform;
     GameObject(std::string name, bool rect);
     Component* attach(std::unique_ptr<Component> c, std::uint8_t hooks, int order);
-    template <class T>
-    void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
+    template <class T> void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) return;
-        for (auto* t : GetComponents<T>()) out.push_back(t);
-        for (auto* ch : m_transform->children()) ch->gameObject()->collectInChildren<T>(out, includeInactive);
+        for (auto* t : GetComponents<T>())
+            out.push_back(t);
+        for (auto* ch : m_transform->children())
+            ch->gameObject()->collectInChildren<T>(out, includeInactive);
     }
 
     std::vector<std::unique_ptr<Component>> m_components;
@@ -126,26 +122,29 @@ private:
 
 int ExecutionOrderOf(const std::type_info& type);
 
-template <class T>
-T* GameObject::AddComponent() {
+template <class T> T* GameObject::AddComponent() {
     static_assert(std::is_base_of_v<Component, T>);
     return static_cast<T*>(attach(std::make_unique<T>(), HookMaskOf<T>(), ExecutionOrderOf(typeid(T))));
 }
 
 // Component lookups forward to the object.
-template <class T>
-T* Component::GetComponent() const { return m_gameObject->GetComponent<T>(); }
-template <class T>
-std::vector<T*> Component::GetComponents() const { return m_gameObject->GetComponents<T>(); }
-template <class T>
-T* Component::GetComponentInChildren(bool inc) const { return m_gameObject->GetComponentInChildren<T>(inc); }
-template <class T>
-std::vector<T*> Component::GetComponentsInChildren(bool inc) const { return m_gameObject->GetComponentsInChildren<T>(inc); }
-template <class T>
-T* Component::GetComponentInParent() const { return m_gameObject->GetComponentInParent<T>(); }
+template <class T> T* Component::GetComponent() const {
+    return m_gameObject->GetComponent<T>();
+}
+template <class T> std::vector<T*> Component::GetComponents() const {
+    return m_gameObject->GetComponents<T>();
+}
+template <class T> T* Component::GetComponentInChildren(bool inc) const {
+    return m_gameObject->GetComponentInChildren<T>(inc);
+}
+template <class T> std::vector<T*> Component::GetComponentsInChildren(bool inc) const {
+    return m_gameObject->GetComponentsInChildren<T>(inc);
+}
+template <class T> T* Component::GetComponentInParent() const {
+    return m_gameObject->GetComponentInParent<T>();
+}
 
-template <class T>
-T* Object::Instantiate(const T* original, Transform* parent, bool worldPositionStays) {
+template <class T> T* Object::Instantiate(const T* original, Transform* parent, bool worldPositionStays) {
     if (!original) return nullptr;
     const GameObject* src = original->gameObject();
     GameObject* copy = Instantiate(src, parent, worldPositionStays);
@@ -169,15 +168,13 @@ T* Object::Instantiate(const T* original, Vector3 position, Quaternion rotation,
 
 std::vector<GameObject*> AllSceneObjectsDepthFirst(bool includeInactive);
 
-template <class T>
-T* Object::FindObjectOfType(bool includeInactive) {
+template <class T> T* Object::FindObjectOfType(bool includeInactive) {
     for (GameObject* g : AllSceneObjectsDepthFirst(includeInactive))
         for (T* t : g->GetComponents<T>())
             if (includeInactive || t->isEnabledForHooks()) return t;
     return nullptr;
 }
-template <class T>
-std::vector<T*> Object::FindObjectsOfType(bool includeInactive) {
+template <class T> std::vector<T*> Object::FindObjectsOfType(bool includeInactive) {
     std::vector<T*> out;
     for (GameObject* g : AllSceneObjectsDepthFirst(includeInactive))
         for (T* t : g->GetComponents<T>())

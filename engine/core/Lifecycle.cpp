@@ -30,7 +30,9 @@ std::vector<Ref<Object>> g_destroyQueue;
 
 // ---- HookList -------------------------------------------------------------------------------------------
 
-void HookList::Add(Component* c, int order) { m_pending.push_back({order, c}); }
+void HookList::Add(Component* c, int order) {
+    m_pending.push_back({order, c});
+}
 
 void HookList::Merge() {
     if (m_walking || m_pending.empty()) return;
@@ -106,7 +108,8 @@ void Lifecycle::RemoveRoot(GameObject* g) {
 
 void Lifecycle::SetSceneRecursive(GameObject* g, int sceneHandle) {
     g->m_sceneHandle = sceneHandle;
-    for (auto* ch : g->transform()->children()) SetSceneRecursive(ch->gameObject(), sceneHandle);
+    for (auto* ch : g->transform()->children())
+        SetSceneRecursive(ch->gameObject(), sceneHandle);
 }
 
 // ---- Activation ----------------------------------------------------------------------------------------
@@ -166,8 +169,10 @@ void Lifecycle::Refresh(GameObject* root) {
     if (now) {
         std::vector<Component*> comps;
         for (auto* g : changed)
-            for (auto& c : g->m_components) comps.push_back(c.get());
-        std::stable_sort(comps.begin(), comps.end(), [](Component* a, Component* b) { return a->m_order < b->m_order; });
+            for (auto& c : g->m_components)
+                comps.push_back(c.get());
+        std::stable_sort(comps.begin(), comps.end(),
+                         [](Component* a, Component* b) { return a->m_order < b->m_order; });
         // Components added by hooks during this walk are handled by their own AddComponent.
         std::vector<Ref<Component>> refs(comps.begin(), comps.end());
         for (auto& r : refs) {
@@ -177,7 +182,8 @@ void Lifecycle::Refresh(GameObject* root) {
                 c->m_awoken = true;
                 Call(c, "Awake", [c] { c->Awake(); });
             }
-            if (r.alive() && !c->m_destroyed && c->gameObject()->m_activeInHierarchy && c->isEnabledForHooks())
+            if (r.alive() && !c->m_destroyed && c->gameObject()->m_activeInHierarchy &&
+                c->isEnabledForHooks())
                 EnableComponent(c);
         }
     } else {
@@ -205,8 +211,12 @@ void markActive(GameObject* g, bool value, std::vector<GameObject*>& changed) {
 }
 } // namespace
 
-void Lifecycle::SetActiveFlag(GameObject* g, bool v) { g->m_activeInHierarchy = v; }
-void Lifecycle::ClearListed(Component* c, std::uint8_t bit) { c->m_listed &= static_cast<std::uint8_t>(~bit); }
+void Lifecycle::SetActiveFlag(GameObject* g, bool v) {
+    g->m_activeInHierarchy = v;
+}
+void Lifecycle::ClearListed(Component* c, std::uint8_t bit) {
+    c->m_listed &= static_cast<std::uint8_t>(~bit);
+}
 
 void Lifecycle::RunStarts() {
     // Starts queued by Start calls run in the same pass.
@@ -229,27 +239,36 @@ void Lifecycle::RunStarts() {
 
 namespace {
 void markPending(GameObject* g) {
-    for (auto& c : g->components()) Lifecycle::MarkPending(c.get());
+    for (auto& c : g->components())
+        Lifecycle::MarkPending(c.get());
     Lifecycle::MarkPending(g);
-    for (auto* ch : g->transform()->children()) markPending(ch->gameObject());
+    for (auto* ch : g->transform()->children())
+        markPending(ch->gameObject());
 }
 } // namespace
 
-void Lifecycle::MarkPending(Component* c) { c->m_destroyPending = true; }
-void Lifecycle::MarkPending(GameObject* g) { g->m_destroyPending = true; }
+void Lifecycle::MarkPending(Component* c) {
+    c->m_destroyPending = true;
+}
+void Lifecycle::MarkPending(GameObject* g) {
+    g->m_destroyPending = true;
+}
 
 void Lifecycle::QueueDestroy(Object* o, float delay) {
     if (!o || !o->alive()) return;
     if (auto* t = dynamic_cast<Transform*>(o)) {
-        Log::Error("Destroying a Transform is not allowed: destroy its game object (" + t->gameObject()->path() + ")");
+        Log::Error("Destroying a Transform is not allowed: destroy its game object (" +
+                   t->gameObject()->path() + ")");
         return;
     }
     if (delay > 0) {
         g_delayed.push_back({Ref<Object>(o), Time::timeAsDouble() + delay});
         return;
     }
-    if (auto* g = dynamic_cast<GameObject*>(o)) markPending(g);
-    else if (auto* c = dynamic_cast<Component*>(o)) MarkPending(c);
+    if (auto* g = dynamic_cast<GameObject*>(o))
+        markPending(g);
+    else if (auto* c = dynamic_cast<Component*>(o))
+        MarkPending(c);
     g_destroyQueue.push_back(Ref<Object>(o));
 }
 
@@ -304,11 +323,13 @@ void forgetEverywhere(Component* c) {
     Lifecycle::fixedUpdate.Forget(c);
     Lifecycle::lateUpdate.Forget(c);
     Lifecycle::gui.Forget(c);
-    std::replace(Lifecycle::pendingStart.begin(), Lifecycle::pendingStart.end(), c, static_cast<Component*>(nullptr));
+    std::replace(Lifecycle::pendingStart.begin(), Lifecycle::pendingStart.end(), c,
+                 static_cast<Component*>(nullptr));
 }
 
 void collectPostOrder(GameObject* g, std::vector<GameObject*>& out) {
-    for (auto* ch : g->transform()->children()) collectPostOrder(ch->gameObject(), out);
+    for (auto* ch : g->transform()->children())
+        collectPostOrder(ch->gameObject(), out);
     out.push_back(g);
 }
 } // namespace
@@ -351,8 +372,10 @@ void Lifecycle::DestroyNow(Object* o) {
     }
     if (!g->alive()) return;
     // Detach from the parent or the scene, then free the tree.
-    if (Transform* p = g->transform()->parent()) std::erase(p->m_children, g->transform());
-    else RemoveRoot(g);
+    if (Transform* p = g->transform()->parent())
+        std::erase(p->m_children, g->transform());
+    else
+        RemoveRoot(g);
     for (auto& r : refs) {
         if (!r.alive()) continue;
         GameObject* x = r.get();
@@ -370,7 +393,9 @@ void Lifecycle::DestroyNow(Object* o) {
     }
 }
 
-void Lifecycle::BeginBatch() { g_batch = true; }
+void Lifecycle::BeginBatch() {
+    g_batch = true;
+}
 
 void Lifecycle::EndBatch() {
     g_batch = false;
@@ -394,7 +419,8 @@ void Lifecycle::DestroySceneObjects(SceneRecord& s) {
 }
 
 void Lifecycle::DestroyEverything() {
-    for (auto* s : LoadedScenes(true)) DestroySceneObjects(*s);
+    for (auto* s : LoadedScenes(true))
+        DestroySceneObjects(*s);
     g_destroyQueue.clear();
     g_delayed.clear();
 }
@@ -403,7 +429,8 @@ void Lifecycle::Broadcast(const std::function<void(Component*)>& fn) {
     std::vector<Ref<Component>> targets;
     for (auto* s : LoadedScenes(true))
         for (auto* g : s->roots) {
-            for (auto* c : g->GetComponentsInChildren<Component>(false)) targets.emplace_back(c);
+            for (auto* c : g->GetComponentsInChildren<Component>(false))
+                targets.emplace_back(c);
         }
     for (auto& r : targets)
         if (r.alive() && r->gameObject()->activeInHierarchy()) fn(r.get());

@@ -28,8 +28,7 @@ class HookList {
 public:
     void Add(Component* c, int order);
     /// Calls `fn` for each entry still taking part (started, enabled in the engine).
-    template <class F>
-    void ForEach(F&& fn) {
+    template <class F> void ForEach(F&& fn) {
         Merge();
         ++m_walking;
         const std::size_t n = m_items.size();
@@ -44,7 +43,10 @@ public:
     void MarkDirty() { m_dirty = true; }
     void Forget(Component* c);
     void ForgetAll(const std::unordered_set<Component*>& dead);
-    void Clear() { m_items.clear(); m_pending.clear(); }
+    void Clear() {
+        m_items.clear();
+        m_pending.clear();
+    }
     std::size_t size() const { return m_items.size(); }
 
 private:
@@ -107,8 +109,7 @@ public:
                              bool worldPositionStays, bool suffix);
 
     /// Calls a hook, logging an exception it throws.
-    template <class F>
-    static void Call(Component* c, const char* hook, F&& fn) {
+    template <class F> static void Call(Component* c, const char* hook, F&& fn) {
         try {
             fn();
         } catch (const std::exception& e) {

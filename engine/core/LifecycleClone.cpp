@@ -14,10 +14,13 @@ void Lifecycle::AttachChild(GameObject* g, Transform* parent) {
 
 void Lifecycle::MarkTemplate(GameObject* g) {
     g->m_template = true;
-    for (auto* c : g->transform()->children()) MarkTemplate(c->gameObject());
+    for (auto* c : g->transform()->children())
+        MarkTemplate(c->gameObject());
 }
 
-void Lifecycle::SetActiveSelfQuiet(GameObject* g, bool active) { g->m_activeSelf = active; }
+void Lifecycle::SetActiveSelfQuiet(GameObject* g, bool active) {
+    g->m_activeSelf = active;
+}
 
 namespace {
 struct Pair {
@@ -43,7 +46,8 @@ GameObject* copyTree(const GameObject* src, CloneContext& ctx, std::vector<Pair>
         if (c.get() == st || c->destroyPending()) continue;
         const TypeInfo* info = TypeRegistry::Of(c.get());
         if (!info || !info->create) {
-            Log::Error("Instantiate: component type is not registered, left out of the copy of " + src->path());
+            Log::Error("Instantiate: component type is not registered, left out of the copy of " +
+                       src->path());
             continue;
         }
         Component* nc = g->AttachUnawake(info->create(), info->hooks, info->order);

@@ -27,12 +27,18 @@ LogState& state() {
 }
 const char* levelName(LogLevel l) {
     switch (l) {
-    case LogLevel::Debug: return "debug";
-    case LogLevel::Info: return "info";
-    case LogLevel::Warning: return "warning";
-    case LogLevel::Error: return "error";
-    case LogLevel::Exception: return "exception";
-    default: return "";
+    case LogLevel::Debug:
+        return "debug";
+    case LogLevel::Info:
+        return "info";
+    case LogLevel::Warning:
+        return "warning";
+    case LogLevel::Error:
+        return "error";
+    case LogLevel::Exception:
+        return "exception";
+    default:
+        return "";
     }
 }
 } // namespace
@@ -45,20 +51,31 @@ void Log::Write(LogLevel level, std::string_view text, std::string_view stack) {
         std::lock_guard lock(s.mutex);
         if (level >= s.console && s.console != LogLevel::None)
             std::fprintf(stderr, "[%s] %.*s\n", levelName(level), static_cast<int>(text.size()), text.data());
-        for (auto& [id, sink] : s.sinks) sinks.push_back(sink);
+        for (auto& [id, sink] : s.sinks)
+            sinks.push_back(sink);
     }
-    for (auto& sink : sinks) sink(entry);
+    for (auto& sink : sinks)
+        sink(entry);
 }
 
-void Log::Debug(std::string_view t) { Write(LogLevel::Debug, t); }
-void Log::Info(std::string_view t) { Write(LogLevel::Info, t); }
-void Log::Warning(std::string_view t) { Write(LogLevel::Warning, t); }
-void Log::Error(std::string_view t) { Write(LogLevel::Error, t); }
+void Log::Debug(std::string_view t) {
+    Write(LogLevel::Debug, t);
+}
+void Log::Info(std::string_view t) {
+    Write(LogLevel::Info, t);
+}
+void Log::Warning(std::string_view t) {
+    Write(LogLevel::Warning, t);
+}
+void Log::Error(std::string_view t) {
+    Write(LogLevel::Error, t);
+}
 
 std::string Log::TypeName(const std::exception& e) {
     const char* mangled = typeid(e).name();
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> dem(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    std::unique_ptr<char, void (*)(void*)> dem(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                               std::free);
     std::string name = status == 0 && dem ? dem.get() : mangled;
     auto pos = name.rfind("::");
     if (pos != std::string::npos) name = name.substr(pos + 2);
@@ -111,8 +128,8 @@ LogLevel Log::ConsoleLevel() {
 
 bool Log::ParseLevel(std::string_view name, LogLevel& out) {
     static constexpr std::pair<std::string_view, LogLevel> table[] = {
-        {"debug", LogLevel::Debug},   {"info", LogLevel::Info},           {"warning", LogLevel::Warning},
-        {"error", LogLevel::Error},   {"exception", LogLevel::Exception}, {"none", LogLevel::None}};
+        {"debug", LogLevel::Debug}, {"info", LogLevel::Info},           {"warning", LogLevel::Warning},
+        {"error", LogLevel::Error}, {"exception", LogLevel::Exception}, {"none", LogLevel::None}};
     for (auto& [n, l] : table)
         if (n == name) {
             out = l;

@@ -14,9 +14,13 @@ std::atomic<int> g_nextId{1};
 
 Object::Object() : m_id(g_nextId++), m_token(std::make_shared<LifeToken>()) {}
 
-Object::~Object() { m_token->alive = false; }
+Object::~Object() {
+    m_token->alive = false;
+}
 
-void Object::Destroy(Object* obj, float delay) { Lifecycle::QueueDestroy(obj, delay); }
+void Object::Destroy(Object* obj, float delay) {
+    Lifecycle::QueueDestroy(obj, delay);
+}
 
 void Object::DestroyImmediate(Object* obj) {
     if (!obj || !obj->alive()) return;
@@ -50,7 +54,8 @@ GameObject* Object::Instantiate(const GameObject* original, Transform* parent, b
     return Lifecycle::Clone(original, true, Lifecycle::activeScene, parent, worldPositionStays, true);
 }
 
-GameObject* Object::Instantiate(const GameObject* original, Vector3 position, Quaternion rotation, Transform* parent) {
+GameObject* Object::Instantiate(const GameObject* original, Vector3 position, Quaternion rotation,
+                                Transform* parent) {
     if (!original || !original->alive()) {
         Log::Error("Instantiate: the object to copy is null or destroyed");
         return nullptr;

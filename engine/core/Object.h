@@ -1,6 +1,7 @@
 #pragma once
 // Base of everything that lives in a scene: game objects and their components.
-// Destroy takes effect at the end of the frame (the object stays usable until then); DestroyImmediate at once.
+// Destroy takes effect at the end of the frame (the object stays usable until then); DestroyImmediate at
+// once.
 #include "engine/core/Ref.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -50,13 +51,12 @@ public:
     template <class T>
     static T* Instantiate(const T* original, Transform* parent = nullptr, bool worldPositionStays = false);
     template <class T>
-    static T* Instantiate(const T* original, Vector3 position, Quaternion rotation, Transform* parent = nullptr);
+    static T* Instantiate(const T* original, Vector3 position, Quaternion rotation,
+                          Transform* parent = nullptr);
 
     /// The first active and enabled component of type T in the loaded scenes (scene order, depth first).
-    template <class T>
-    static T* FindObjectOfType(bool includeInactive = false);
-    template <class T>
-    static std::vector<T*> FindObjectsOfType(bool includeInactive = false);
+    template <class T> static T* FindObjectOfType(bool includeInactive = false);
+    template <class T> static std::vector<T*> FindObjectsOfType(bool includeInactive = false);
 
 private:
     friend class Lifecycle;

@@ -13,7 +13,8 @@ namespace engine {
 namespace {
 struct Data {
     std::vector<std::string> scenes;
-    std::vector<std::string> tags{"Untagged", "Respawn", "Finish", "EditorOnly", "MainCamera", "Player", "GameController"};
+    std::vector<std::string> tags{"Untagged",   "Respawn", "Finish",        "EditorOnly",
+                                  "MainCamera", "Player",  "GameController"};
     std::array<std::string, 32> layers{"Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI"};
     std::array<std::uint32_t, 32> matrix;
     std::vector<std::string> sorting{"Default"};
@@ -26,8 +27,7 @@ struct Data {
 Data g;
 const bool g_reset = StaticReset::Register([] { g = Data(); });
 
-template <class T>
-void readStrings(const nlohmann::json& j, const char* key, T& out) {
+template <class T> void readStrings(const nlohmann::json& j, const char* key, T& out) {
     if (!j.contains(key)) return;
     if (!j[key].is_array()) {
         Log::Error(std::string("project.json: '") + key + "' must be a list of texts");
@@ -68,7 +68,9 @@ bool ProjectSettings::Load(const std::filesystem::path& file) {
         for (auto& pair : j["ignoreCollisions"]) {
             if (!pair.is_array() || pair.size() != 2) continue;
             auto layerOf = [](const nlohmann::json& v) {
-                return v.is_number_integer() ? v.get<int>() : v.is_string() ? LayerOf(v.get<std::string>()) : -1;
+                return v.is_number_integer() ? v.get<int>()
+                       : v.is_string()       ? LayerOf(v.get<std::string>())
+                                             : -1;
             };
             int a = layerOf(pair[0]), b = layerOf(pair[1]);
             if (a < 0 || b < 0 || a > 31 || b > 31) {
@@ -92,11 +94,15 @@ bool ProjectSettings::Load(const std::filesystem::path& file) {
     return true;
 }
 
-const std::vector<std::string>& ProjectSettings::buildScenes() { return g.scenes; }
+const std::vector<std::string>& ProjectSettings::buildScenes() {
+    return g.scenes;
+}
 bool ProjectSettings::IsTag(std::string_view tag) {
     return std::find(g.tags.begin(), g.tags.end(), tag) != g.tags.end();
 }
-const std::vector<std::string>& ProjectSettings::tags() { return g.tags; }
+const std::vector<std::string>& ProjectSettings::tags() {
+    return g.tags;
+}
 
 const std::string& ProjectSettings::LayerName(int layer) {
     static const std::string none;
@@ -117,25 +123,45 @@ std::uint32_t ProjectSettings::CollisionMask(int layer) {
 void ProjectSettings::SetLayersCollide(int a, int b, bool collide) {
     if (a < 0 || b < 0 || a > 31 || b > 31) return;
     auto set = [collide](std::uint32_t& m, int bit) {
-        if (collide) m |= (1u << bit);
-        else m &= ~(1u << bit);
+        if (collide)
+            m |= (1u << bit);
+        else
+            m &= ~(1u << bit);
     };
     set(g.matrix[static_cast<std::size_t>(a)], b);
     set(g.matrix[static_cast<std::size_t>(b)], a);
 }
 
-const std::vector<std::string>& ProjectSettings::sortingLayers() { return g.sorting; }
+const std::vector<std::string>& ProjectSettings::sortingLayers() {
+    return g.sorting;
+}
 int ProjectSettings::SortingLayerIndex(std::string_view name) {
     auto it = std::find(g.sorting.begin(), g.sorting.end(), name);
     return it == g.sorting.end() ? 0 : static_cast<int>(it - g.sorting.begin());
 }
-const std::vector<std::string>& ProjectSettings::qualityLevels() { return g.quality; }
-const std::vector<std::string>& ProjectSettings::mixerGroups() { return g.mixer; }
-const std::string& ProjectSettings::productName() { return g.product; }
-const std::string& ProjectSettings::companyName() { return g.company; }
-const std::string& ProjectSettings::identifier() { return g.identifier; }
-const std::string& ProjectSettings::version() { return g.version; }
-float ProjectSettings::gravityY() { return g.gravityY; }
-void ProjectSettings::Reset() { g = Data(); }
+const std::vector<std::string>& ProjectSettings::qualityLevels() {
+    return g.quality;
+}
+const std::vector<std::string>& ProjectSettings::mixerGroups() {
+    return g.mixer;
+}
+const std::string& ProjectSettings::productName() {
+    return g.product;
+}
+const std::string& ProjectSettings::companyName() {
+    return g.company;
+}
+const std::string& ProjectSettings::identifier() {
+    return g.identifier;
+}
+const std::string& ProjectSettings::version() {
+    return g.version;
+}
+float ProjectSettings::gravityY() {
+    return g.gravityY;
+}
+void ProjectSettings::Reset() {
+    g = Data();
+}
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
-// Project data from assets/project.json: the build list of scenes ("InitScene" at index 0), tags, the 32 layer
-// names and the 2D collision matrix, sorting layers, quality level names, mixer groups, application identity.
+// Project data from assets/project.json: the build list of scenes ("InitScene" at index 0), tags, the 32
+// layer names and the 2D collision matrix, sorting layers, quality level names, mixer groups, application
+// identity.
 #include <array>
 #include <cstdint>
 #include <filesystem>

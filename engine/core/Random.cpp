@@ -9,11 +9,17 @@ namespace {
 std::mt19937_64 g_rng(1);
 }
 
-void Random::InitState(std::uint64_t seed) { g_rng.seed(seed); }
+void Random::InitState(std::uint64_t seed) {
+    g_rng.seed(seed);
+}
 
-float Random::value() { return static_cast<float>(static_cast<double>(g_rng() >> 11) / static_cast<double>((1ull << 53) - 1)); }
+float Random::value() {
+    return static_cast<float>(static_cast<double>(g_rng() >> 11) / static_cast<double>((1ull << 53) - 1));
+}
 
-float Random::Range(float min, float max) { return min + (max - min) * value(); }
+float Random::Range(float min, float max) {
+    return min + (max - min) * value();
+}
 
 int Random::Range(int min, int max) {
     if (max <= min) return min;

@@ -12,8 +12,7 @@ struct LifeToken {
     bool alive = true;
 };
 
-template <class T>
-class Ref {
+template <class T> class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
@@ -37,8 +36,7 @@ public:
     T* rawPointer() const { return m_ptr; }
     const std::shared_ptr<LifeToken>& token() const { return m_token; }
 
-    template <class U>
-    bool operator==(const Ref<U>& o) const {
+    template <class U> bool operator==(const Ref<U>& o) const {
         return static_cast<const void*>(m_ptr) == static_cast<const void*>(o.rawPointer());
     }
     bool operator==(const T* p) const { return m_ptr == p; }
@@ -50,8 +48,7 @@ private:
 };
 
 /// Dynamic cast of a handle; an empty handle when the object is not a U.
-template <class U, class T>
-Ref<U> RefCast(const Ref<T>& r) {
+template <class U, class T> Ref<U> RefCast(const Ref<T>& r) {
     return Ref<U>(dynamic_cast<U*>(r.get()));
 }
 

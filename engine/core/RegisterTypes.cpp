@@ -36,9 +36,10 @@ void registerCore() {
             t->text = ss.str();
             return t;
         });
-    Resources::RegisterLoader<GameObject>({".json"}, [](const std::filesystem::path& f, const std::string& path) {
-        return DataLoader::LoadTemplate(f, path);
-    });
+    Resources::RegisterLoader<GameObject>({".json"},
+                                          [](const std::filesystem::path& f, const std::string& path) {
+                                              return DataLoader::LoadTemplate(f, path);
+                                          });
 }
 } // namespace
 

@@ -59,7 +59,18 @@ private:
 /// What a routine waits for: the value of a `co_await` and of IEnumerator::Current.
 class Yield {
 public:
-    enum class Kind { NextFrame, Seconds, SecondsRealtime, EndOfFrame, FixedUpdate, Until, While, Enumerator, Run, Nested };
+    enum class Kind {
+        NextFrame,
+        Seconds,
+        SecondsRealtime,
+        EndOfFrame,
+        FixedUpdate,
+        Until,
+        While,
+        Enumerator,
+        Run,
+        Nested
+    };
 
     Yield() = default;
     Yield(std::nullptr_t) {}
@@ -93,7 +104,9 @@ public:
         Yield pending;
         std::exception_ptr error;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -106,10 +119,7 @@ public:
             void await_suspend(std::coroutine_handle<>) noexcept { p->pending = std::move(y); }
             void await_resume() const noexcept {}
         };
-        template <class T>
-        Awaiter await_transform(T&& v) {
-            return Awaiter{this, Yield(std::forward<T>(v))};
-        }
+        template <class T> Awaiter await_transform(T&& v) { return Awaiter{this, Yield(std::forward<T>(v))}; }
     };
     using Handle = std::coroutine_handle<promise_type>;
 

@@ -87,9 +87,14 @@ bool accept(Run& r, Yield y) {
     case Yield::Kind::Run:
         if (!RoutineScheduler::IsRunning(y.run)) return true;
         break;
-    case Yield::Kind::Seconds: r.until = Time::timeAsDouble() + y.seconds; break;
-    case Yield::Kind::SecondsRealtime: r.until = Time::realtimeAsDouble() + y.seconds; break;
-    default: break;
+    case Yield::Kind::Seconds:
+        r.until = Time::timeAsDouble() + y.seconds;
+        break;
+    case Yield::Kind::SecondsRealtime:
+        r.until = Time::realtimeAsDouble() + y.seconds;
+        break;
+    default:
+        break;
     }
     r.wait = std::move(y);
     r.yieldFrame = Time::frameCount();
@@ -174,21 +179,28 @@ void finish(int id) {
 
 bool due(const Run& r) {
     switch (r.wait.kind) {
-    case Yield::Kind::NextFrame: return Time::frameCount() > r.yieldFrame;
-    case Yield::Kind::Seconds: return Time::frameCount() > r.yieldFrame && Time::timeAsDouble() >= r.until;
-    case Yield::Kind::SecondsRealtime: return Time::frameCount() > r.yieldFrame && Time::realtimeAsDouble() >= r.until;
-    case Yield::Kind::Until: return r.wait.pred && r.wait.pred();
-    case Yield::Kind::While: return !r.wait.pred || !r.wait.pred();
-    case Yield::Kind::Run: return !RoutineScheduler::IsRunning(r.wait.run);
-    default: return false;
+    case Yield::Kind::NextFrame:
+        return Time::frameCount() > r.yieldFrame;
+    case Yield::Kind::Seconds:
+        return Time::frameCount() > r.yieldFrame && Time::timeAsDouble() >= r.until;
+    case Yield::Kind::SecondsRealtime:
+        return Time::frameCount() > r.yieldFrame && Time::realtimeAsDouble() >= r.until;
+    case Yield::Kind::Until:
+        return r.wait.pred && r.wait.pred();
+    case Yield::Kind::While:
+        return !r.wait.pred || !r.wait.pred();
+    case Yield::Kind::Run:
+        return !RoutineScheduler::IsRunning(r.wait.run);
+    default:
+        return false;
     }
 }
 
-template <class Pred>
-void pass(Pred&& ready) {
+template <class Pred> void pass(Pred&& ready) {
     std::vector<int> ids;
     ids.reserve(g_runs.size());
-    for (auto& [id, run] : g_runs) ids.push_back(id);
+    for (auto& [id, run] : g_runs)
+        ids.push_back(id);
     for (int id : ids) {
         auto it = g_runs.find(id);
         if (it == g_runs.end()) continue;
@@ -243,14 +255,16 @@ void RoutineScheduler::StopByName(Behaviour* owner, std::string_view name) {
     std::vector<int> ids;
     for (auto& [id, r] : g_runs)
         if (r->owner.rawPointer() == owner && r->name == name) ids.push_back(id);
-    for (int id : ids) Stop(id);
+    for (int id : ids)
+        Stop(id);
 }
 
 void RoutineScheduler::StopAllFor(Behaviour* owner) {
     std::vector<int> ids;
     for (auto& [id, r] : g_runs)
         if (r->owner.rawPointer() == owner) ids.push_back(id);
-    for (int id : ids) Stop(id);
+    for (int id : ids)
+        Stop(id);
 }
 
 bool RoutineScheduler::IsRunning(int id) {
@@ -302,23 +316,30 @@ void RoutineScheduler::RunInvokes() {
     for (std::size_t i = 0; i < n && i < g_invokes.size(); ++i) {
         Invoke* inv = g_invokes[i].get();
         if (inv->cancelled || !inv->owner.alive() || inv->due > now) continue;
-        if (inv->rate > 0) inv->due += inv->rate;
-        else inv->cancelled = true;
+        if (inv->rate > 0)
+            inv->due += inv->rate;
+        else
+            inv->cancelled = true;
         try {
             inv->fn();
         } catch (const std::exception& e) {
             Log::Exception(e, "Invoke " + inv->name + ":");
         }
     }
-    std::erase_if(g_invokes, [](const std::unique_ptr<Invoke>& i) { return i->cancelled || !i->owner.alive(); });
+    std::erase_if(g_invokes,
+                  [](const std::unique_ptr<Invoke>& i) { return i->cancelled || !i->owner.alive(); });
 }
 
-std::size_t RoutineScheduler::runCount() { return g_runs.size(); }
+std::size_t RoutineScheduler::runCount() {
+    return g_runs.size();
+}
 
 void RoutineScheduler::Reset() {
     std::vector<int> ids;
-    for (auto& [id, r] : g_runs) ids.push_back(id);
-    for (int id : ids) finish(id);
+    for (auto& [id, r] : g_runs)
+        ids.push_back(id);
+    for (int id : ids)
+        finish(id);
     g_runs.clear();
     g_invokes.clear();
     g_nextRun = 1;
@@ -328,6 +349,8 @@ Routine RunEnumerator(std::shared_ptr<IEnumerator> e) {
     co_await Yield(e);
 }
 
-Yield IEnumerator::Current() const { return Yield(); }
+Yield IEnumerator::Current() const {
+    return Yield();
+}
 
 } // namespace engine

@@ -26,7 +26,8 @@ public:
     static void RunEndOfFramePass();
 
     /// Timed calls by name.
-    static void AddInvoke(Behaviour* owner, std::string name, std::function<void()> fn, double delay, double rate);
+    static void AddInvoke(Behaviour* owner, std::string name, std::function<void()> fn, double delay,
+                          double rate);
     /// Cancels the owner's calls of that name (all when empty).
     static void CancelInvokes(Behaviour* owner, std::string_view name);
     static bool IsInvoking(const Behaviour* owner, std::string_view name);

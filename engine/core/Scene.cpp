@@ -4,7 +4,9 @@
 
 namespace engine {
 
-bool Scene::IsValid() const { return Lifecycle::FindScene(m_handle) != nullptr; }
+bool Scene::IsValid() const {
+    return Lifecycle::FindScene(m_handle) != nullptr;
+}
 
 const std::string& Scene::name() const {
     static const std::string none;

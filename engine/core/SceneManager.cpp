@@ -47,7 +47,8 @@ const bool g_reset = StaticReset::Register([] {
 });
 
 void announce(int handle) {
-    if (auto* s = Lifecycle::FindScene(handle)) Log::Info("Scene \"" + s->name + "\" is now the active scene");
+    if (auto* s = Lifecycle::FindScene(handle))
+        Log::Info("Scene \"" + s->name + "\" is now the active scene");
 }
 
 void setActive(int handle) {
@@ -139,7 +140,9 @@ bool nameToIndex(std::string_view name, int& index) {
 }
 } // namespace
 
-Scene SceneManager::GetActiveScene() { return Scene(Lifecycle::activeScene); }
+Scene SceneManager::GetActiveScene() {
+    return Scene(Lifecycle::activeScene);
+}
 
 bool SceneManager::SetActiveScene(Scene s) {
     SceneRecord* r = Lifecycle::FindScene(s.handle());
@@ -148,7 +151,9 @@ bool SceneManager::SetActiveScene(Scene s) {
     return true;
 }
 
-int SceneManager::sceneCount() { return static_cast<int>(Lifecycle::LoadedScenes(false).size()); }
+int SceneManager::sceneCount() {
+    return static_cast<int>(Lifecycle::LoadedScenes(false).size());
+}
 
 Scene SceneManager::GetSceneAt(int index) {
     auto list = Lifecycle::LoadedScenes(false);
@@ -162,7 +167,9 @@ Scene SceneManager::GetSceneByName(std::string_view name) {
     return Scene();
 }
 
-Scene SceneManager::persistentScene() { return Scene(Lifecycle::persistentScene); }
+Scene SceneManager::persistentScene() {
+    return Scene(Lifecycle::persistentScene);
+}
 
 bool SceneManager::IsInBuild(std::string_view name) {
     int i;
@@ -176,15 +183,19 @@ int SceneManager::BuildIndexOf(std::string_view name) {
 
 std::string SceneManager::NameOfBuildIndex(int index) {
     auto& b = ProjectSettings::buildScenes();
-    return index >= 0 && index < static_cast<int>(b.size()) ? b[static_cast<std::size_t>(index)] : std::string();
+    return index >= 0 && index < static_cast<int>(b.size()) ? b[static_cast<std::size_t>(index)]
+                                                            : std::string();
 }
 
-int SceneManager::sceneCountInBuildSettings() { return static_cast<int>(ProjectSettings::buildScenes().size()); }
+int SceneManager::sceneCountInBuildSettings() {
+    return static_cast<int>(ProjectSettings::buildScenes().size());
+}
 
 bool SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
     int index;
     if (!nameToIndex(name, index)) {
-        Log::Error("Scene '" + std::string(name) + "' couldn't be loaded because it is not in the build list");
+        Log::Error("Scene '" + std::string(name) +
+                   "' couldn't be loaded because it is not in the build list");
         return false;
     }
     g_loads.emplace_back(std::string(name), index, mode, nullptr);
@@ -203,7 +214,8 @@ bool SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {
     int index;
     if (!nameToIndex(name, index)) {
-        Log::Error("Scene '" + std::string(name) + "' couldn't be loaded because it is not in the build list");
+        Log::Error("Scene '" + std::string(name) +
+                   "' couldn't be loaded because it is not in the build list");
         return nullptr;
     }
     auto op = std::make_shared<AsyncOperation>();
@@ -238,11 +250,18 @@ Scene SceneManager::CreateScene(std::string_view name) {
     return Scene(Lifecycle::NewScene(std::string(name), -1).handle);
 }
 
-Event<Scene, Scene>& SceneManager::activeSceneChanged() { return g_activeChanged; }
-Event<Scene, LoadSceneMode>& SceneManager::sceneLoaded() { return g_loaded; }
-Event<Scene>& SceneManager::sceneUnloaded() { return g_unloaded; }
+Event<Scene, Scene>& SceneManager::activeSceneChanged() {
+    return g_activeChanged;
+}
+Event<Scene, LoadSceneMode>& SceneManager::sceneLoaded() {
+    return g_loaded;
+}
+Event<Scene>& SceneManager::sceneUnloaded() {
+    return g_unloaded;
+}
 
-// ---- Frame work --------------------------------------------------------------------------------------------
+// ---- Frame work
+// --------------------------------------------------------------------------------------------
 
 void SceneSwitcher::ProcessEndOfFrame() {
     (void)g_reset;

@@ -1,8 +1,8 @@
 #pragma once
 // Loading scenes by name from assets/scenes/<Name>.json.
-// LoadScene applies at the end of the frame. LoadSceneAsync spreads the work over frames with progress; a single
-// load tears the old scenes (but the persistent one) down before the new scene wakes. Additive scenes load
-// beside the others and do not become active by themselves.
+// LoadScene applies at the end of the frame. LoadSceneAsync spreads the work over frames with progress; a
+// single load tears the old scenes (but the persistent one) down before the new scene wakes. Additive scenes
+// load beside the others and do not become active by themselves.
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/Event.h"
 #include "engine/core/Scene.h"

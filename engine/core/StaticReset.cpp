@@ -18,7 +18,8 @@ bool StaticReset::Register(std::function<void()> reset) {
 
 void StaticReset::ResetAll() {
     auto copy = resets();
-    for (auto& r : copy) r();
+    for (auto& r : copy)
+        r();
 }
 
 } // namespace engine

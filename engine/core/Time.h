@@ -7,7 +7,9 @@ class Time {
 public:
     static float time() { return static_cast<float>(s.time); }
     static double timeAsDouble() { return s.time; }
-    static float deltaTime() { return s.inFixed ? static_cast<float>(s.fixedDelta) : static_cast<float>(s.delta); }
+    static float deltaTime() {
+        return s.inFixed ? static_cast<float>(s.fixedDelta) : static_cast<float>(s.delta);
+    }
     static float unscaledTime() { return static_cast<float>(s.unscaledTime); }
     static double unscaledTimeAsDouble() { return s.unscaledTime; }
     static float unscaledDeltaTime() { return static_cast<float>(s.unscaledDelta); }

@@ -12,7 +12,9 @@ Vector3 Transform::position() const {
     return m_parent ? m_parent->TransformPoint(m_localPosition) : m_localPosition;
 }
 
-void Transform::position(Vector3 p) { localPosition(m_parent ? m_parent->InverseTransformPoint(p) : p); }
+void Transform::position(Vector3 p) {
+    localPosition(m_parent ? m_parent->InverseTransformPoint(p) : p);
+}
 
 Quaternion Transform::rotation() const {
     return m_parent ? (m_parent->rotation() * m_localRotation).normalized() : m_localRotation;
@@ -44,8 +46,10 @@ void Transform::Translate(Vector3 d, bool worldSpace) {
 
 void Transform::Rotate(Vector3 euler, bool worldSpace) {
     Quaternion q = Quaternion::Euler(euler);
-    if (worldSpace) rotation(q * rotation());
-    else localRotation(m_localRotation * q);
+    if (worldSpace)
+        rotation(q * rotation());
+    else
+        localRotation(m_localRotation * q);
 }
 
 void Transform::LookAt(Vector3 target, Vector3 worldUp) {
@@ -56,14 +60,15 @@ void Transform::LookAt(Vector3 target, Vector3 worldUp) {
 
 Transform* Transform::root() const {
     const Transform* t = this;
-    while (t->m_parent) t = t->m_parent;
+    while (t->m_parent)
+        t = t->m_parent;
     return const_cast<Transform*>(t);
 }
 
 Transform* Transform::GetChild(int index) const {
     if (index < 0 || index >= childCount()) {
-        Log::Error("Transform child out of bounds: " + std::to_string(index) + " of " + std::to_string(childCount()) +
-                   " on " + gameObject()->path());
+        Log::Error("Transform child out of bounds: " + std::to_string(index) + " of " +
+                   std::to_string(childCount()) + " on " + gameObject()->path());
         return nullptr;
     }
     return m_children[static_cast<std::size_t>(index)];
@@ -106,8 +111,7 @@ int Transform::GetSiblingIndex() const {
 }
 
 namespace {
-template <class T>
-void moveTo(std::vector<T*>& v, T* item, int index) {
+template <class T> void moveTo(std::vector<T*>& v, T* item, int index) {
     auto it = std::find(v.begin(), v.end(), item);
     if (it == v.end()) return;
     v.erase(it);
@@ -117,8 +121,10 @@ void moveTo(std::vector<T*>& v, T* item, int index) {
 } // namespace
 
 void Transform::SetSiblingIndex(int index) {
-    if (m_parent) moveTo(m_parent->m_children, this, index);
-    else if (auto* s = Lifecycle::FindScene(gameObject()->scene().handle())) moveTo(s->roots, gameObject(), index);
+    if (m_parent)
+        moveTo(m_parent->m_children, this, index);
+    else if (auto* s = Lifecycle::FindScene(gameObject()->scene().handle()))
+        moveTo(s->roots, gameObject(), index);
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
@@ -131,8 +137,10 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Vector3 wp = position();
     Quaternion wr = rotation();
     Vector3 ws = lossyScale();
-    if (m_parent) std::erase(m_parent->m_children, this);
-    else Lifecycle::RemoveRoot(g);
+    if (m_parent)
+        std::erase(m_parent->m_children, this);
+    else
+        Lifecycle::RemoveRoot(g);
     m_parent = newParent;
     if (newParent) {
         newParent->m_children.push_back(this);
@@ -156,7 +164,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 
 void Transform::DetachChildren() {
     auto kids = m_children;
-    for (auto* c : kids) c->SetParent(nullptr, true);
+    for (auto* c : kids)
+        c->SetParent(nullptr, true);
 }
 
 } // namespace engine

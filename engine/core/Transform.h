@@ -12,11 +12,20 @@ namespace engine {
 class Transform : public Component {
 public:
     Vector3 localPosition() const { return m_localPosition; }
-    void localPosition(Vector3 p) { m_localPosition = p; changed(); }
+    void localPosition(Vector3 p) {
+        m_localPosition = p;
+        changed();
+    }
     Quaternion localRotation() const { return m_localRotation; }
-    void localRotation(Quaternion q) { m_localRotation = q.normalized(); changed(); }
+    void localRotation(Quaternion q) {
+        m_localRotation = q.normalized();
+        changed();
+    }
     Vector3 localScale() const { return m_localScale; }
-    void localScale(Vector3 s) { m_localScale = s; changed(); }
+    void localScale(Vector3 s) {
+        m_localScale = s;
+        changed();
+    }
     Vector3 localEulerAngles() const { return m_localRotation.eulerAngles(); }
     void localEulerAngles(Vector3 e) { localRotation(Quaternion::Euler(e)); }
 

@@ -50,10 +50,12 @@ const std::function<Routine(Component*)>* TypeInfo::FindRoutine(std::string_view
 
 std::vector<const FieldInfo*> TypeInfo::AllFields() const {
     std::vector<const TypeInfo*> chain;
-    for (const TypeInfo* t = this; t; t = t->base) chain.push_back(t);
+    for (const TypeInfo* t = this; t; t = t->base)
+        chain.push_back(t);
     std::vector<const FieldInfo*> out;
     for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-        for (auto& f : (*it)->fields) out.push_back(&f);
+        for (auto& f : (*it)->fields)
+            out.push_back(&f);
     return out;
 }
 

@@ -2,8 +2,8 @@
 // Registered types: components and records (settings assets, nested values) with their fields, and the
 // methods callable by name (timed calls, routines, event bindings, animation events).
 // Each layer lists its types in one function (engine::RegisterTypes, KWB::RegisterTypes, ...):
-//   TypeRegistry::Component<Foo>("Foo").Base<Behaviour>().Field("speed", &Foo::speed).Method("Jump", &Foo::Jump);
-//   TypeRegistry::Record<Settings>("Settings").Field("volume", &Settings::volume);
+//   TypeRegistry::Component<Foo>("Foo").Base<Behaviour>().Field("speed", &Foo::speed).Method("Jump",
+//   &Foo::Jump); TypeRegistry::Record<Settings>("Settings").Field("volume", &Settings::volume);
 // Field lists serve scene loading, instantiation and settings assets alike; a field missing from a file keeps
 // its default. An unknown name logs once and does nothing.
 #include "engine/core/Component.h"
@@ -57,15 +57,12 @@ struct TypeInfo {
     std::vector<const FieldInfo*> AllFields() const;
 };
 
-template <class T>
-class TypeBuilder;
+template <class T> class TypeBuilder;
 
 class TypeRegistry {
 public:
-    template <class T>
-    static TypeBuilder<T> Component(std::string name, int executionOrder = 0);
-    template <class T>
-    static TypeBuilder<T> Record(std::string name);
+    template <class T> static TypeBuilder<T> Component(std::string name, int executionOrder = 0);
+    template <class T> static TypeBuilder<T> Record(std::string name);
 
     static const TypeInfo* Find(std::string_view name);
     static const TypeInfo* Find(std::type_index type);
@@ -93,20 +90,17 @@ int ExecutionOrderOf(const std::type_info& type);
 
 namespace engine {
 
-template <class T>
-class TypeBuilder {
+template <class T> class TypeBuilder {
 public:
     explicit TypeBuilder(TypeInfo& info) : m_info(info) {}
 
     /// Inherit fields and methods of a registered base type.
-    template <class B>
-    TypeBuilder& Base() {
+    template <class B> TypeBuilder& Base() {
         static_assert(std::is_base_of_v<B, T>);
         m_info.base = TypeRegistry::Find(typeid(B));
         return *this;
     }
-    template <class F>
-    TypeBuilder& Field(std::string name, F T::*member) {
+    template <class F> TypeBuilder& Field(std::string name, F T::*member) {
         FieldInfo f;
         f.name = std::move(name);
         f.read = [member](const nlohmann::json& j, void* obj, LoadContext& ctx) {
@@ -119,8 +113,7 @@ public:
         return *this;
     }
     /// A field read and copied through a getter and a setter (properties).
-    template <class F>
-    TypeBuilder& Property(std::string name, F (T::*get)() const, void (T::*set)(F)) {
+    template <class F> TypeBuilder& Property(std::string name, F (T::*get)() const, void (T::*set)(F)) {
         FieldInfo f;
         f.name = std::move(name);
         f.read = [get, set](const nlohmann::json& j, void* obj, LoadContext& ctx) {
@@ -136,21 +129,18 @@ public:
         return *this;
     }
     /// A method callable by name: void(), void(A) for A in bool/int/float/string, or a routine.
-    template <class TM>
-    TypeBuilder& Method(std::string name, void (TM::*m)()) {
+    template <class TM> TypeBuilder& Method(std::string name, void (TM::*m)()) {
         m_info.methods[name] = [m](engine::Component* c) { (static_cast<T*>(c)->*m)(); };
         return *this;
     }
-    template <class TM, class A>
-    TypeBuilder& Method(std::string name, void (TM::*m)(A)) {
+    template <class TM, class A> TypeBuilder& Method(std::string name, void (TM::*m)(A)) {
         using D = std::decay_t<A>;
         m_info.argMethods[name] = [m](engine::Component* c, const Argument& arg) {
             (static_cast<T*>(c)->*m)(ArgumentAs<D>(arg));
         };
         return *this;
     }
-    template <class TM>
-    TypeBuilder& Method(std::string name, Routine (TM::*m)()) {
+    template <class TM> TypeBuilder& Method(std::string name, Routine (TM::*m)()) {
         m_info.routines[name] = [m](engine::Component* c) { return (static_cast<T*>(c)->*m)(); };
         return *this;
     }
@@ -161,8 +151,7 @@ public:
     }
     TypeInfo& info() { return m_info; }
 
-    template <class D>
-    static D ArgumentAs(const Argument& a) {
+    template <class D> static D ArgumentAs(const Argument& a) {
         if constexpr (std::is_same_v<D, bool>) {
             if (auto* b = std::get_if<bool>(&a)) return *b;
             if (auto* i = std::get_if<int>(&a)) return *i != 0;
@@ -191,8 +180,7 @@ private:
     TypeInfo& m_info;
 };
 
-template <class T>
-TypeBuilder<T> TypeRegistry::Component(std::string name, int executionOrder) {
+template <class T> TypeBuilder<T> TypeRegistry::Component(std::string name, int executionOrder) {
     static_assert(std::is_base_of_v<engine::Component, T>);
     TypeInfo& info = Register(typeid(T), std::move(name), true);
     if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
@@ -202,8 +190,7 @@ TypeBuilder<T> TypeRegistry::Component(std::string name, int executionOrder) {
     return TypeBuilder<T>(info);
 }
 
-template <class T>
-TypeBuilder<T> TypeRegistry::Record(std::string name) {
+template <class T> TypeBuilder<T> TypeRegistry::Record(std::string name) {
     return TypeBuilder<T>(Register(typeid(T), std::move(name), false));
 }
 

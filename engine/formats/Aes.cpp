@@ -10,7 +10,8 @@ namespace {
 std::optional<Aes::Bytes> run(bool encrypt, const unsigned char* in, std::size_t size, std::string_view key) {
     if (key.size() != 32) return std::nullopt;
     if (!encrypt && (size == 0 || size % 16 != 0)) return std::nullopt;
-    std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> ctx(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+    std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> ctx(EVP_CIPHER_CTX_new(),
+                                                                        EVP_CIPHER_CTX_free);
     if (!ctx) return std::nullopt;
     auto k = reinterpret_cast<const unsigned char*>(key.data());
     if (EVP_CipherInit_ex(ctx.get(), EVP_aes_256_ecb(), nullptr, k, nullptr, encrypt ? 1 : 0) != 1)

@@ -39,8 +39,7 @@ bool Files::Exists(const fs::path& path) {
 }
 
 namespace {
-template <class Out>
-std::optional<Out> readAll(const fs::path& path) {
+template <class Out> std::optional<Out> readAll(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     Out data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -89,13 +88,17 @@ bool writeAtomic(const fs::path& path, const void* data, std::size_t size) {
 }
 } // namespace
 
-std::optional<std::string> Files::ReadText(const fs::path& path) { return readAll<std::string>(path); }
+std::optional<std::string> Files::ReadText(const fs::path& path) {
+    return readAll<std::string>(path);
+}
 
 std::optional<std::vector<std::uint8_t>> Files::ReadBytes(const fs::path& path) {
     return readAll<std::vector<std::uint8_t>>(path);
 }
 
-bool Files::WriteText(const fs::path& path, std::string_view text) { return writeAtomic(path, text.data(), text.size()); }
+bool Files::WriteText(const fs::path& path, std::string_view text) {
+    return writeAtomic(path, text.data(), text.size());
+}
 
 bool Files::WriteBytes(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
     return writeAtomic(path, bytes.data(), bytes.size());

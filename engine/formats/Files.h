@@ -17,8 +17,8 @@ public:
     /// `allowSubfolders`). Answers nullopt for an empty name, an absolute name, a "." or ".." part,
     /// a backslash or NUL, or (without `allowSubfolders`) any separator.
     /// @warning Use it for every name that comes from outside (server aliases, saved data).
-    static std::optional<std::filesystem::path> SafeJoin(const std::filesystem::path& folder, std::string_view name,
-                                                         bool allowSubfolders = false);
+    static std::optional<std::filesystem::path> SafeJoin(const std::filesystem::path& folder,
+                                                         std::string_view name, bool allowSubfolders = false);
 
     /// Whether a regular file exists at `path`.
     static bool Exists(const std::filesystem::path& path);

@@ -31,9 +31,17 @@ std::string Hash::ToHex(const std::vector<std::uint8_t>& bytes) {
     return s;
 }
 
-std::vector<std::uint8_t> Hash::Md5(std::string_view data) { return digest(EVP_md5(), data); }
-std::vector<std::uint8_t> Hash::Sha256(std::string_view data) { return digest(EVP_sha256(), data); }
-std::string Hash::Md5Hex(std::string_view data) { return ToHex(Md5(data)); }
-std::string Hash::Sha256Hex(std::string_view data) { return ToHex(Sha256(data)); }
+std::vector<std::uint8_t> Hash::Md5(std::string_view data) {
+    return digest(EVP_md5(), data);
+}
+std::vector<std::uint8_t> Hash::Sha256(std::string_view data) {
+    return digest(EVP_sha256(), data);
+}
+std::string Hash::Md5Hex(std::string_view data) {
+    return ToHex(Md5(data));
+}
+std::string Hash::Sha256Hex(std::string_view data) {
+    return ToHex(Sha256(data));
+}
 
 } // namespace engine::formats

@@ -3,8 +3,8 @@
 // (a missing field, or one of the wrong kind, keeps the value it had).
 //
 //   struct Entry { std::string name; int lvl = 3; };
-//   void ReadJson(const nlohmann::json& j, Entry& e) { Json::Field(j, "name", e.name); Json::Field(j, "lvl", e.lvl); }
-//   Entry e; std::string err; Json::ReadOver(text, e, &err);
+//   void ReadJson(const nlohmann::json& j, Entry& e) { Json::Field(j, "name", e.name); Json::Field(j, "lvl",
+//   e.lvl); } Entry e; std::string err; Json::ReadOver(text, e, &err);
 #include <nlohmann/json.hpp>
 
 #include <optional>
@@ -22,8 +22,7 @@ public:
 
     /// Reads `j[key]` into `out` when present and of a fitting kind; otherwise `out` keeps its value.
     /// Answers whether a value was taken.
-    template <class T>
-    static bool Field(const nlohmann::json& j, std::string_view key, T& out) {
+    template <class T> static bool Field(const nlohmann::json& j, std::string_view key, T& out) {
         if (!j.is_object()) return false;
         auto it = j.find(key);
         if (it == j.end() || !fits<T>(*it)) return false;
@@ -47,9 +46,9 @@ public:
     }
 
     /// Parses `text` and calls `ReadJson(const nlohmann::json&, T&)` (found by argument-dependent lookup)
-    /// over the existing record. Malformed text or a non-object leaves the record unchanged and answers false.
-    template <class T>
-    static bool ReadOver(std::string_view text, T& record, std::string* error = nullptr) {
+    /// over the existing record. Malformed text or a non-object leaves the record unchanged and answers
+    /// false.
+    template <class T> static bool ReadOver(std::string_view text, T& record, std::string* error = nullptr) {
         auto j = Parse(text, error);
         if (!j) return false;
         if (!j->is_object()) {
@@ -69,25 +68,33 @@ private:
     template <class T> struct IsVector : std::false_type {};
     template <class U, class A> struct IsVector<std::vector<U, A>> : std::true_type {};
 
-    template <class T>
-    static bool fits(const nlohmann::json& v) {
-        if constexpr (std::is_same_v<T, bool>) return v.is_boolean();
-        else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) return v.is_number_integer() || v.is_boolean();
-        else if constexpr (std::is_floating_point_v<T>) return v.is_number();
-        else if constexpr (std::is_same_v<T, std::string>) return v.is_string();
-        else if constexpr (std::is_same_v<T, nlohmann::json>) return true;
-        else if constexpr (IsVector<T>::value) return v.is_array();
-        else return v.is_object(); // a nested record with its own ReadJson
+    template <class T> static bool fits(const nlohmann::json& v) {
+        if constexpr (std::is_same_v<T, bool>)
+            return v.is_boolean();
+        else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>)
+            return v.is_number_integer() || v.is_boolean();
+        else if constexpr (std::is_floating_point_v<T>)
+            return v.is_number();
+        else if constexpr (std::is_same_v<T, std::string>)
+            return v.is_string();
+        else if constexpr (std::is_same_v<T, nlohmann::json>)
+            return true;
+        else if constexpr (IsVector<T>::value)
+            return v.is_array();
+        else
+            return v.is_object(); // a nested record with its own ReadJson
     }
 
-    template <class T>
-    static void readValue(const nlohmann::json& v, T& out) {
-        if constexpr (std::is_same_v<T, bool> || std::is_floating_point_v<T> || std::is_same_v<T, std::string> ||
-                      std::is_same_v<T, nlohmann::json>)
+    template <class T> static void readValue(const nlohmann::json& v, T& out) {
+        if constexpr (std::is_same_v<T, bool> || std::is_floating_point_v<T> ||
+                      std::is_same_v<T, std::string> || std::is_same_v<T, nlohmann::json>)
             out = v.get<T>();
-        else if constexpr (std::is_integral_v<T>) out = v.is_boolean() ? T(v.get<bool>()) : v.get<T>();
-        else if constexpr (std::is_enum_v<T>) out = static_cast<T>(v.is_boolean() ? int(v.get<bool>()) : v.get<long long>());
-        else ReadJson(v, out);
+        else if constexpr (std::is_integral_v<T>)
+            out = v.is_boolean() ? T(v.get<bool>()) : v.get<T>();
+        else if constexpr (std::is_enum_v<T>)
+            out = static_cast<T>(v.is_boolean() ? int(v.get<bool>()) : v.get<long long>());
+        else
+            ReadJson(v, out);
     }
 };
 

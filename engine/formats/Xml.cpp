@@ -7,7 +7,9 @@ std::unique_ptr<pugi::xml_document> Xml::Parse(std::string_view text, std::strin
     // parse_doctype keeps the declaration as a node so it can be seen and refused.
     auto result = doc->load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_doctype);
     if (!result) {
-        if (error) *error = std::string("XML: ") + result.description() + " at offset " + std::to_string(result.offset);
+        if (error)
+            *error =
+                std::string("XML: ") + result.description() + " at offset " + std::to_string(result.offset);
         return nullptr;
     }
     for (auto node : doc->children()) {

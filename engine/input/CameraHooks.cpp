@@ -36,6 +36,8 @@ std::optional<Ray> CameraHooks::ScreenPointToRay(Vector2 screen) {
     return ScreenRayProvider(screen);
 }
 
-Vector2 CameraHooks::WorldToScreen(Vector2 world) { return WorldToScreen2D ? WorldToScreen2D(world) : world; }
+Vector2 CameraHooks::WorldToScreen(Vector2 world) {
+    return WorldToScreen2D ? WorldToScreen2D(world) : world;
+}
 
 } // namespace engine

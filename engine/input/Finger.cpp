@@ -4,7 +4,9 @@
 
 namespace engine::gestures {
 
-Vector3 Finger::GetWorldPosition(float distance) const { return CameraHooks::ScreenToWorldPoint(screenPosition, distance); }
+Vector3 Finger::GetWorldPosition(float distance) const {
+    return CameraHooks::ScreenToWorldPoint(screenPosition, distance);
+}
 
 Vector3 Finger::GetLastWorldPosition(float distance) const {
     return CameraHooks::ScreenToWorldPoint(lastScreenPosition, distance);

@@ -43,7 +43,8 @@ void FingerEvents::Reset() {
 
 std::vector<Finger> FingerEvents::fingers() {
     std::vector<Finger> out;
-    for (auto& [id, f] : s_fingers) out.push_back(f);
+    for (auto& [id, f] : s_fingers)
+        out.push_back(f);
     return out;
 }
 

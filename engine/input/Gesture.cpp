@@ -6,7 +6,9 @@
 
 namespace engine::gestures {
 
-Vector3 Gesture::GetTouchToWorldPoint(float z) const { return CameraHooks::ScreenToWorldPoint(position, z); }
+Vector3 Gesture::GetTouchToWorldPoint(float z) const {
+    return CameraHooks::ScreenToWorldPoint(position, z);
+}
 
 SwipeDirection Gesture::DirectionOf(Vector2 v, float tolerance) {
     const float len = v.magnitude();

@@ -10,10 +10,10 @@ namespace engine::gestures {
 enum class SwipeDirection { None, Left, Right, Up, Down, UpLeft, UpRight, DownLeft, DownRight, Other };
 
 ENGINE_ENUM_NAMES(SwipeDirection, {SwipeDirection::None, "None"}, {SwipeDirection::Left, "Left"},
-                  {SwipeDirection::Right, "Right"}, {SwipeDirection::Up, "Up"}, {SwipeDirection::Down, "Down"},
-                  {SwipeDirection::UpLeft, "UpLeft"}, {SwipeDirection::UpRight, "UpRight"},
-                  {SwipeDirection::DownLeft, "DownLeft"}, {SwipeDirection::DownRight, "DownRight"},
-                  {SwipeDirection::Other, "Other"});
+                  {SwipeDirection::Right, "Right"}, {SwipeDirection::Up, "Up"},
+                  {SwipeDirection::Down, "Down"}, {SwipeDirection::UpLeft, "UpLeft"},
+                  {SwipeDirection::UpRight, "UpRight"}, {SwipeDirection::DownLeft, "DownLeft"},
+                  {SwipeDirection::DownRight, "DownRight"}, {SwipeDirection::Other, "Other"});
 
 class Gesture {
 public:

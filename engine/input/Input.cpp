@@ -21,9 +21,9 @@ struct Button {
 
 struct Finger {
     Vector2 position, framePosition;
-    bool active = false;     ///< down (or ended this frame)
-    bool began = false;      ///< began this frame
-    bool ended = false;      ///< ended this frame
+    bool active = false; ///< down (or ended this frame)
+    bool began = false;  ///< began this frame
+    bool ended = false;  ///< ended this frame
     bool canceled = false;
     bool fromMouse = false;
     float startTime = 0;
@@ -33,7 +33,7 @@ enum class EventKind { Key, MouseButton, MousePosition, Touch };
 
 struct Event {
     EventKind kind;
-    int code = 0;       ///< key, button or finger id
+    int code = 0; ///< key, button or finger id
     bool down = false;
     TouchPhase phase = TouchPhase::Began;
     Vector2 position;
@@ -59,9 +59,12 @@ const bool s_reset = StaticReset::Register([] { Input::Reset(); });
 bool isTransition(const Event& e) {
     switch (e.kind) {
     case EventKind::Key:
-    case EventKind::MouseButton: return true;
-    case EventKind::MousePosition: return false;
-    case EventKind::Touch: return e.phase != TouchPhase::Moved && e.phase != TouchPhase::Stationary;
+    case EventKind::MouseButton:
+        return true;
+    case EventKind::MousePosition:
+        return false;
+    case EventKind::Touch:
+        return e.phase != TouchPhase::Moved && e.phase != TouchPhase::Stationary;
     }
     return false;
 }
@@ -69,8 +72,10 @@ bool isTransition(const Event& e) {
 void applyButton(Button& b, bool down) {
     if (down == b.held) return;
     b.held = down;
-    if (down) b.down = true;
-    else b.up = true;
+    if (down)
+        b.down = true;
+    else
+        b.up = true;
 }
 
 void applyFinger(int id, TouchPhase phase, Vector2 pos, bool fromMouse) {
@@ -102,14 +107,16 @@ bool realFingerDown() {
 void apply(const Event& e) {
     switch (e.kind) {
     case EventKind::Key:
-        if (e.code > 0 && e.code < kKeyCodeCount) applyButton(s.keys[static_cast<std::size_t>(e.code)], e.down);
+        if (e.code > 0 && e.code < kKeyCodeCount)
+            applyButton(s.keys[static_cast<std::size_t>(e.code)], e.down);
         break;
     case EventKind::MouseButton: {
         if (e.code < 0 || e.code >= kMouseButtons) break;
         const bool was = s.mouse[static_cast<std::size_t>(e.code)].held;
         applyButton(s.mouse[static_cast<std::size_t>(e.code)], e.down);
         if (e.code == 0 && was != e.down && s.simulateTouch) {
-            if (e.down && !realFingerDown()) applyFinger(0, TouchPhase::Began, s.mousePosition, true);
+            if (e.down && !realFingerDown())
+                applyFinger(0, TouchPhase::Began, s.mousePosition, true);
             else if (!e.down && s.fingers.count(0) && s.fingers[0].fromMouse)
                 applyFinger(0, TouchPhase::Ended, s.mousePosition, true);
         }
@@ -122,7 +129,8 @@ void apply(const Event& e) {
     case EventKind::Touch: {
         // A real finger replaces an emulated touch of the same id.
         auto it = s.fingers.find(e.code);
-        if (e.phase == TouchPhase::Began && it != s.fingers.end() && it->second.fromMouse) s.fingers.erase(it);
+        if (e.phase == TouchPhase::Began && it != s.fingers.end() && it->second.fromMouse)
+            s.fingers.erase(it);
         applyFinger(e.code, e.phase, e.position, false);
         if (!s.simulateMouse) break;
         if (e.phase == TouchPhase::Began && s.primaryFinger < 0) {
@@ -144,17 +152,23 @@ void apply(const Event& e) {
 /// The channel an event transitions (events of one channel keep their order).
 long channel(const Event& e) {
     switch (e.kind) {
-    case EventKind::Key: return e.code;
-    case EventKind::MouseButton: return 100000 + e.code;
-    case EventKind::MousePosition: return 200000;
-    case EventKind::Touch: return 300000 + e.code;
+    case EventKind::Key:
+        return e.code;
+    case EventKind::MouseButton:
+        return 100000 + e.code;
+    case EventKind::MousePosition:
+        return 200000;
+    case EventKind::Touch:
+        return 300000 + e.code;
     }
     return 0;
 }
 
 } // namespace
 
-void Input::Reset() { s = State{}; }
+void Input::Reset() {
+    s = State{};
+}
 
 bool Input::GetKey(KeyCode k) {
     int i = static_cast<int>(k);
@@ -193,12 +207,22 @@ bool Input::anyKeyDown() {
     return false;
 }
 
-bool Input::GetMouseButton(int b) { return b >= 0 && b < kMouseButtons && s.mouse[static_cast<std::size_t>(b)].held; }
-bool Input::GetMouseButtonDown(int b) { return b >= 0 && b < kMouseButtons && s.mouse[static_cast<std::size_t>(b)].down; }
-bool Input::GetMouseButtonUp(int b) { return b >= 0 && b < kMouseButtons && s.mouse[static_cast<std::size_t>(b)].up; }
-Vector3 Input::mousePosition() { return {s.mousePosition.x, s.mousePosition.y, 0}; }
+bool Input::GetMouseButton(int b) {
+    return b >= 0 && b < kMouseButtons && s.mouse[static_cast<std::size_t>(b)].held;
+}
+bool Input::GetMouseButtonDown(int b) {
+    return b >= 0 && b < kMouseButtons && s.mouse[static_cast<std::size_t>(b)].down;
+}
+bool Input::GetMouseButtonUp(int b) {
+    return b >= 0 && b < kMouseButtons && s.mouse[static_cast<std::size_t>(b)].up;
+}
+Vector3 Input::mousePosition() {
+    return {s.mousePosition.x, s.mousePosition.y, 0};
+}
 
-int Input::touchCount() { return static_cast<int>(s.touches.size()); }
+int Input::touchCount() {
+    return static_cast<int>(s.touches.size());
+}
 
 Touch Input::GetTouch(int index) {
     if (index < 0 || index >= touchCount()) {
@@ -208,16 +232,32 @@ Touch Input::GetTouch(int index) {
     return s.touches[static_cast<std::size_t>(index)];
 }
 
-const std::vector<Touch>& Input::touches() { return s.touches; }
+const std::vector<Touch>& Input::touches() {
+    return s.touches;
+}
 
-bool Input::simulateMouseWithTouches() { return s.simulateMouse; }
-void Input::simulateMouseWithTouches(bool v) { s.simulateMouse = v; }
-bool Input::simulateTouchWithMouse() { return s.simulateTouch; }
-void Input::simulateTouchWithMouse(bool v) { s.simulateTouch = v; }
+bool Input::simulateMouseWithTouches() {
+    return s.simulateMouse;
+}
+void Input::simulateMouseWithTouches(bool v) {
+    s.simulateMouse = v;
+}
+bool Input::simulateTouchWithMouse() {
+    return s.simulateTouch;
+}
+void Input::simulateTouchWithMouse(bool v) {
+    s.simulateTouch = v;
+}
 
-void Input::FeedKey(KeyCode key, bool down) { s.pending.push_back({EventKind::Key, static_cast<int>(key), down, {}, {}}); }
-void Input::FeedMouseButton(int button, bool down) { s.pending.push_back({EventKind::MouseButton, button, down, {}, {}}); }
-void Input::FeedMousePosition(Vector2 p) { s.pending.push_back({EventKind::MousePosition, 0, false, {}, p}); }
+void Input::FeedKey(KeyCode key, bool down) {
+    s.pending.push_back({EventKind::Key, static_cast<int>(key), down, {}, {}});
+}
+void Input::FeedMouseButton(int button, bool down) {
+    s.pending.push_back({EventKind::MouseButton, button, down, {}, {}});
+}
+void Input::FeedMousePosition(Vector2 p) {
+    s.pending.push_back({EventKind::MousePosition, 0, false, {}, p});
+}
 void Input::FeedTouch(int id, TouchPhase phase, Vector2 p) {
     if (phase == TouchPhase::Stationary) phase = TouchPhase::Moved;
     s.pending.push_back({EventKind::Touch, id, false, phase, p});
@@ -228,7 +268,8 @@ void Input::ReleaseAll() {
     for (std::size_t i = 0; i < s.keys.size(); ++i)
         if (s.keys[i].held) s.pending.push_back({EventKind::Key, static_cast<int>(i), false, {}, {}});
     for (std::size_t i = 0; i < s.mouse.size(); ++i)
-        if (s.mouse[i].held) s.pending.push_back({EventKind::MouseButton, static_cast<int>(i), false, {}, {}});
+        if (s.mouse[i].held)
+            s.pending.push_back({EventKind::MouseButton, static_cast<int>(i), false, {}, {}});
     for (auto& [id, f] : s.fingers)
         if (f.active && !f.ended && !f.fromMouse)
             s.pending.push_back({EventKind::Touch, id, false, TouchPhase::Canceled, f.position});
@@ -252,8 +293,10 @@ void Input::BeginFrame() {
             Log::Exception(e, "Input source:");
         }
     }
-    for (auto& b : s.keys) b.down = b.up = false;
-    for (auto& b : s.mouse) b.down = b.up = false;
+    for (auto& b : s.keys)
+        b.down = b.up = false;
+    for (auto& b : s.mouse)
+        b.down = b.up = false;
     // Fingers that ended last frame go; the others start the frame where they were.
     for (auto it = s.fingers.begin(); it != s.fingers.end();) {
         if (it->second.ended) {
@@ -272,7 +315,8 @@ void Input::BeginFrame() {
     for (Event& e : work) {
         long ch = channel(e);
         bool isBlocked = std::find(blocked.begin(), blocked.end(), ch) != blocked.end();
-        if (!isBlocked && isTransition(e) && std::find(transitioned.begin(), transitioned.end(), ch) != transitioned.end()) {
+        if (!isBlocked && isTransition(e) &&
+            std::find(transitioned.begin(), transitioned.end(), ch) != transitioned.end()) {
             blocked.push_back(ch);
             isBlocked = true;
         }
@@ -297,10 +341,14 @@ void Input::BeginFrame() {
         t.deltaPosition = f.began ? Vector2{} : f.position - f.framePosition;
         t.deltaTime = dt;
         t.fromMouse = f.fromMouse;
-        if (f.began) t.phase = TouchPhase::Began;
-        else if (f.ended) t.phase = f.canceled ? TouchPhase::Canceled : TouchPhase::Ended;
-        else if (t.deltaPosition.sqrMagnitude() > 0) t.phase = TouchPhase::Moved;
-        else t.phase = TouchPhase::Stationary;
+        if (f.began)
+            t.phase = TouchPhase::Began;
+        else if (f.ended)
+            t.phase = f.canceled ? TouchPhase::Canceled : TouchPhase::Ended;
+        else if (t.deltaPosition.sqrMagnitude() > 0)
+            t.phase = TouchPhase::Moved;
+        else
+            t.phase = TouchPhase::Stationary;
         s.touches.push_back(t);
     }
 }

@@ -2,8 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/input/Input.h"
 #include "engine/input/CameraHooks.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 
 #include <nlohmann/json.hpp>
@@ -25,7 +25,8 @@ Vector2 along(const std::vector<Vector2>& pts, float f) {
     if (pts.size() == 1 || f <= 0) return pts.front();
     if (f >= 1) return pts.back();
     float total = 0;
-    for (std::size_t i = 1; i < pts.size(); ++i) total += Vector2::Distance(pts[i - 1], pts[i]);
+    for (std::size_t i = 1; i < pts.size(); ++i)
+        total += Vector2::Distance(pts[i - 1], pts[i]);
     if (!(total > 0)) return pts.back();
     float want = total * f;
     for (std::size_t i = 1; i < pts.size(); ++i) {
@@ -61,9 +62,9 @@ bool InputScript::FromJson(const nlohmann::json& root) {
         return false;
     }
     static const std::vector<std::pair<std::string, Type>> names = {
-        {"tap", Type::Tap},       {"press", Type::Press},     {"release", Type::Release}, {"move", Type::Move},
-        {"drag", Type::Drag},     {"key", Type::Key},         {"keyDown", Type::KeyDown}, {"keyUp", Type::KeyUp},
-        {"pause", Type::Pause},   {"resume", Type::Resume},   {"focus", Type::Focus},     {"blur", Type::Blur}};
+        {"tap", Type::Tap},     {"press", Type::Press},   {"release", Type::Release}, {"move", Type::Move},
+        {"drag", Type::Drag},   {"key", Type::Key},       {"keyDown", Type::KeyDown}, {"keyUp", Type::KeyUp},
+        {"pause", Type::Pause}, {"resume", Type::Resume}, {"focus", Type::Focus},     {"blur", Type::Blur}};
     m_events.clear();
     m_next = 0;
     m_drags.clear();
@@ -82,9 +83,12 @@ bool InputScript::FromJson(const nlohmann::json& root) {
             continue;
         }
         it.type = n->second;
-        if (e.contains("time") && e["time"].is_number()) it.time = e["time"].get<double>();
-        else if (e.contains("frame") && e["frame"].is_number_integer()) it.frame = e["frame"].get<int>();
-        else it.time = 0;
+        if (e.contains("time") && e["time"].is_number())
+            it.time = e["time"].get<double>();
+        else if (e.contains("frame") && e["frame"].is_number_integer())
+            it.frame = e["frame"].get<int>();
+        else
+            it.time = 0;
         it.world = e.value("space", std::string("screen")) == "world";
         if (e.contains("finger") && e["finger"].is_number_integer()) it.finger = e["finger"].get<int>();
         it.duration = e.contains("duration") && e["duration"].is_number() ? e["duration"].get<float>() : 0.f;
@@ -95,15 +99,18 @@ bool InputScript::FromJson(const nlohmann::json& root) {
                 if (readPoint(q, p)) it.points.push_back(p);
         if (e.contains("from") && readPoint(e["from"], p)) it.points.insert(it.points.begin(), p);
         if (e.contains("to") && readPoint(e["to"], p)) it.points.push_back(p);
-        const bool pointer = it.type == Type::Tap || it.type == Type::Press || it.type == Type::Move || it.type == Type::Drag;
+        const bool pointer =
+            it.type == Type::Tap || it.type == Type::Press || it.type == Type::Move || it.type == Type::Drag;
         if (pointer && it.points.empty()) {
             Log::Warning(where + ": no position; skipped");
             continue;
         }
         if (it.type == Type::Key || it.type == Type::KeyDown || it.type == Type::KeyUp) {
             std::optional<KeyCode> k;
-            if (e.contains("key") && e["key"].is_string()) k = ParseEnum<KeyCode>(e["key"].get<std::string>(), true);
-            else if (e.contains("key") && e["key"].is_number_integer()) k = static_cast<KeyCode>(e["key"].get<int>());
+            if (e.contains("key") && e["key"].is_string())
+                k = ParseEnum<KeyCode>(e["key"].get<std::string>(), true);
+            else if (e.contains("key") && e["key"].is_number_integer())
+                k = static_cast<KeyCode>(e["key"].get<int>());
             if (!k) {
                 Log::Warning(where + ": unknown key; skipped");
                 continue;
@@ -116,21 +123,29 @@ bool InputScript::FromJson(const nlohmann::json& root) {
     return true;
 }
 
-bool InputScript::finished() const { return m_next >= m_events.size() && m_drags.empty(); }
+bool InputScript::finished() const {
+    return m_next >= m_events.size() && m_drags.empty();
+}
 
 std::vector<Vector2> InputScript::ToScreen(const Item& e) const {
     if (!e.world) return e.points;
     if (!CameraHooks::WorldToScreen2D)
-        Log::WarningOnce("InputScript.world", "Input script: no camera to convert world positions; used as screen");
+        Log::WarningOnce("InputScript.world",
+                         "Input script: no camera to convert world positions; used as screen");
     std::vector<Vector2> out;
-    for (Vector2 p : e.points) out.push_back(CameraHooks::WorldToScreen(p));
+    for (Vector2 p : e.points)
+        out.push_back(CameraHooks::WorldToScreen(p));
     return out;
 }
 
 void InputScript::Pointer(int finger, int phase, Vector2 screen) {
     // phase: 0 down, 1 move, 2 up
     if (finger >= 0) {
-        Input::FeedTouch(finger, phase == 0 ? TouchPhase::Began : phase == 1 ? TouchPhase::Moved : TouchPhase::Ended, screen);
+        Input::FeedTouch(finger,
+                         phase == 0   ? TouchPhase::Began
+                         : phase == 1 ? TouchPhase::Moved
+                                      : TouchPhase::Ended,
+                         screen);
         return;
     }
     Input::FeedMousePosition(screen);
@@ -145,12 +160,18 @@ void InputScript::Fire(const Item& e) {
         Pointer(e.finger, 2, p);
         break;
     }
-    case Type::Press: Pointer(e.finger, 0, ToScreen(e).front()); break;
-    case Type::Move: Pointer(e.finger, 1, ToScreen(e).front()); break;
+    case Type::Press:
+        Pointer(e.finger, 0, ToScreen(e).front());
+        break;
+    case Type::Move:
+        Pointer(e.finger, 1, ToScreen(e).front());
+        break;
     case Type::Release:
         if (e.points.empty()) {
-            if (e.finger >= 0) Input::FeedTouch(e.finger, TouchPhase::Ended, Input::mousePosition());
-            else Input::FeedMouseButton(0, false);
+            if (e.finger >= 0)
+                Input::FeedTouch(e.finger, TouchPhase::Ended, Input::mousePosition());
+            else
+                Input::FeedMouseButton(0, false);
         } else {
             Pointer(e.finger, 2, ToScreen(e).front());
         }
@@ -169,12 +190,24 @@ void InputScript::Fire(const Item& e) {
         Input::FeedKey(static_cast<KeyCode>(e.key), true);
         Input::FeedKey(static_cast<KeyCode>(e.key), false);
         break;
-    case Type::KeyDown: Input::FeedKey(static_cast<KeyCode>(e.key), true); break;
-    case Type::KeyUp: Input::FeedKey(static_cast<KeyCode>(e.key), false); break;
-    case Type::Pause: Application::NotifyPause(true); break;
-    case Type::Resume: Application::NotifyPause(false); break;
-    case Type::Focus: Application::NotifyFocus(true); break;
-    case Type::Blur: Application::NotifyFocus(false); break;
+    case Type::KeyDown:
+        Input::FeedKey(static_cast<KeyCode>(e.key), true);
+        break;
+    case Type::KeyUp:
+        Input::FeedKey(static_cast<KeyCode>(e.key), false);
+        break;
+    case Type::Pause:
+        Application::NotifyPause(true);
+        break;
+    case Type::Resume:
+        Application::NotifyPause(false);
+        break;
+    case Type::Focus:
+        Application::NotifyFocus(true);
+        break;
+    case Type::Blur:
+        Application::NotifyFocus(false);
+        break;
     }
 }
 

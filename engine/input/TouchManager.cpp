@@ -54,19 +54,35 @@ void raise(Event<const Gesture&>& e, const Gesture& g, const char* what) {
 
 } // namespace
 
-bool TouchManager::doubleTapByTime() { return s.doubleTapByTime; }
-void TouchManager::doubleTapByTime(bool v) { s.doubleTapByTime = v; }
-float TouchManager::doubleTapTime() { return s.doubleTapTime; }
-void TouchManager::doubleTapTime(float v) { s.doubleTapTime = v < 0 ? 0 : v; }
-float TouchManager::swipeTolerance() { return s.swipeTolerance; }
-void TouchManager::swipeTolerance(float v) { s.swipeTolerance = v; }
-float TouchManager::minSwipeLength() { return s.minSwipeLength; }
-void TouchManager::minSwipeLength(float v) { s.minSwipeLength = v < 0 ? 0 : v; }
+bool TouchManager::doubleTapByTime() {
+    return s.doubleTapByTime;
+}
+void TouchManager::doubleTapByTime(bool v) {
+    s.doubleTapByTime = v;
+}
+float TouchManager::doubleTapTime() {
+    return s.doubleTapTime;
+}
+void TouchManager::doubleTapTime(float v) {
+    s.doubleTapTime = v < 0 ? 0 : v;
+}
+float TouchManager::swipeTolerance() {
+    return s.swipeTolerance;
+}
+void TouchManager::swipeTolerance(float v) {
+    s.swipeTolerance = v;
+}
+float TouchManager::minSwipeLength() {
+    return s.minSwipeLength;
+}
+void TouchManager::minSwipeLength(float v) {
+    s.minSwipeLength = v < 0 ? 0 : v;
+}
 
 void TouchManager::Reset() {
     s = State{};
-    for (auto* e : {&OnTouchStart, &OnTouchDown, &OnTouchEnd, &OnSimpleTap, &OnDoubleTap, &OnDragStart, &OnDrag,
-                    &OnDragEnd, &OnSwipeStart, &OnSwipe, &OnSwipeEnd})
+    for (auto* e : {&OnTouchStart, &OnTouchDown, &OnTouchEnd, &OnSimpleTap, &OnDoubleTap, &OnDragStart,
+                    &OnDrag, &OnDragEnd, &OnSwipeStart, &OnSwipe, &OnSwipeEnd})
         e->Clear();
 }
 

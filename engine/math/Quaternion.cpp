@@ -44,7 +44,9 @@ Vector3 Quaternion::operator*(Vector3 v) const {
     return v + t * w + Vector3::Cross(u, t);
 }
 
-bool Quaternion::operator==(Quaternion o) const { return std::fabs(Dot(*this, o)) > 0.999999f; }
+bool Quaternion::operator==(Quaternion o) const {
+    return std::fabs(Dot(*this, o)) > 0.999999f;
+}
 
 Quaternion Quaternion::normalized() const {
     float m = std::sqrt(x * x + y * y + z * z + w * w);

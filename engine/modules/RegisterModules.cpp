@@ -1,13 +1,13 @@
 #include "engine/modules/RegisterModules.h"
 
+#include "engine/animation/RegisterAnimationTypes.h"
 #include "engine/audio/RegisterAudioTypes.h"
+#include "engine/input/CameraHooks.h"
 #include "engine/input/RegisterInputTypes.h"
 #include "engine/physics/RegisterPhysicsTypes.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RegisterRenderTypes.h"
 #include "engine/ui/RegisterUiTypes.h"
-#include "engine/animation/RegisterAnimationTypes.h"
-#include "engine/input/CameraHooks.h"
-#include "engine/render/Camera.h"
 
 namespace engine {
 

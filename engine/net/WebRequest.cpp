@@ -6,8 +6,8 @@
 #include <curl/curl.h>
 
 #include <algorithm>
-#include <cctype>
 #include <atomic>
+#include <cctype>
 #include <condition_variable>
 #include <cstring>
 #include <deque>
@@ -63,8 +63,9 @@ bool signatureCheck(const WebRequest::Bytes& b, std::string& error) {
             if (b[i++] != v) return false;
         return true;
     };
-    if (has({0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A}) || has({0xFF, 0xD8, 0xFF}) || has({'G', 'I', 'F', '8'}) ||
-        has({'B', 'M'}) || (has({'R', 'I', 'F', 'F'}) && has({'W', 'E', 'B', 'P'}, 8)))
+    if (has({0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A}) || has({0xFF, 0xD8, 0xFF}) ||
+        has({'G', 'I', 'F', '8'}) || has({'B', 'M'}) ||
+        (has({'R', 'I', 'F', 'F'}) && has({'W', 'E', 'B', 'P'}, 8)))
         return true;
     error = b.empty() ? "Image data is empty" : "Image data could not be decoded";
     return false;
@@ -89,11 +90,14 @@ public:
         {
             std::lock_guard lock(m_mutex);
             m_stop = true;
-            for (auto& s : m_queue) s->abort = true;
-            for (auto* s : m_active) s->abort = true;
+            for (auto& s : m_queue)
+                s->abort = true;
+            for (auto* s : m_active)
+                s->abort = true;
         }
         m_cv.notify_all();
-        for (auto& t : m_threads) t.join();
+        for (auto& t : m_threads)
+            t.join();
         curl_global_cleanup();
     }
     void Push(std::shared_ptr<Shared> s) {
@@ -106,8 +110,10 @@ public:
     }
     void AbortAll() {
         std::lock_guard lock(m_mutex);
-        for (auto& s : m_queue) s->abort = true;
-        for (auto* s : m_active) s->abort = true;
+        for (auto& s : m_queue)
+            s->abort = true;
+        for (auto* s : m_active)
+            s->abort = true;
     }
 
 private:
@@ -250,7 +256,9 @@ const bool g_reset = StaticReset::Register([] { WebRequest::Reset(); });
 
 WebRequest::WebRequest(std::shared_ptr<Shared> shared) : m_shared(std::move(shared)) {}
 
-WebRequest::~WebRequest() { m_shared->abort = true; }
+WebRequest::~WebRequest() {
+    m_shared->abort = true;
+}
 
 std::shared_ptr<WebRequest> WebRequest::Get(std::string url, const WebRequestOptions& options) {
     return start(std::move(url), options, false);
@@ -314,11 +322,17 @@ void WebRequest::PollAll() {
     }
 }
 
-int WebRequest::pendingCount() { return static_cast<int>(globals().pending.size()); }
+int WebRequest::pendingCount() {
+    return static_cast<int>(globals().pending.size());
+}
 
-const WebRequestOptions& WebRequest::defaultOptions() { return globals().defaults; }
+const WebRequestOptions& WebRequest::defaultOptions() {
+    return globals().defaults;
+}
 
-void WebRequest::SetDefaultOptions(const WebRequestOptions& options) { globals().defaults = options; }
+void WebRequest::SetDefaultOptions(const WebRequestOptions& options) {
+    globals().defaults = options;
+}
 
 void WebRequest::SetImageCheck(ImageCheck check) {
     std::lock_guard lock(globals().optionsMutex);
@@ -345,7 +359,8 @@ std::string WebRequest::EscapeURL(std::string_view value) {
 
 void WebRequest::Reset() {
     auto& g = globals();
-    for (auto& s : g.pending) s->abort = true;
+    for (auto& s : g.pending)
+        s->abort = true;
     g.pending.clear();
     pool().AbortAll();
     g.defaults = WebRequestOptions{};
@@ -353,25 +368,48 @@ void WebRequest::Reset() {
     g.imageCheck = nullptr;
 }
 
-bool WebRequest::isDone() const { return m_shared->done; }
-WebRequestResult WebRequest::result() const { return m_shared->view.result; }
-bool WebRequest::isNetworkError() const { return m_shared->view.result == WebRequestResult::ConnectionError; }
-bool WebRequest::isHttpError() const { return m_shared->view.result == WebRequestResult::ProtocolError; }
-long WebRequest::responseCode() const { return m_shared->view.code; }
-const std::string& WebRequest::error() const { return m_shared->view.error; }
+bool WebRequest::isDone() const {
+    return m_shared->done;
+}
+WebRequestResult WebRequest::result() const {
+    return m_shared->view.result;
+}
+bool WebRequest::isNetworkError() const {
+    return m_shared->view.result == WebRequestResult::ConnectionError;
+}
+bool WebRequest::isHttpError() const {
+    return m_shared->view.result == WebRequestResult::ProtocolError;
+}
+long WebRequest::responseCode() const {
+    return m_shared->view.code;
+}
+const std::string& WebRequest::error() const {
+    return m_shared->view.error;
+}
 std::string WebRequest::text() const {
     const auto& b = m_shared->view.body;
     return std::string(b.begin(), b.end());
 }
-const WebRequest::Bytes& WebRequest::bytes() const { return m_shared->view.body; }
-std::uint64_t WebRequest::downloadedBytes() const { return m_shared->viewReceived; }
-std::int64_t WebRequest::contentLength() const { return m_shared->viewLength; }
+const WebRequest::Bytes& WebRequest::bytes() const {
+    return m_shared->view.body;
+}
+std::uint64_t WebRequest::downloadedBytes() const {
+    return m_shared->viewReceived;
+}
+std::int64_t WebRequest::contentLength() const {
+    return m_shared->viewLength;
+}
 float WebRequest::downloadProgress() const {
     if (m_shared->done) return 1.0f;
     if (m_shared->viewLength <= 0) return 0.0f;
-    return std::min(1.0f, static_cast<float>(m_shared->viewReceived) / static_cast<float>(m_shared->viewLength));
+    return std::min(1.0f,
+                    static_cast<float>(m_shared->viewReceived) / static_cast<float>(m_shared->viewLength));
 }
-const std::string& WebRequest::url() const { return m_shared->url; }
-void WebRequest::Abort() { m_shared->abort = true; }
+const std::string& WebRequest::url() const {
+    return m_shared->url;
+}
+void WebRequest::Abort() {
+    m_shared->abort = true;
+}
 
 } // namespace engine::net

@@ -13,11 +13,11 @@
 namespace engine::net {
 
 struct WebRequestOptions {
-    long connectTimeoutMs = 10000;                   ///< time allowed to connect
-    long timeoutMs = 30000;                          ///< time allowed for the whole transfer
-    std::uint64_t maxBytes = 16u * 1024u * 1024u;    ///< larger bodies fail the request
-    bool requireTls = false;                         ///< refuse http:// (and redirects to it)
-    int maxRedirects = 5;                            ///< 0 turns redirects off
+    long connectTimeoutMs = 10000;                ///< time allowed to connect
+    long timeoutMs = 30000;                       ///< time allowed for the whole transfer
+    std::uint64_t maxBytes = 16u * 1024u * 1024u; ///< larger bodies fail the request
+    bool requireTls = false;                      ///< refuse http:// (and redirects to it)
+    int maxRedirects = 5;                         ///< 0 turns redirects off
 };
 
 enum class WebRequestResult { InProgress, Success, ConnectionError, ProtocolError, DataProcessingError };
@@ -29,9 +29,11 @@ public:
     using ImageCheck = std::function<bool(const Bytes& bytes, std::string& error)>;
 
     /// Starts a GET of `url` (http or https). The answer is never null; a bad URL fails at the next PollAll.
-    static std::shared_ptr<WebRequest> Get(std::string url, const WebRequestOptions& options = defaultOptions());
+    static std::shared_ptr<WebRequest> Get(std::string url,
+                                           const WebRequestOptions& options = defaultOptions());
     /// Starts a GET whose body must be an image; undecodable bytes give DataProcessingError.
-    static std::shared_ptr<WebRequest> GetImage(std::string url, const WebRequestOptions& options = defaultOptions());
+    static std::shared_ptr<WebRequest> GetImage(std::string url,
+                                                const WebRequestOptions& options = defaultOptions());
 
     /// Moves finished worker results and progress into the request objects.
     /// @warning Main thread only (the frame loop calls it once a frame).

@@ -14,7 +14,8 @@ namespace {
 /// Entry distance of a ray into an axis-aligned box (slab method); false when it misses or starts inside.
 bool slab(Vector3 o, Vector3 d, Vector3 lo, Vector3 hi, float& t, int& axis, float& sign) {
     float tmin = -std::numeric_limits<float>::infinity(), tmax = std::numeric_limits<float>::infinity();
-    const float os[3] = {o.x, o.y, o.z}, ds[3] = {d.x, d.y, d.z}, los[3] = {lo.x, lo.y, lo.z}, his[3] = {hi.x, hi.y, hi.z};
+    const float os[3] = {o.x, o.y, o.z}, ds[3] = {d.x, d.y, d.z}, los[3] = {lo.x, lo.y, lo.z},
+                his[3] = {hi.x, hi.y, hi.z};
     axis = -1;
     for (int i = 0; i < 3; ++i) {
         if (std::fabs(ds[i]) < 1e-12f) {

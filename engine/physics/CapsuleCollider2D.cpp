@@ -15,7 +15,8 @@ void CapsuleCollider2D::direction(CapsuleDirection2D d) {
     MarkShapeDirty();
 }
 
-bool CapsuleCollider2D::MakeShapes(const ColliderPose2D& pose, std::vector<ShapeDesc2D>& out, std::string& why) const {
+bool CapsuleCollider2D::MakeShapes(const ColliderPose2D& pose, std::vector<ShapeDesc2D>& out,
+                                   std::string& why) const {
     if (!(m_size.x > 0) || !(m_size.y > 0)) {
         why = "size must be positive";
         return false;

@@ -16,7 +16,8 @@ public:
     void size(Vector2 s);
     CapsuleDirection2D direction() const { return m_direction; }
     void direction(CapsuleDirection2D d);
-    bool MakeShapes(const ColliderPose2D& pose, std::vector<ShapeDesc2D>& out, std::string& why) const override;
+    bool MakeShapes(const ColliderPose2D& pose, std::vector<ShapeDesc2D>& out,
+                    std::string& why) const override;
 
 private:
     Vector2 m_size{0.5f, 1};

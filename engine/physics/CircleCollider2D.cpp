@@ -7,7 +7,8 @@ void CircleCollider2D::radius(float r) {
     MarkShapeDirty();
 }
 
-bool CircleCollider2D::MakeShapes(const ColliderPose2D& pose, std::vector<ShapeDesc2D>& out, std::string& why) const {
+bool CircleCollider2D::MakeShapes(const ColliderPose2D& pose, std::vector<ShapeDesc2D>& out,
+                                  std::string& why) const {
     if (!(m_radius > 0)) {
         why = "radius must be positive";
         return false;

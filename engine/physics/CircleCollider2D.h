@@ -9,7 +9,8 @@ public:
     float radius() const { return m_radius; }
     /// A zero or negative radius takes the collider out of the simulation.
     void radius(float r);
-    bool MakeShapes(const ColliderPose2D& pose, std::vector<ShapeDesc2D>& out, std::string& why) const override;
+    bool MakeShapes(const ColliderPose2D& pose, std::vector<ShapeDesc2D>& out,
+                    std::string& why) const override;
 
 private:
     float m_radius = 0.5f;

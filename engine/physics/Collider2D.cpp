@@ -20,7 +20,9 @@ Vector2 ColliderPose2D::Map(Vector2 local) const {
     return {position.x + c * s.x - n * s.y, position.y + n * s.x + c * s.y};
 }
 
-float ColliderPose2D::radiusScale() const { return std::max(std::fabs(scale.x), std::fabs(scale.y)); }
+float ColliderPose2D::radiusScale() const {
+    return std::max(std::fabs(scale.x), std::fabs(scale.y));
+}
 
 Collider2D::Collider2D() : m_serial(s_nextSerial++) {}
 
@@ -28,20 +30,26 @@ Collider2D::~Collider2D() {
     if (m_registered) PhysicsWorld2D::Get().RemoveCollider(this);
 }
 
-void Collider2D::OnEngineActivated() { PhysicsWorld2D::Get().AddCollider(this); }
+void Collider2D::OnEngineActivated() {
+    PhysicsWorld2D::Get().AddCollider(this);
+}
 
-void Collider2D::OnEngineDeactivated() { PhysicsWorld2D::Get().RemoveCollider(this); }
+void Collider2D::OnEngineDeactivated() {
+    PhysicsWorld2D::Get().RemoveCollider(this);
+}
 
 void Collider2D::MarkShapeDirty() {
     m_refusalLogged = false;
-    if (m_registered && m_worldGeneration == PhysicsWorld2D::Get().generation()) PhysicsWorld2D::Get().MarkDirty(this);
+    if (m_registered && m_worldGeneration == PhysicsWorld2D::Get().generation())
+        PhysicsWorld2D::Get().MarkDirty(this);
 }
 
 void Collider2D::isTrigger(bool t) {
     if (m_isTrigger == t) return;
     m_isTrigger = t;
     if (m_registered && m_worldGeneration == PhysicsWorld2D::Get().generation())
-        for (b2Fixture* f : m_fixtures) f->SetSensor(t);
+        for (b2Fixture* f : m_fixtures)
+            f->SetSensor(t);
 }
 
 void Collider2D::offset(Vector2 o) {
@@ -50,7 +58,8 @@ void Collider2D::offset(Vector2 o) {
 }
 
 Rigidbody2D* Collider2D::attachedRigidbody() const {
-    if (m_registered && m_worldGeneration == PhysicsWorld2D::Get().generation() && !m_dirty) return m_rigidbody;
+    if (m_registered && m_worldGeneration == PhysicsWorld2D::Get().generation() && !m_dirty)
+        return m_rigidbody;
     // Not built yet: the body it will join.
     for (Transform* t = transform(); t; t = t->parent())
         if (auto* rb = t->gameObject()->GetComponent<Rigidbody2D>()) return rb;

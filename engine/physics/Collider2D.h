@@ -1,9 +1,9 @@
 #pragma once
-// Base of the 2D colliders. A collider joins the nearest active Rigidbody2D on its object or a parent; without
-// one it sits on a static body of its own at its object's pose. Shapes follow the offset, the object's pose
-// relative to the body and its world scale; they are rebuilt before the next step or query after a change.
-// A shape Box2D cannot take (zero or negative size, a degenerate polygon) is logged once with the object's
-// path and left out of the simulation.
+// Base of the 2D colliders. A collider joins the nearest active Rigidbody2D on its object or a parent;
+// without one it sits on a static body of its own at its object's pose. Shapes follow the offset, the
+// object's pose relative to the body and its world scale; they are rebuilt before the next step or query
+// after a change. A shape Box2D cannot take (zero or negative size, a degenerate polygon) is logged once with
+// the object's path and left out of the simulation.
 #include "engine/core/Behaviour.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Vector2.h"
@@ -24,15 +24,15 @@ class PhysicsWorld2D;
 struct ShapeDesc2D {
     enum class Kind { Circle, Polygon, Edge };
     Kind kind = Kind::Circle;
-    Vector2 center;               ///< circles
-    float radius = 0;             ///< circles
-    std::vector<Vector2> points;  ///< polygon vertices (any order, convex or not) or the two edge ends
+    Vector2 center;              ///< circles
+    float radius = 0;            ///< circles
+    std::vector<Vector2> points; ///< polygon vertices (any order, convex or not) or the two edge ends
 };
 
 /// Maps a point of the collider's object space (offset included) into body space.
 struct ColliderPose2D {
-    Vector2 position;   ///< the object's origin in body space
-    float angle = 0;    ///< radians, relative to the body
+    Vector2 position; ///< the object's origin in body space
+    float angle = 0;  ///< radians, relative to the body
     Vector2 scale{1, 1};
 
     Vector2 Map(Vector2 local) const;
@@ -69,7 +69,8 @@ public:
     std::uint32_t serial() const { return m_serial; }
 
     /// Builds the collider's pieces for `pose`; false with a reason when the shape is unusable.
-    virtual bool MakeShapes(const ColliderPose2D& pose, std::vector<ShapeDesc2D>& out, std::string& why) const = 0;
+    virtual bool MakeShapes(const ColliderPose2D& pose, std::vector<ShapeDesc2D>& out,
+                            std::string& why) const = 0;
 
 protected:
     void OnEngineActivated() override;
@@ -91,14 +92,14 @@ private:
     bool m_refused = false;
     bool m_refusalLogged = false;
     std::uint32_t m_worldGeneration = 0;
-    b2Body* m_body = nullptr;            ///< the body its fixtures live on
-    bool m_ownsBody = false;             ///< a static body of its own
-    Rigidbody2D* m_rigidbody = nullptr;  ///< when attached to a Rigidbody2D
+    b2Body* m_body = nullptr;           ///< the body its fixtures live on
+    bool m_ownsBody = false;            ///< a static body of its own
+    Rigidbody2D* m_rigidbody = nullptr; ///< when attached to a Rigidbody2D
     std::vector<b2Fixture*> m_fixtures;
-    ColliderPose2D m_builtPose;          ///< pose the shapes were built for
-    Vector3 m_lastPosition;              ///< own static body: the pose last pushed
+    ColliderPose2D m_builtPose; ///< pose the shapes were built for
+    Vector3 m_lastPosition;     ///< own static body: the pose last pushed
     float m_lastAngle = 0;
-    std::size_t m_index = 0;             ///< position in the world's collider list
+    std::size_t m_index = 0; ///< position in the world's collider list
     // Owned by ContactTracker2D: which hooks this collider's receivers listen for, as of one update.
     std::uint64_t m_hookStamp = 0;
     std::uint8_t m_hookBits = 0;

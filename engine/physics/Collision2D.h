@@ -1,7 +1,7 @@
 #pragma once
 // What a collision hook receives. As in the engine the game was written for, `collider` is the OTHER collider
-// (the one hit) and `otherCollider` is the receiver's own; `gameObject`, `transform` and `rigidbody` belong to
-// the other side. The record is valid during the hook only.
+// (the one hit) and `otherCollider` is the receiver's own; `gameObject`, `transform` and `rigidbody` belong
+// to the other side. The record is valid during the hook only.
 #include "engine/math/Vector2.h"
 
 #include <vector>
@@ -24,11 +24,11 @@ struct ContactPoint2D {
 
 class Collision2D {
 public:
-    Collider2D* collider = nullptr;       ///< the other collider
-    Collider2D* otherCollider = nullptr;  ///< the receiver's collider
-    Rigidbody2D* rigidbody = nullptr;     ///< the other collider's body (null when static)
+    Collider2D* collider = nullptr;      ///< the other collider
+    Collider2D* otherCollider = nullptr; ///< the receiver's collider
+    Rigidbody2D* rigidbody = nullptr;    ///< the other collider's body (null when static)
     Rigidbody2D* otherRigidbody = nullptr;
-    GameObject* gameObject = nullptr;     ///< the other collider's object
+    GameObject* gameObject = nullptr; ///< the other collider's object
     Transform* transform = nullptr;
     /// Velocity of the other body relative to the receiver's.
     Vector2 relativeVelocity;

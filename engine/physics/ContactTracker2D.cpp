@@ -48,12 +48,17 @@ std::uint8_t hookMask(Component* c, Component* plain) {
     using CollisionFn = void (*)(Component*, Collision2D&);
     using TriggerFn = void (*)(Component*, Collider2D*);
     std::uint8_t m = 0;
-    if ((CollisionFn)(c->*(&Component::OnCollisionEnter2D)) != (CollisionFn)(plain->*(&Component::OnCollisionEnter2D)) ||
-        (CollisionFn)(c->*(&Component::OnCollisionStay2D)) != (CollisionFn)(plain->*(&Component::OnCollisionStay2D)) ||
-        (CollisionFn)(c->*(&Component::OnCollisionExit2D)) != (CollisionFn)(plain->*(&Component::OnCollisionExit2D)))
+    if ((CollisionFn)(c->*(&Component::OnCollisionEnter2D)) !=
+            (CollisionFn)(plain->*(&Component::OnCollisionEnter2D)) ||
+        (CollisionFn)(c->*(&Component::OnCollisionStay2D)) !=
+            (CollisionFn)(plain->*(&Component::OnCollisionStay2D)) ||
+        (CollisionFn)(c->*(&Component::OnCollisionExit2D)) !=
+            (CollisionFn)(plain->*(&Component::OnCollisionExit2D)))
         m |= 1;
-    if ((TriggerFn)(c->*(&Component::OnTriggerEnter2D)) != (TriggerFn)(plain->*(&Component::OnTriggerEnter2D)) ||
-        (TriggerFn)(c->*(&Component::OnTriggerStay2D)) != (TriggerFn)(plain->*(&Component::OnTriggerStay2D)) ||
+    if ((TriggerFn)(c->*(&Component::OnTriggerEnter2D)) !=
+            (TriggerFn)(plain->*(&Component::OnTriggerEnter2D)) ||
+        (TriggerFn)(c->*(&Component::OnTriggerStay2D)) !=
+            (TriggerFn)(plain->*(&Component::OnTriggerStay2D)) ||
         (TriggerFn)(c->*(&Component::OnTriggerExit2D)) != (TriggerFn)(plain->*(&Component::OnTriggerExit2D)))
         m |= 2;
 #pragma GCC diagnostic pop
@@ -63,13 +68,15 @@ std::uint8_t hookMask(Component* c, Component* plain) {
         for (const Entry& e : cache) {
             if (!e.type) continue;
             std::size_t j = mix(reinterpret_cast<std::uintptr_t>(e.type)) & bigMask;
-            while (bigger[j].type) j = (j + 1) & bigMask;
+            while (bigger[j].type)
+                j = (j + 1) & bigMask;
             bigger[j] = e;
         }
         cache.swap(bigger);
         mask = cache.size() - 1;
         i = mix(reinterpret_cast<std::uintptr_t>(key)) & mask;
-        while (cache[i].type) i = (i + 1) & mask;
+        while (cache[i].type)
+            i = (i + 1) & mask;
     }
     cache[i] = Entry{key, m};
     ++used;
@@ -156,7 +163,8 @@ void ContactTracker2D::IndexGrow() {
     for (const Slot& s : old) {
         if (!s.key) continue;
         std::size_t i = mix(s.key) & mask;
-        while (m_index[i].key) i = (i + 1) & mask;
+        while (m_index[i].key)
+            i = (i + 1) & mask;
         m_index[i] = s;
     }
 }
@@ -166,7 +174,8 @@ void ContactTracker2D::IndexInsert(std::uint64_t key, std::uint32_t pos) {
     if (m_pairs.size() * 2 > m_index.size()) IndexGrow();
     const std::size_t mask = m_index.size() - 1;
     std::size_t i = mix(key) & mask;
-    while (m_index[i].key) i = (i + 1) & mask;
+    while (m_index[i].key)
+        i = (i + 1) & mask;
     m_index[i] = Slot{key, pos};
 }
 
@@ -305,11 +314,11 @@ void ContactTracker2D::Deliver(const Message& m) {
     if (!a || !b) return;
     DeliverSide(m, b, a, true);
 }
-template <class F>
-void ContactTracker2D::CallAll(GameObject* g, const F& fn) {
+template <class F> void ContactTracker2D::CallAll(GameObject* g, const F& fn) {
     // A reused snapshot: hooks may add or destroy components while it is walked.
     const std::size_t base = m_components.size();
-    for (auto& c : g->components()) m_components.emplace_back(c.get());
+    for (auto& c : g->components())
+        m_components.emplace_back(c.get());
     const std::size_t end = m_components.size();
     for (std::size_t i = base; i < end; ++i) {
         Component* c = m_components[i].get();
@@ -359,18 +368,30 @@ void ContactTracker2D::DeliverSide(const Message& m, Collider2D* self, Collider2
                 Collider2D* o = otherRef.get();
                 if (!o) return;
                 switch (m.kind) {
-                case Kind::Enter: c->OnTriggerEnter2D(o); break;
-                case Kind::Stay: c->OnTriggerStay2D(o); break;
-                case Kind::Exit: c->OnTriggerExit2D(o); break;
+                case Kind::Enter:
+                    c->OnTriggerEnter2D(o);
+                    break;
+                case Kind::Stay:
+                    c->OnTriggerStay2D(o);
+                    break;
+                case Kind::Exit:
+                    c->OnTriggerExit2D(o);
+                    break;
                 }
             });
         } else {
             CallAll(g, [&](Component* c) {
                 if (!otherRef.alive() || !selfRef.alive()) return;
                 switch (m.kind) {
-                case Kind::Enter: c->OnCollisionEnter2D(col); break;
-                case Kind::Stay: c->OnCollisionStay2D(col); break;
-                case Kind::Exit: c->OnCollisionExit2D(col); break;
+                case Kind::Enter:
+                    c->OnCollisionEnter2D(col);
+                    break;
+                case Kind::Stay:
+                    c->OnCollisionStay2D(col);
+                    break;
+                case Kind::Exit:
+                    c->OnCollisionExit2D(col);
+                    break;
                 }
             });
         }

@@ -1,11 +1,11 @@
 #pragma once
 // Contact bookkeeping of the 2D world: after each step the touching pairs (from Box2D's contact list and from
-// our own overlap pass) are compared with the previous step's pairs, and enter, stay and exit hooks are queued
-// and delivered to the colliders' objects and their bodies' objects, to every component (disabled ones too).
-// A collider leaving the simulation sends its exits at once. Hooks run outside the Box2D step, so hooks may
-// destroy objects, switch body types or move bodies.
-// Pairs live in a flat table indexed by an open-addressing map; contact points are read from the Box2D
-// contact only for a message that is queued, and stays are queued only when a side listens.
+// our own overlap pass) are compared with the previous step's pairs, and enter, stay and exit hooks are
+// queued and delivered to the colliders' objects and their bodies' objects, to every component (disabled ones
+// too). A collider leaving the simulation sends its exits at once. Hooks run outside the Box2D step, so hooks
+// may destroy objects, switch body types or move bodies. Pairs live in a flat table indexed by an
+// open-addressing map; contact points are read from the Box2D contact only for a message that is queued, and
+// stays are queued only when a side listens.
 #include "engine/core/Ref.h"
 #include "engine/physics/Collision2D.h"
 
@@ -68,8 +68,7 @@ private:
     void ErasePair(std::size_t pos);
 
     void Queue(Kind kind, const Pair& p, const Touch* t);
-    template <class F>
-    void CallAll(GameObject* g, const F& fn);
+    template <class F> void CallAll(GameObject* g, const F& fn);
     void Drain();
     void Deliver(const Message& m);
     void DeliverSide(const Message& m, Collider2D* self, Collider2D* other, bool flip);

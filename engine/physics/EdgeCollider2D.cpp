@@ -7,7 +7,8 @@ void EdgeCollider2D::points(std::vector<Vector2> p) {
     MarkShapeDirty();
 }
 
-bool EdgeCollider2D::MakeShapes(const ColliderPose2D& pose, std::vector<ShapeDesc2D>& out, std::string& why) const {
+bool EdgeCollider2D::MakeShapes(const ColliderPose2D& pose, std::vector<ShapeDesc2D>& out,
+                                std::string& why) const {
     if (m_points.size() < 2) {
         why = "an edge needs at least two points";
         return false;

@@ -13,7 +13,8 @@ public:
     std::vector<Vector2> GetPoints() const { return points(); }
     int pointCount() const { return static_cast<int>(m_points.size()); }
     int edgeCount() const { return m_points.size() < 2 ? 0 : static_cast<int>(m_points.size()) - 1; }
-    bool MakeShapes(const ColliderPose2D& pose, std::vector<ShapeDesc2D>& out, std::string& why) const override;
+    bool MakeShapes(const ColliderPose2D& pose, std::vector<ShapeDesc2D>& out,
+                    std::string& why) const override;
 
 private:
     std::vector<Vector2> m_points{{-0.5f, 0}, {0.5f, 0}};

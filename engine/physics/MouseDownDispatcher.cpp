@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/input/Input.h"
 #include "engine/input/CameraHooks.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics.h"
@@ -44,7 +44,8 @@ void MouseDownDispatcher::Run() {
     GameObject* g = Pick({m.x, m.y});
     if (!g) return;
     std::vector<Ref<Component>> comps;
-    for (auto& c : g->components()) comps.emplace_back(c.get());
+    for (auto& c : g->components())
+        comps.emplace_back(c.get());
     for (auto& r : comps) {
         Component* c = r.get();
         if (!c || c->destroyPending()) continue;

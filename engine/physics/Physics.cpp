@@ -16,7 +16,9 @@ const bool s_reset = StaticReset::Register([] { s_colliders.clear(); });
 
 } // namespace
 
-std::vector<Collider*>& Physics::activeColliders() { return s_colliders; }
+std::vector<Collider*>& Physics::activeColliders() {
+    return s_colliders;
+}
 
 std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, std::int32_t layerMask) {
     std::vector<RaycastHit> out;
@@ -27,7 +29,8 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, s
         RaycastHit h;
         if (c->Raycast(r, maxDistance, h)) out.push_back(h);
     }
-    std::stable_sort(out.begin(), out.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    std::stable_sort(out.begin(), out.end(),
+                     [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
     return out;
 }
 

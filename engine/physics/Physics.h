@@ -1,5 +1,6 @@
 #pragma once
-// The 3D queries: rays against the enabled 3D colliders (BoxCollider, SphereCollider) with 32-bit layer masks.
+// The 3D queries: rays against the enabled 3D colliders (BoxCollider, SphereCollider) with 32-bit layer
+// masks.
 #include "engine/math/Ray.h"
 #include "engine/physics/RaycastHit.h"
 
@@ -21,7 +22,8 @@ public:
     /// The nearest collider hit by `ray` within `maxDistance` on `layerMask`; fills `hit`.
     static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = Infinity,
                         std::int32_t layerMask = DefaultRaycastLayers);
-    static bool Raycast(const Ray& ray, float maxDistance = Infinity, std::int32_t layerMask = DefaultRaycastLayers);
+    static bool Raycast(const Ray& ray, float maxDistance = Infinity,
+                        std::int32_t layerMask = DefaultRaycastLayers);
     /// Every collider hit, nearest first.
     static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = Infinity,
                                               std::int32_t layerMask = DefaultRaycastLayers);

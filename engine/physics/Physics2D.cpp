@@ -76,7 +76,8 @@ std::vector<RaycastHit2D> castAll(Vector2 origin, Vector2 direction, float dista
     if (point || w.queriesStartInColliders) {
         auto inside = pointHits(w, origin, mask);
         sortByZ(inside);
-        for (Collider2D* c : inside) hits.push_back(makeHit(c, origin, -dir, 0, 0));
+        for (Collider2D* c : inside)
+            hits.push_back(makeHit(c, origin, -dir, 0, 0));
     }
     if (point) return hits;
     // Box2D cannot take an infinite ray; cap it far beyond any scene.
@@ -91,7 +92,8 @@ std::vector<RaycastHit2D> castAll(Vector2 origin, Vector2 direction, float dista
             Collider2D* c = ColliderOf(f);
             for (auto& h : *hits)
                 if (h.collider == c) {
-                    if (fraction * reach < h.distance) h = makeHit(c, {p.x, p.y}, {n.x, n.y}, fraction * reach, fraction);
+                    if (fraction * reach < h.distance)
+                        h = makeHit(c, {p.x, p.y}, {n.x, n.y}, fraction * reach, fraction);
                     return 1;
                 }
             hits->push_back(makeHit(c, {p.x, p.y}, {n.x, n.y}, fraction * reach, fraction));
@@ -107,20 +109,37 @@ std::vector<RaycastHit2D> castAll(Vector2 origin, Vector2 direction, float dista
     std::stable_sort(hits.begin(), hits.end(),
                      [](const RaycastHit2D& x, const RaycastHit2D& y) { return x.distance < y.distance; });
     if (std::isfinite(distance))
-        for (auto& h : hits) h.fraction = distance > 0 ? h.distance / distance : 0;
+        for (auto& h : hits)
+            h.fraction = distance > 0 ? h.distance / distance : 0;
     return hits;
 }
 
 } // namespace
 
-Vector2 Physics2D::gravity() { return PhysicsWorld2D::Get().gravity; }
-void Physics2D::gravity(Vector2 g) { PhysicsWorld2D::Get().gravity = g; }
-bool Physics2D::queriesHitTriggers() { return PhysicsWorld2D::Get().queriesHitTriggers; }
-void Physics2D::queriesHitTriggers(bool v) { PhysicsWorld2D::Get().queriesHitTriggers = v; }
-bool Physics2D::queriesStartInColliders() { return PhysicsWorld2D::Get().queriesStartInColliders; }
-void Physics2D::queriesStartInColliders(bool v) { PhysicsWorld2D::Get().queriesStartInColliders = v; }
-bool Physics2D::autoSyncTransforms() { return PhysicsWorld2D::Get().autoSyncTransforms; }
-void Physics2D::autoSyncTransforms(bool v) { PhysicsWorld2D::Get().autoSyncTransforms = v; }
+Vector2 Physics2D::gravity() {
+    return PhysicsWorld2D::Get().gravity;
+}
+void Physics2D::gravity(Vector2 g) {
+    PhysicsWorld2D::Get().gravity = g;
+}
+bool Physics2D::queriesHitTriggers() {
+    return PhysicsWorld2D::Get().queriesHitTriggers;
+}
+void Physics2D::queriesHitTriggers(bool v) {
+    PhysicsWorld2D::Get().queriesHitTriggers = v;
+}
+bool Physics2D::queriesStartInColliders() {
+    return PhysicsWorld2D::Get().queriesStartInColliders;
+}
+void Physics2D::queriesStartInColliders(bool v) {
+    PhysicsWorld2D::Get().queriesStartInColliders = v;
+}
+bool Physics2D::autoSyncTransforms() {
+    return PhysicsWorld2D::Get().autoSyncTransforms;
+}
+void Physics2D::autoSyncTransforms(bool v) {
+    PhysicsWorld2D::Get().autoSyncTransforms = v;
+}
 
 void Physics2D::IgnoreLayerCollision(int a, int b, bool ignore) {
     if (a < 0 || a > 31 || b < 0 || b > 31) return;
@@ -128,10 +147,13 @@ void Physics2D::IgnoreLayerCollision(int a, int b, bool ignore) {
     // Existing contacts are filtered again at the next step.
     auto& w = PhysicsWorld2D::Get().world();
     for (b2Body* body = w.GetBodyList(); body; body = body->GetNext())
-        for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) f->Refilter();
+        for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext())
+            f->Refilter();
 }
 
-bool Physics2D::GetIgnoreLayerCollision(int a, int b) { return !PhysicsWorld2D::LayersCollide(a, b); }
+bool Physics2D::GetIgnoreLayerCollision(int a, int b) {
+    return !PhysicsWorld2D::LayersCollide(a, b);
+}
 
 std::uint32_t Physics2D::GetLayerCollisionMask(int layer) {
     return layer >= 0 && layer <= 31 ? ProjectSettings::CollisionMask(layer) : 0xffffffffu;
@@ -166,7 +188,8 @@ std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vector2 center, float radiu
             if (!accepts(*w, f, mask)) return true;
             Collider2D* c = ColliderOf(f);
             if (std::find(out.begin(), out.end(), c) != out.end()) return true;
-            if (b2TestOverlap(&circle, 0, f->GetShape(), 0, xf, f->GetBody()->GetTransform())) out.push_back(c);
+            if (b2TestOverlap(&circle, 0, f->GetShape(), 0, xf, f->GetBody()->GetTransform()))
+                out.push_back(c);
             return true;
         }
     } q;
@@ -203,8 +226,12 @@ std::vector<RaycastHit2D> Physics2D::LinecastAll(Vector2 start, Vector2 end, std
     return castAll(start, d, d.magnitude(), layerMask);
 }
 
-void Physics2D::Simulate(float step) { PhysicsWorld2D::Get().Step(step); }
+void Physics2D::Simulate(float step) {
+    PhysicsWorld2D::Get().Step(step);
+}
 
-void Physics2D::SyncTransforms() { PhysicsWorld2D::Get().Sync(); }
+void Physics2D::SyncTransforms() {
+    PhysicsWorld2D::Get().Sync();
+}
 
 } // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
-// 2D physics settings and queries. Layers come from project data (32 layers, a collision matrix); queries take
-// 32-bit layer masks and see triggers unless queriesHitTriggers is off. A ray that starts inside a collider
-// hits it at distance 0; a zero direction is a point test. Results of the *All queries are sorted by
+// 2D physics settings and queries. Layers come from project data (32 layers, a collision matrix); queries
+// take 32-bit layer masks and see triggers unless queriesHitTriggers is off. A ray that starts inside a
+// collider hits it at distance 0; a zero direction is a point test. Results of the *All queries are sorted by
 // distance (casts) or by z (overlaps).
 #include "engine/math/Vector2.h"
 #include "engine/physics/RaycastHit2D.h"
@@ -39,8 +39,10 @@ public:
 
     /// The first collider at the point (lowest z first), or null.
     static Collider2D* OverlapPoint(Vector2 point, std::int32_t layerMask = DefaultRaycastLayers);
-    static std::vector<Collider2D*> OverlapPointAll(Vector2 point, std::int32_t layerMask = DefaultRaycastLayers);
-    static Collider2D* OverlapCircle(Vector2 center, float radius, std::int32_t layerMask = DefaultRaycastLayers);
+    static std::vector<Collider2D*> OverlapPointAll(Vector2 point,
+                                                    std::int32_t layerMask = DefaultRaycastLayers);
+    static Collider2D* OverlapCircle(Vector2 center, float radius,
+                                     std::int32_t layerMask = DefaultRaycastLayers);
     static std::vector<Collider2D*> OverlapCircleAll(Vector2 center, float radius,
                                                      std::int32_t layerMask = DefaultRaycastLayers);
     /// The nearest hit along the ray; a zero direction tests the origin only.

@@ -33,7 +33,9 @@ Vector2 rotate(Vector2 v, float rad) {
     return {c * v.x - s * v.y, s * v.x + c * v.y};
 }
 
-bool near(float a, float b) { return std::fabs(a - b) <= 1e-5f * std::max(1.f, std::max(std::fabs(a), std::fabs(b))); }
+bool near(float a, float b) {
+    return std::fabs(a - b) <= 1e-5f * std::max(1.f, std::max(std::fabs(a), std::fabs(b)));
+}
 
 bool samePose(const ColliderPose2D& a, const ColliderPose2D& b) {
     return near(a.position.x, b.position.x) && near(a.position.y, b.position.y) && near(a.angle, b.angle) &&
@@ -47,9 +49,12 @@ std::string typeNameOf(const Component* c) {
 
 b2BodyType toB2(RigidbodyType2D t) {
     switch (t) {
-    case RigidbodyType2D::Dynamic: return b2_dynamicBody;
-    case RigidbodyType2D::Kinematic: return b2_kinematicBody;
-    case RigidbodyType2D::Static: return b2_staticBody;
+    case RigidbodyType2D::Dynamic:
+        return b2_dynamicBody;
+    case RigidbodyType2D::Kinematic:
+        return b2_kinematicBody;
+    case RigidbodyType2D::Static:
+        return b2_staticBody;
     }
     return b2_dynamicBody;
 }
@@ -80,7 +85,9 @@ PhysicsWorld2D& PhysicsWorld2D::Get() {
     return *s_world;
 }
 
-void PhysicsWorld2D::Reset() { s_world.reset(); }
+void PhysicsWorld2D::Reset() {
+    s_world.reset();
+}
 
 bool PhysicsWorld2D::LayersCollide(int a, int b) {
     if (a < 0 || a > 31 || b < 0 || b > 31) return true;
@@ -193,7 +200,8 @@ void PhysicsWorld2D::Detach(Collider2D* c) {
         if (c->m_ownsBody) {
             m_world->DestroyBody(c->m_body);
         } else {
-            for (b2Fixture* f : c->m_fixtures) c->m_body->DestroyFixture(f);
+            for (b2Fixture* f : c->m_fixtures)
+                c->m_body->DestroyFixture(f);
         }
     }
     if (Rigidbody2D* rb = c->m_rigidbody) {
@@ -331,8 +339,10 @@ void PhysicsWorld2D::PushPose(Collider2D* c) {
 
 void PhysicsWorld2D::Sync() {
     // Bodies first (children poses are measured against them), then colliders, then the rebuilds.
-    for (Rigidbody2D* rb : m_bodies) PushPose(rb);
-    for (Collider2D* c : m_colliders) PushPose(c);
+    for (Rigidbody2D* rb : m_bodies)
+        PushPose(rb);
+    for (Collider2D* c : m_colliders)
+        PushPose(c);
     while (!m_dirty.empty()) {
         std::vector<Collider2D*> work;
         work.swap(m_dirty);
@@ -372,7 +382,8 @@ void PhysicsWorld2D::WriteBack(Rigidbody2D* rb) {
 
 void PhysicsWorld2D::Step(float dt) {
     if (m_stepping) {
-        Log::WarningOnce("Physics2D.Simulate.nested", "Physics2D: a step was asked for inside a step; ignored");
+        Log::WarningOnce("Physics2D.Simulate.nested",
+                         "Physics2D: a step was asked for inside a step; ignored");
         return;
     }
     if (!(dt > 0)) return;
@@ -381,7 +392,8 @@ void PhysicsWorld2D::Step(float dt) {
     Sync();
     for (Rigidbody2D* rb : m_bodies) {
         b2Body* b = rb->m_body;
-        if (rb->m_force.x != 0 || rb->m_force.y != 0) b->ApplyForceToCenter(b2Vec2(rb->m_force.x, rb->m_force.y), true);
+        if (rb->m_force.x != 0 || rb->m_force.y != 0)
+            b->ApplyForceToCenter(b2Vec2(rb->m_force.x, rb->m_force.y), true);
         if (rb->m_torque != 0) b->ApplyTorque(rb->m_torque, true);
         if (rb->m_hasMoveTarget) {
             b2Vec2 v = b->GetLinearVelocity();
@@ -451,7 +463,8 @@ void PhysicsWorld2D::OverlapPass(std::vector<ContactTracker2D::Touch>& out) {
             if (gb == fixture->GetBody() || gb->GetType() == b2_dynamicBody) return true;
             Collider2D* other = ColliderOf(g);
             if (!other || other == self) return true;
-            if (other->isTrigger() && other->serial() < self->serial()) return true; // the other side reports it
+            if (other->isTrigger() && other->serial() < self->serial())
+                return true; // the other side reports it
             if (!LayersCollide(self->gameObject()->layer(), other->gameObject()->layer())) return true;
             if (!b2TestOverlap(fixture->GetShape(), 0, g->GetShape(), 0, fixture->GetBody()->GetTransform(),
                                gb->GetTransform()))
@@ -465,7 +478,8 @@ void PhysicsWorld2D::OverlapPass(std::vector<ContactTracker2D::Touch>& out) {
     } q;
     q.out = &out;
     for (Collider2D* c : m_colliders) {
-        if (!c->m_isTrigger || !c->m_body || c->m_body->GetType() == b2_dynamicBody || !c->m_body->IsEnabled())
+        if (!c->m_isTrigger || !c->m_body || c->m_body->GetType() == b2_dynamicBody ||
+            !c->m_body->IsEnabled())
             continue;
         q.self = c;
         for (b2Fixture* f : c->m_fixtures) {

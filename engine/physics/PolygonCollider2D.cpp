@@ -26,7 +26,8 @@ void PolygonCollider2D::SetPath(int i, std::vector<Vector2> p) {
     MarkShapeDirty();
 }
 
-bool PolygonCollider2D::MakeShapes(const ColliderPose2D& pose, std::vector<ShapeDesc2D>& out, std::string& why) const {
+bool PolygonCollider2D::MakeShapes(const ColliderPose2D& pose, std::vector<ShapeDesc2D>& out,
+                                   std::string& why) const {
     const bool mirrored = (pose.scale.x < 0) != (pose.scale.y < 0);
     for (const auto& path : m_paths) {
         if (path.empty() && m_paths.size() > 1) continue;
@@ -36,7 +37,8 @@ bool PolygonCollider2D::MakeShapes(const ColliderPose2D& pose, std::vector<Shape
         }
         ShapeDesc2D d;
         d.kind = ShapeDesc2D::Kind::Polygon;
-        for (Vector2 p : path) d.points.push_back(pose.Map(p + offset()));
+        for (Vector2 p : path)
+            d.points.push_back(pose.Map(p + offset()));
         if (mirrored) std::reverse(d.points.begin(), d.points.end());
         out.push_back(std::move(d));
     }

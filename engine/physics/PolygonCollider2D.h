@@ -18,7 +18,8 @@ public:
     /// Path `i` (an empty list when out of range).
     std::vector<Vector2> GetPath(int i) const;
     void SetPath(int i, std::vector<Vector2> p);
-    bool MakeShapes(const ColliderPose2D& pose, std::vector<ShapeDesc2D>& out, std::string& why) const override;
+    bool MakeShapes(const ColliderPose2D& pose, std::vector<ShapeDesc2D>& out,
+                    std::string& why) const override;
 
 private:
     std::vector<std::vector<Vector2>> m_paths{{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}}};

@@ -15,7 +15,6 @@
 
 namespace engine {
 
-
 void RegisterPhysicsTypes() {
     TypeRegistry::Component<Rigidbody2D>("Rigidbody2D")
         .Base<Component>()

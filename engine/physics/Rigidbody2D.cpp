@@ -19,9 +19,13 @@ b2Body* Rigidbody2D::body() const {
     return m_body && m_worldGeneration == PhysicsWorld2D::Get().generation() ? m_body : nullptr;
 }
 
-void Rigidbody2D::OnEngineActivated() { PhysicsWorld2D::Get().AddBody(this); }
+void Rigidbody2D::OnEngineActivated() {
+    PhysicsWorld2D::Get().AddBody(this);
+}
 
-void Rigidbody2D::OnEngineDeactivated() { PhysicsWorld2D::Get().RemoveBody(this); }
+void Rigidbody2D::OnEngineDeactivated() {
+    PhysicsWorld2D::Get().RemoveBody(this);
+}
 
 void Rigidbody2D::ApplyMass() {
     b2Body* b = body();
@@ -56,7 +60,7 @@ void Rigidbody2D::bodyType(RigidbodyType2D t) {
     if (m_type == t) return;
     m_type = t;
     if (b2Body* b = body()) {
-        b->SetType(t == RigidbodyType2D::Dynamic ? b2_dynamicBody
+        b->SetType(t == RigidbodyType2D::Dynamic     ? b2_dynamicBody
                    : t == RigidbodyType2D::Kinematic ? b2_kinematicBody
                                                      : b2_staticBody);
         ApplyMass();
@@ -183,8 +187,10 @@ void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {
         m_force += force;
         return;
     }
-    if (b2Body* b = body()) b->ApplyLinearImpulseToCenter(b2Vec2(force.x, force.y), true);
-    else m_velocity += force / m_mass;
+    if (b2Body* b = body())
+        b->ApplyLinearImpulseToCenter(b2Vec2(force.x, force.y), true);
+    else
+        m_velocity += force / m_mass;
 }
 
 void Rigidbody2D::AddForceAtPosition(Vector2 force, Vector2 p, ForceMode2D mode) {
@@ -196,8 +202,10 @@ void Rigidbody2D::AddForceAtPosition(Vector2 force, Vector2 p, ForceMode2D mode)
         m_torque += torque;
         return;
     }
-    if (b2Body* b = body()) b->ApplyLinearImpulse(b2Vec2(force.x, force.y), b2Vec2(p.x, p.y), true);
-    else m_velocity += force / m_mass;
+    if (b2Body* b = body())
+        b->ApplyLinearImpulse(b2Vec2(force.x, force.y), b2Vec2(p.x, p.y), true);
+    else
+        m_velocity += force / m_mass;
 }
 
 void Rigidbody2D::AddRelativeForce(Vector2 f, ForceMode2D mode) {

@@ -23,8 +23,8 @@ enum class RigidbodyType2D { Dynamic = 0, Kinematic = 1, Static = 2 };
 enum class ForceMode2D { Force = 0, Impulse = 1 };
 enum class CollisionDetectionMode2D { Discrete = 0, Continuous = 1 };
 
-ENGINE_ENUM_NAMES(RigidbodyType2D, {RigidbodyType2D::Dynamic, "Dynamic"}, {RigidbodyType2D::Kinematic, "Kinematic"},
-                  {RigidbodyType2D::Static, "Static"});
+ENGINE_ENUM_NAMES(RigidbodyType2D, {RigidbodyType2D::Dynamic, "Dynamic"},
+                  {RigidbodyType2D::Kinematic, "Kinematic"}, {RigidbodyType2D::Static, "Static"});
 ENGINE_ENUM_NAMES(ForceMode2D, {ForceMode2D::Force, "Force"}, {ForceMode2D::Impulse, "Impulse"});
 ENGINE_ENUM_NAMES(CollisionDetectionMode2D, {CollisionDetectionMode2D::Discrete, "Discrete"},
                   {CollisionDetectionMode2D::Continuous, "Continuous"});
@@ -116,7 +116,7 @@ private:
     CollisionDetectionMode2D m_detection = CollisionDetectionMode2D::Discrete;
     bool m_customCenter = false;
     Vector2 m_center;
-    Vector2 m_velocity;        ///< while there is no body
+    Vector2 m_velocity; ///< while there is no body
     float m_angularVelocity = 0;
     // Gathered until the next step.
     Vector2 m_force;

@@ -8,7 +8,9 @@ namespace engine {
 
 namespace {
 
-bool finite(b2Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+bool finite(b2Vec2 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y);
+}
 
 float signedArea(const std::vector<b2Vec2>& p) {
     float a = 0;
@@ -88,7 +90,8 @@ bool ShapeFactory2D::SafePolygon(const std::vector<b2Vec2>& points, b2PolygonSha
     }
     if (hull.size() < 3 || hull.size() > static_cast<std::size_t>(n)) return false;
     std::vector<b2Vec2> hp;
-    for (int h : hull) hp.push_back(ps[static_cast<std::size_t>(h)]);
+    for (int h : hull)
+        hp.push_back(ps[static_cast<std::size_t>(h)]);
     // Box2D asserts on an area at or below its epsilon; keep a margin.
     if (std::fabs(signedArea(hp)) <= 8 * b2_epsilon) return false;
     shape.Set(hp.data(), static_cast<int32>(hp.size()));
@@ -134,8 +137,8 @@ bool ShapeFactory2D::Triangulate(const std::vector<b2Vec2>& ccw, std::vector<std
     return !out.empty();
 }
 
-bool ShapeFactory2D::Convert(const std::vector<ShapeDesc2D>& pieces, std::vector<std::unique_ptr<b2Shape>>& out,
-                             std::string& why) {
+bool ShapeFactory2D::Convert(const std::vector<ShapeDesc2D>& pieces,
+                             std::vector<std::unique_ptr<b2Shape>>& out, std::string& why) {
     for (const ShapeDesc2D& p : pieces) {
         switch (p.kind) {
         case ShapeDesc2D::Kind::Circle: {
@@ -152,7 +155,8 @@ bool ShapeFactory2D::Convert(const std::vector<ShapeDesc2D>& pieces, std::vector
         case ShapeDesc2D::Kind::Edge: {
             if (p.points.size() != 2) continue;
             b2Vec2 a(p.points[0].x, p.points[0].y), b(p.points[1].x, p.points[1].y);
-            if (!finite(a) || !finite(b) || b2DistanceSquared(a, b) <= b2_linearSlop * b2_linearSlop) continue;
+            if (!finite(a) || !finite(b) || b2DistanceSquared(a, b) <= b2_linearSlop * b2_linearSlop)
+                continue;
             auto s = std::make_unique<b2EdgeShape>();
             s->SetTwoSided(a, b);
             out.push_back(std::move(s));
@@ -160,16 +164,20 @@ bool ShapeFactory2D::Convert(const std::vector<ShapeDesc2D>& pieces, std::vector
         }
         case ShapeDesc2D::Kind::Polygon: {
             std::vector<b2Vec2> pts;
-            for (Vector2 q : p.points) pts.emplace_back(q.x, q.y);
+            for (Vector2 q : p.points)
+                pts.emplace_back(q.x, q.y);
             // Drop consecutive duplicates and the closing point.
             std::vector<b2Vec2> clean;
             for (const b2Vec2& q : pts)
-                if (clean.empty() || b2DistanceSquared(clean.back(), q) > b2_linearSlop * b2_linearSlop * 0.25f)
+                if (clean.empty() ||
+                    b2DistanceSquared(clean.back(), q) > b2_linearSlop * b2_linearSlop * 0.25f)
                     clean.push_back(q);
-            while (clean.size() > 1 && b2DistanceSquared(clean.front(), clean.back()) <= b2_linearSlop * b2_linearSlop * 0.25f)
+            while (clean.size() > 1 &&
+                   b2DistanceSquared(clean.front(), clean.back()) <= b2_linearSlop * b2_linearSlop * 0.25f)
                 clean.pop_back();
             bool ok = true;
-            for (const b2Vec2& q : clean) ok = ok && finite(q);
+            for (const b2Vec2& q : clean)
+                ok = ok && finite(q);
             if (!ok || clean.size() < 3 || std::fabs(signedArea(clean)) <= 8 * b2_epsilon) {
                 why = "polygon has no area";
                 return false;

@@ -35,20 +35,26 @@ const bool g_reset = StaticReset::Register([] {
 
 SystemLanguage fromLocale(std::string_view loc) {
     static const std::pair<std::string_view, SystemLanguage> table[] = {
-        {"af", SystemLanguage::Afrikaans}, {"ar", SystemLanguage::Arabic},     {"eu", SystemLanguage::Basque},
-        {"be", SystemLanguage::Belarusian}, {"bg", SystemLanguage::Bulgarian}, {"ca", SystemLanguage::Catalan},
-        {"cs", SystemLanguage::Czech},     {"da", SystemLanguage::Danish},     {"nl", SystemLanguage::Dutch},
-        {"en", SystemLanguage::English},   {"et", SystemLanguage::Estonian},   {"fo", SystemLanguage::Faroese},
-        {"fi", SystemLanguage::Finnish},   {"fr", SystemLanguage::French},     {"de", SystemLanguage::German},
-        {"el", SystemLanguage::Greek},     {"he", SystemLanguage::Hebrew},     {"hu", SystemLanguage::Hungarian},
-        {"is", SystemLanguage::Icelandic}, {"id", SystemLanguage::Indonesian}, {"it", SystemLanguage::Italian},
-        {"ja", SystemLanguage::Japanese},  {"ko", SystemLanguage::Korean},     {"lv", SystemLanguage::Latvian},
-        {"lt", SystemLanguage::Lithuanian}, {"nb", SystemLanguage::Norwegian}, {"no", SystemLanguage::Norwegian},
-        {"pl", SystemLanguage::Polish},    {"pt", SystemLanguage::Portuguese}, {"ro", SystemLanguage::Romanian},
-        {"ru", SystemLanguage::Russian},   {"sh", SystemLanguage::SerboCroatian}, {"sk", SystemLanguage::Slovak},
-        {"sl", SystemLanguage::Slovenian}, {"es", SystemLanguage::Spanish},    {"sv", SystemLanguage::Swedish},
-        {"th", SystemLanguage::Thai},      {"tr", SystemLanguage::Turkish},    {"uk", SystemLanguage::Ukrainian},
-        {"vi", SystemLanguage::Vietnamese}};
+        {"af", SystemLanguage::Afrikaans},  {"ar", SystemLanguage::Arabic},
+        {"eu", SystemLanguage::Basque},     {"be", SystemLanguage::Belarusian},
+        {"bg", SystemLanguage::Bulgarian},  {"ca", SystemLanguage::Catalan},
+        {"cs", SystemLanguage::Czech},      {"da", SystemLanguage::Danish},
+        {"nl", SystemLanguage::Dutch},      {"en", SystemLanguage::English},
+        {"et", SystemLanguage::Estonian},   {"fo", SystemLanguage::Faroese},
+        {"fi", SystemLanguage::Finnish},    {"fr", SystemLanguage::French},
+        {"de", SystemLanguage::German},     {"el", SystemLanguage::Greek},
+        {"he", SystemLanguage::Hebrew},     {"hu", SystemLanguage::Hungarian},
+        {"is", SystemLanguage::Icelandic},  {"id", SystemLanguage::Indonesian},
+        {"it", SystemLanguage::Italian},    {"ja", SystemLanguage::Japanese},
+        {"ko", SystemLanguage::Korean},     {"lv", SystemLanguage::Latvian},
+        {"lt", SystemLanguage::Lithuanian}, {"nb", SystemLanguage::Norwegian},
+        {"no", SystemLanguage::Norwegian},  {"pl", SystemLanguage::Polish},
+        {"pt", SystemLanguage::Portuguese}, {"ro", SystemLanguage::Romanian},
+        {"ru", SystemLanguage::Russian},    {"sh", SystemLanguage::SerboCroatian},
+        {"sk", SystemLanguage::Slovak},     {"sl", SystemLanguage::Slovenian},
+        {"es", SystemLanguage::Spanish},    {"sv", SystemLanguage::Swedish},
+        {"th", SystemLanguage::Thai},       {"tr", SystemLanguage::Turkish},
+        {"uk", SystemLanguage::Ukrainian},  {"vi", SystemLanguage::Vietnamese}};
     if (loc.empty() || loc == "C" || loc == "POSIX") return SystemLanguage::English;
     if (loc.starts_with("zh")) {
         bool trad = loc.find("TW") != std::string_view::npos || loc.find("HK") != std::string_view::npos;
@@ -61,17 +67,31 @@ SystemLanguage fromLocale(std::string_view loc) {
 }
 } // namespace
 
-RuntimePlatform Application::platform() { return Engine::config().platform; }
-bool Application::isEditor() { return Engine::config().editor; }
+RuntimePlatform Application::platform() {
+    return Engine::config().platform;
+}
+bool Application::isEditor() {
+    return Engine::config().editor;
+}
 bool Application::isMobilePlatform() {
     auto p = platform();
     return p == RuntimePlatform::Android || p == RuntimePlatform::IPhonePlayer;
 }
-const std::string& Application::version() { return ProjectSettings::version(); }
-const std::string& Application::identifier() { return ProjectSettings::identifier(); }
-const std::string& Application::productName() { return ProjectSettings::productName(); }
-const std::string& Application::companyName() { return ProjectSettings::companyName(); }
-std::string Application::engineVersion() { return "gorva-engine 0.1"; }
+const std::string& Application::version() {
+    return ProjectSettings::version();
+}
+const std::string& Application::identifier() {
+    return ProjectSettings::identifier();
+}
+const std::string& Application::productName() {
+    return ProjectSettings::productName();
+}
+const std::string& Application::companyName() {
+    return ProjectSettings::companyName();
+}
+std::string Application::engineVersion() {
+    return "gorva-engine 0.1";
+}
 
 SystemLanguage Application::systemLanguage() {
     (void)g_reset;
@@ -80,23 +100,47 @@ SystemLanguage Application::systemLanguage() {
         if (const char* v = std::getenv(var); v && *v) return fromLocale(v);
     return SystemLanguage::English;
 }
-void Application::systemLanguage(SystemLanguage l) { g_language = l; }
+void Application::systemLanguage(SystemLanguage l) {
+    g_language = l;
+}
 
-std::string Application::persistentDataPath() { return Paths::persistentDataPath().string(); }
-std::string Application::temporaryCachePath() { return Paths::temporaryCachePath().string(); }
+std::string Application::persistentDataPath() {
+    return Paths::persistentDataPath().string();
+}
+std::string Application::temporaryCachePath() {
+    return Paths::temporaryCachePath().string();
+}
 
-NetworkReachability Application::internetReachability() { return Reachability::internetReachability(); }
-bool Application::OpenURL(std::string_view url) { return UrlOpener::Open(url); }
+NetworkReachability Application::internetReachability() {
+    return Reachability::internetReachability();
+}
+bool Application::OpenURL(std::string_view url) {
+    return UrlOpener::Open(url);
+}
 
-void Application::Quit() { Engine::RequestQuit(); }
-bool Application::isFocused() { return g_focused; }
+void Application::Quit() {
+    Engine::RequestQuit();
+}
+bool Application::isFocused() {
+    return g_focused;
+}
 
-void Application::NotifyPause(bool paused) { g_pending.emplace_back(true, paused); }
-void Application::NotifyFocus(bool focused) { g_pending.emplace_back(false, focused); }
+void Application::NotifyPause(bool paused) {
+    g_pending.emplace_back(true, paused);
+}
+void Application::NotifyFocus(bool focused) {
+    g_pending.emplace_back(false, focused);
+}
 
-Event<bool>& Application::focusChanged() { return g_focus; }
-Event<bool>& Application::pauseChanged() { return g_pause; }
-Event<>& Application::quitting() { return g_quitting; }
+Event<bool>& Application::focusChanged() {
+    return g_focus;
+}
+Event<bool>& Application::pauseChanged() {
+    return g_pause;
+}
+Event<>& Application::quitting() {
+    return g_quitting;
+}
 
 void Application::DeliverPending() {
     auto pending = std::move(g_pending);
@@ -118,7 +162,8 @@ void Application::DeliverPending() {
 }
 
 void Application::DeliverQuit() {
-    Lifecycle::Broadcast([](Component* c) { Lifecycle::Call(c, "OnApplicationQuit", [c] { c->OnApplicationQuit(); }); });
+    Lifecycle::Broadcast(
+        [](Component* c) { Lifecycle::Call(c, "OnApplicationQuit", [c] { c->OnApplicationQuit(); }); });
     g_quitting.Raise();
 }
 

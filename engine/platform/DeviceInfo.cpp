@@ -52,8 +52,12 @@ std::string DeviceInfo::identifier() {
     return g_identifier;
 }
 
-std::string DeviceInfo::engineName() { return "Gorva Engine"; }
-std::string DeviceInfo::engineVersion() { return "0.1.0"; }
+std::string DeviceInfo::engineName() {
+    return "Gorva Engine";
+}
+std::string DeviceInfo::engineVersion() {
+    return "0.1.0";
+}
 
 void DeviceInfo::SetApplicationInfo(std::string version, std::string id) {
     std::lock_guard lock(g_mutex);
@@ -74,7 +78,9 @@ int DeviceInfo::processorCount() {
     return n > 0 ? static_cast<int>(n) : 1;
 }
 
-std::string DeviceInfo::processorType() { return cpuinfo("model name"); }
+std::string DeviceInfo::processorType() {
+    return cpuinfo("model name");
+}
 
 int DeviceInfo::processorFrequency() {
     std::ifstream in("/sys/devices/system/cpu/cpu0/cpufreq/cpuinfo_max_freq");
@@ -94,7 +100,9 @@ int DeviceInfo::systemMemorySize() {
     return static_cast<int>(static_cast<long long>(pages) * size / (1024 * 1024));
 }
 
-int DeviceInfo::graphicsMemorySize() { return 0; }
+int DeviceInfo::graphicsMemorySize() {
+    return 0;
+}
 
 std::string DeviceInfo::operatingSystem() {
     utsname u{};

@@ -30,10 +30,14 @@ thread_local bool t_raising = false;
 
 LogType typeOf(LogLevel level) {
     switch (level) {
-    case LogLevel::Warning: return LogType::Warning;
-    case LogLevel::Error: return LogType::Error;
-    case LogLevel::Exception: return LogType::Exception;
-    default: return LogType::Log;
+    case LogLevel::Warning:
+        return LogType::Warning;
+    case LogLevel::Error:
+        return LogType::Error;
+    case LogLevel::Exception:
+        return LogType::Exception;
+    default:
+        return LogType::Log;
     }
 }
 
@@ -41,7 +45,8 @@ void raise(const Line& line) {
     std::vector<LogMessageEvent::Listener> copy;
     {
         std::lock_guard lock(state().mutex);
-        for (auto& [id, l] : state().listeners) copy.push_back(l);
+        for (auto& [id, l] : state().listeners)
+            copy.push_back(l);
     }
     t_raising = true;
     for (auto& l : copy) {
@@ -123,7 +128,8 @@ void LogMessageEvent::DispatchPending() {
         std::lock_guard lock(state().mutex);
         lines.swap(state().queued);
     }
-    for (auto& l : lines) raise(l);
+    for (auto& l : lines)
+        raise(l);
 }
 
 void LogMessageEvent::SetMainThread() {

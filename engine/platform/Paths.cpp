@@ -21,7 +21,8 @@ std::filesystem::path xdg(const char* var, const char* fallback) {
 std::filesystem::path ensure(std::filesystem::path p) {
     std::error_code ec;
     std::filesystem::create_directories(p, ec);
-    if (ec) Log::WarningOnce("paths:" + p.string(), "Cannot create folder " + p.string() + ": " + ec.message());
+    if (ec)
+        Log::WarningOnce("paths:" + p.string(), "Cannot create folder " + p.string() + ": " + ec.message());
     return p;
 }
 } // namespace
@@ -35,6 +36,8 @@ std::filesystem::path Paths::temporaryCachePath() {
     return ensure(g_root.empty() ? xdg("XDG_CACHE_HOME", ".cache") : g_root / "cache");
 }
 
-void Paths::SetDataRoot(const std::filesystem::path& dir) { g_root = dir; }
+void Paths::SetDataRoot(const std::filesystem::path& dir) {
+    g_root = dir;
+}
 
 } // namespace engine

@@ -29,7 +29,9 @@ State g;
 const bool g_reset = StaticReset::Register([] { g = State(); });
 
 void keepAside(const std::filesystem::path& f) {
-    auto stamp = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    auto stamp =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     auto aside = f;
     aside += ".corrupt-" + std::to_string(stamp);
     std::error_code ec;
@@ -68,8 +70,7 @@ void load() {
             if (v.is_string()) g.values[k] = v.get<std::string>();
 }
 
-template <class T>
-void set(std::string_view key, T v) {
+template <class T> void set(std::string_view key, T v) {
     load();
     auto it = g.values.find(key);
     if (it != g.values.end() && std::holds_alternative<T>(it->second) && std::get<T>(it->second) == v) return;
@@ -77,8 +78,7 @@ void set(std::string_view key, T v) {
     g.dirty = true;
 }
 
-template <class T>
-const T* get(std::string_view key) {
+template <class T> const T* get(std::string_view key) {
     load();
     auto it = g.values.find(key);
     return it == g.values.end() ? nullptr : std::get_if<T>(&it->second);
@@ -111,11 +111,19 @@ bool writeAtomically(const std::filesystem::path& f, const std::string& text) {
 }
 } // namespace
 
-std::filesystem::path PlayerPrefs::file() { return Paths::persistentDataPath() / "prefs.json"; }
+std::filesystem::path PlayerPrefs::file() {
+    return Paths::persistentDataPath() / "prefs.json";
+}
 
-void PlayerPrefs::SetInt(std::string_view key, int value) { set(key, value); }
-void PlayerPrefs::SetFloat(std::string_view key, float value) { set(key, value); }
-void PlayerPrefs::SetString(std::string_view key, std::string_view value) { set(key, std::string(value)); }
+void PlayerPrefs::SetInt(std::string_view key, int value) {
+    set(key, value);
+}
+void PlayerPrefs::SetFloat(std::string_view key, float value) {
+    set(key, value);
+}
+void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
+    set(key, std::string(value));
+}
 
 int PlayerPrefs::GetInt(std::string_view key, int d) {
     auto* v = get<int>(key);
@@ -149,17 +157,25 @@ void PlayerPrefs::DeleteAll() {
 void PlayerPrefs::Save() {
     load();
     if (!g.dirty) return;
-    nlohmann::json j = {{"ints", nlohmann::json::object()}, {"floats", nlohmann::json::object()},
+    nlohmann::json j = {{"ints", nlohmann::json::object()},
+                        {"floats", nlohmann::json::object()},
                         {"strings", nlohmann::json::object()}};
     for (auto& [k, v] : g.values) {
-        if (auto* i = std::get_if<int>(&v)) j["ints"][k] = *i;
-        else if (auto* f = std::get_if<float>(&v)) j["floats"][k] = *f;
-        else j["strings"][k] = std::get<std::string>(v);
+        if (auto* i = std::get_if<int>(&v))
+            j["ints"][k] = *i;
+        else if (auto* f = std::get_if<float>(&v))
+            j["floats"][k] = *f;
+        else
+            j["strings"][k] = std::get<std::string>(v);
     }
-    if (writeAtomically(file(), j.dump(1))) g.dirty = false;
-    else Log::Error("Cannot save preferences to " + file().string());
+    if (writeAtomically(file(), j.dump(1)))
+        g.dirty = false;
+    else
+        Log::Error("Cannot save preferences to " + file().string());
 }
 
-void PlayerPrefs::Reload() { g = State(); }
+void PlayerPrefs::Reload() {
+    g = State();
+}
 
 } // namespace engine

@@ -1,7 +1,8 @@
 #pragma once
 // Saved preferences: ints, floats and texts by key, kept in one JSON file in the persistent data folder.
-// Save writes a temporary file, flushes it and renames it over the old one, so a crash never leaves half a file.
-// An unreadable file is kept aside (".corrupt-<time>") with one log line, and the game starts on defaults.
+// Save writes a temporary file, flushes it and renames it over the old one, so a crash never leaves half a
+// file. An unreadable file is kept aside (".corrupt-<time>") with one log line, and the game starts on
+// defaults.
 #include <filesystem>
 #include <string>
 #include <string_view>

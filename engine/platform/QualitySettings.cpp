@@ -16,7 +16,9 @@ const bool g_reset = StaticReset::Register([] {
     g_expensive = true;
 });
 
-int clampLevel(int i) { return g_names.empty() ? 0 : std::clamp(i, 0, static_cast<int>(g_names.size()) - 1); }
+int clampLevel(int i) {
+    return g_names.empty() ? 0 : std::clamp(i, 0, static_cast<int>(g_names.size()) - 1);
+}
 } // namespace
 
 void QualitySettings::SetNames(std::vector<std::string> names) {
@@ -25,14 +27,20 @@ void QualitySettings::SetNames(std::vector<std::string> names) {
     g_level = clampLevel(g_level);
 }
 
-const std::vector<std::string>& QualitySettings::names() { return g_names; }
-int QualitySettings::GetQualityLevel() { return g_level; }
+const std::vector<std::string>& QualitySettings::names() {
+    return g_names;
+}
+int QualitySettings::GetQualityLevel() {
+    return g_level;
+}
 
 void QualitySettings::SetQualityLevel(int index, bool applyExpensiveChanges) {
     g_level = clampLevel(index);
     g_expensive = applyExpensiveChanges;
 }
 
-bool QualitySettings::lastAppliedExpensiveChanges() { return g_expensive; }
+bool QualitySettings::lastAppliedExpensiveChanges() {
+    return g_expensive;
+}
 
 } // namespace engine

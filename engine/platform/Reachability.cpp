@@ -29,7 +29,8 @@ NetworkReachability detect() {
     if (getifaddrs(&list) != 0) return NetworkReachability::NotReachable;
     bool up = false;
     for (ifaddrs* a = list; a && !up; a = a->ifa_next) {
-        if (!a->ifa_addr || (a->ifa_flags & IFF_LOOPBACK) || !(a->ifa_flags & IFF_UP) || !(a->ifa_flags & IFF_RUNNING))
+        if (!a->ifa_addr || (a->ifa_flags & IFF_LOOPBACK) || !(a->ifa_flags & IFF_UP) ||
+            !(a->ifa_flags & IFF_RUNNING))
             continue;
         int family = a->ifa_addr->sa_family;
         up = family == AF_INET || family == AF_INET6;
@@ -53,8 +54,12 @@ NetworkReachability Reachability::internetReachability() {
     return g_detected;
 }
 
-void Reachability::Set(NetworkReachability value) { g_override = static_cast<int>(value); }
+void Reachability::Set(NetworkReachability value) {
+    g_override = static_cast<int>(value);
+}
 
-void Reachability::ClearOverride() { g_override = -1; }
+void Reachability::ClearOverride() {
+    g_override = -1;
+}
 
 } // namespace engine

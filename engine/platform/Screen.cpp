@@ -16,10 +16,18 @@ bool Screen::autorotateToPortrait = false, Screen::autorotateToPortraitUpsideDow
      Screen::autorotateToLandscapeLeft = true, Screen::autorotateToLandscapeRight = true;
 int Screen::sleepTimeout = SleepTimeout::SystemSetting;
 
-int Screen::width() { return g_w; }
-int Screen::height() { return g_h; }
-float Screen::dpi() { return g_dpi; }
-void Screen::dpi(float d) { g_dpi = d; }
+int Screen::width() {
+    return g_w;
+}
+int Screen::height() {
+    return g_h;
+}
+float Screen::dpi() {
+    return g_dpi;
+}
+void Screen::dpi(float d) {
+    g_dpi = d;
+}
 void Screen::SetSize(int w, int h) {
     (void)g_reset;
     if (w > 0 && h > 0) {
@@ -31,9 +39,15 @@ void Screen::SetResolution(int w, int h, bool fullScreen) {
     SetSize(w, h);
     g_full = fullScreen;
 }
-bool Screen::fullScreen() { return g_full; }
-ScreenOrientation Screen::orientation() { return g_orientation; }
-void Screen::orientation(ScreenOrientation o) { g_orientation = o; }
+bool Screen::fullScreen() {
+    return g_full;
+}
+ScreenOrientation Screen::orientation() {
+    return g_orientation;
+}
+void Screen::orientation(ScreenOrientation o) {
+    g_orientation = o;
+}
 
 void Screen::Reset() {
     g_w = 1280;

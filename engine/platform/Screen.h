@@ -2,7 +2,14 @@
 // The screen (window) size in pixels, orientation and its permissions, sleep timeout, resolution.
 namespace engine {
 
-enum class ScreenOrientation { Unknown, Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, AutoRotation };
+enum class ScreenOrientation {
+    Unknown,
+    Portrait,
+    PortraitUpsideDown,
+    LandscapeLeft,
+    LandscapeRight,
+    AutoRotation
+};
 
 class SleepTimeout {
 public:

@@ -23,14 +23,16 @@ std::string lowerScheme(std::string_view url) {
     auto colon = url.find(':');
     if (colon == std::string_view::npos) return {};
     std::string s(url.substr(0, colon));
-    for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (auto& c : s)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
 }
 
 // Double fork so no zombie is left; the grandchild execs xdg-open.
 bool spawn(const std::vector<std::string>& args) {
     std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    for (auto& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     pid_t child = fork();
     if (child < 0) return false;

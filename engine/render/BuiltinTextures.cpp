@@ -22,7 +22,8 @@ std::shared_ptr<Texture2D> radial(const char* name, int size, float hardness) {
             float d = std::sqrt((x - c) * (x - c) + (y - c) * (y - c)) / (c + 0.5f);
             float a = std::clamp((1.f - d) / (1.f - hardness), 0.f, 1.f);
             a = a * a * (3 - 2 * a);
-            px[(static_cast<std::size_t>(y) * size + x) * 4 + 3] = static_cast<std::uint8_t>(a * 255.f + 0.5f);
+            px[(static_cast<std::size_t>(y) * size + x) * 4 + 3] =
+                static_cast<std::uint8_t>(a * 255.f + 0.5f);
         }
     return Texture2D::Create(name, size, size, std::move(px));
 }

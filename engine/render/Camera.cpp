@@ -38,7 +38,9 @@ View viewOf(const Camera& c) {
 }
 } // namespace
 
-Camera::Camera() { (void)s_reset; }
+Camera::Camera() {
+    (void)s_reset;
+}
 
 Camera::~Camera() {
     std::erase(s_cameras, this);
@@ -64,12 +66,17 @@ Camera* Camera::main() {
     return s_cameras.empty() ? nullptr : s_cameras.front();
 }
 
-std::vector<Camera*> Camera::allCameras() { return s_cameras; }
-int Camera::allCamerasCount() { return static_cast<int>(s_cameras.size()); }
+std::vector<Camera*> Camera::allCameras() {
+    return s_cameras;
+}
+int Camera::allCamerasCount() {
+    return static_cast<int>(s_cameras.size());
+}
 
 std::vector<Camera*> Camera::DrawOrder() {
     std::vector<Camera*> out = s_cameras;
-    std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) { return a->m_depth < b->m_depth; });
+    std::stable_sort(out.begin(), out.end(),
+                     [](const Camera* a, const Camera* b) { return a->m_depth < b->m_depth; });
     return out;
 }
 
@@ -78,8 +85,12 @@ Rect Camera::pixelRect() const {
     return {m_rect.x * sw, m_rect.y * sh, m_rect.width * sw, m_rect.height * sh};
 }
 
-int Camera::pixelWidth() const { return static_cast<int>(pixelRect().width + 0.5f); }
-int Camera::pixelHeight() const { return static_cast<int>(pixelRect().height + 0.5f); }
+int Camera::pixelWidth() const {
+    return static_cast<int>(pixelRect().width + 0.5f);
+}
+int Camera::pixelHeight() const {
+    return static_cast<int>(pixelRect().height + 0.5f);
+}
 
 float Camera::aspect() const {
     if (m_aspectOverride > 0) return m_aspectOverride;
@@ -91,7 +102,8 @@ Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
     View v = viewOf(*this);
     Vector3 d = world - v.pos;
     float lx = Vector3::Dot(d, v.right), ly = Vector3::Dot(d, v.up), lz = Vector3::Dot(d, v.fwd);
-    return {v.halfW > 0 ? lx / (2 * v.halfW) + 0.5f : 0.5f, v.halfH > 0 ? ly / (2 * v.halfH) + 0.5f : 0.5f, lz};
+    return {v.halfW > 0 ? lx / (2 * v.halfW) + 0.5f : 0.5f, v.halfH > 0 ? ly / (2 * v.halfH) + 0.5f : 0.5f,
+            lz};
 }
 
 Vector3 Camera::ViewportToWorldPoint(Vector3 vp) const {
@@ -110,24 +122,32 @@ Vector3 Camera::ScreenToViewportPoint(Vector3 s) const {
     return {r.width > 0 ? (s.x - r.x) / r.width : 0.f, r.height > 0 ? (s.y - r.y) / r.height : 0.f, s.z};
 }
 
-Vector3 Camera::WorldToScreenPoint(Vector3 world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
-Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+    return ViewportToScreenPoint(WorldToViewportPoint(world));
+}
+Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
+    return ViewportToWorldPoint(ScreenToViewportPoint(screen));
+}
 
 Ray Camera::ViewportPointToRay(Vector3 vp) const {
     View v = viewOf(*this);
     return Ray(ViewportToWorldPoint({vp.x, vp.y, m_near}), v.fwd);
 }
 
-Ray Camera::ScreenPointToRay(Vector3 screen) const { return ViewportPointToRay(ScreenToViewportPoint(screen)); }
+Ray Camera::ScreenPointToRay(Vector3 screen) const {
+    return ViewportPointToRay(ScreenToViewportPoint(screen));
+}
 
 Bounds Camera::viewBounds() const {
     Bounds b;
     bool first = true;
-    for (Vector3 vp : {Vector3{0, 0, m_near}, Vector3{1, 0, m_near}, Vector3{0, 1, m_near}, Vector3{1, 1, m_near},
-                       Vector3{0, 0, m_far}, Vector3{1, 1, m_far}}) {
+    for (Vector3 vp : {Vector3{0, 0, m_near}, Vector3{1, 0, m_near}, Vector3{0, 1, m_near},
+                       Vector3{1, 1, m_near}, Vector3{0, 0, m_far}, Vector3{1, 1, m_far}}) {
         Vector3 w = ViewportToWorldPoint(vp);
-        if (first) b = Bounds(w, {});
-        else b.Encapsulate(w);
+        if (first)
+            b = Bounds(w, {});
+        else
+            b.Encapsulate(w);
         first = false;
     }
     return b;

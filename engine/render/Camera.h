@@ -5,9 +5,9 @@
 // Screen points are pixels from the bottom-left corner of the screen; viewport points run 0..1 over the
 // camera's rectangle; the z of a screen or viewport point is the distance in front of the camera.
 #include "engine/core/Behaviour.h"
+#include "engine/core/EnumNames.h"
 #include "engine/core/FieldCodec.h"
 #include "engine/math/Bounds.h"
-#include "engine/core/EnumNames.h"
 #include "engine/math/Color.h"
 #include "engine/math/Ray.h"
 #include "engine/math/Rect.h"
@@ -23,8 +23,8 @@ public:
     Camera();
     ~Camera() override;
 
-    /// The main camera: the first active one tagged "MainCamera", else the first named "Main Camera", else the
-    /// first active camera; null when there is none.
+    /// The main camera: the first active one tagged "MainCamera", else the first named "Main Camera", else
+    /// the first active camera; null when there is none.
     static Camera* main();
     /// Every active and enabled camera, in the order they became active.
     static std::vector<Camera*> allCameras();
@@ -98,7 +98,7 @@ private:
     bool m_listed = false;
 };
 
-ENGINE_ENUM_NAMES(CameraClearFlags, {CameraClearFlags::SolidColor, "SolidColor"}, {CameraClearFlags::Depth, "Depth"},
-                  {CameraClearFlags::Nothing, "Nothing"});
+ENGINE_ENUM_NAMES(CameraClearFlags, {CameraClearFlags::SolidColor, "SolidColor"},
+                  {CameraClearFlags::Depth, "Depth"}, {CameraClearFlags::Nothing, "Nothing"});
 
 } // namespace engine

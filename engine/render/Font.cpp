@@ -15,9 +15,10 @@ const bool s_reset = StaticReset::Register([] { s_default.reset(); });
 
 bool isSystemAlias(std::string_view name) {
     std::string lower(name);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    return lower == "arial" || lower == "arial.ttf" || lower == "legacyruntime" || lower == "legacyruntime.ttf" ||
-           lower == "dejavusans" || lower == "dejavu sans";
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
+    return lower == "arial" || lower == "arial.ttf" || lower == "legacyruntime" ||
+           lower == "legacyruntime.ttf" || lower == "dejavusans" || lower == "dejavu sans";
 }
 } // namespace
 

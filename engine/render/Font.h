@@ -1,7 +1,7 @@
 #pragma once
-// A font face by file. Fonts are found by resource name: TrueType files under Resources/ (".ttf", ".otf"), and
-// the common system names "Arial", "Arial.ttf" and "LegacyRuntime.ttf", which map to DejaVu Sans.
-// Sizes are chosen per draw call; the render device opens and caches each face at each size.
+// A font face by file. Fonts are found by resource name: TrueType files under Resources/ (".ttf", ".otf"),
+// and the common system names "Arial", "Arial.ttf" and "LegacyRuntime.ttf", which map to DejaVu Sans. Sizes
+// are chosen per draw call; the render device opens and caches each face at each size.
 #include <filesystem>
 #include <memory>
 #include <string>

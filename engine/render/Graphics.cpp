@@ -17,7 +17,9 @@ void Graphics::SetDevice(std::shared_ptr<RenderDevice> device) {
     if (s_device) Screen::SetSize(s_device->width(), s_device->height());
 }
 
-RenderDevice& Graphics::device() { return *deviceShared(); }
+RenderDevice& Graphics::device() {
+    return *deviceShared();
+}
 
 std::shared_ptr<RenderDevice> Graphics::deviceShared() {
     if (!s_device) s_device = std::make_shared<NullRenderDevice>();

@@ -1,6 +1,6 @@
 #pragma once
-// The render device the engine draws with. Back ends install theirs after Engine::Init; until then (and after a
-// restart of the engine) a NullRenderDevice of 1280 x 720 answers.
+// The render device the engine draws with. Back ends install theirs after Engine::Init; until then (and after
+// a restart of the engine) a NullRenderDevice of 1280 x 720 answers.
 #include "engine/render/RenderDevice.h"
 
 #include <memory>

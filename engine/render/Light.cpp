@@ -29,11 +29,13 @@ Bounds Light::bounds() const {
 void Light::Draw(const RenderView& view) {
     if (m_type != LightType::Point || m_intensity <= 0) return;
     Vector3 p = transform() ? transform()->position() : Vector3();
-    const Vector2 c[4] = {view.ToDevice({p.x - m_range, p.y - m_range}), view.ToDevice({p.x + m_range, p.y - m_range}),
-                          view.ToDevice({p.x + m_range, p.y + m_range}), view.ToDevice({p.x - m_range, p.y + m_range})};
+    const Vector2 c[4] = {
+        view.ToDevice({p.x - m_range, p.y - m_range}), view.ToDevice({p.x + m_range, p.y - m_range}),
+        view.ToDevice({p.x + m_range, p.y + m_range}), view.ToDevice({p.x - m_range, p.y + m_range})};
     const Vector2 uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
     Color col(m_color.r, m_color.g, m_color.b, m_color.a * std::min(m_intensity, 1.f));
-    if (m_intensity > 1) col = Color(m_color.r * m_intensity, m_color.g * m_intensity, m_color.b * m_intensity, m_color.a);
+    if (m_intensity > 1)
+        col = Color(m_color.r * m_intensity, m_color.g * m_intensity, m_color.b * m_intensity, m_color.a);
     view.device->DrawQuad(BuiltinTextures::Glow().get(), c, uv, col, BlendMode::Additive);
 }
 

@@ -28,7 +28,8 @@ Vector3 LineRenderer::GetPosition(int index) const {
 std::vector<Vector3> LineRenderer::worldPoints() const {
     std::vector<Vector3> out = m_points;
     if (!m_worldSpace && transform())
-        for (auto& p : out) p = transform()->TransformPoint(p);
+        for (auto& p : out)
+            p = transform()->TransformPoint(p);
     if (m_loop && out.size() > 2) out.push_back(out.front());
     return out;
 }

@@ -39,8 +39,8 @@ public:
     void Draw(const RenderView& view) override;
 
     /// Draws a band through world points with a width and a colour per point.
-    static void DrawBand(const RenderView& view, const std::vector<Vector3>& points, const std::vector<float>& widths,
-                         const std::vector<Color>& colors);
+    static void DrawBand(const RenderView& view, const std::vector<Vector3>& points,
+                         const std::vector<float>& widths, const std::vector<Color>& colors);
 
 private:
     std::vector<Vector3> worldPoints() const;

@@ -63,7 +63,8 @@ Vector2 NullRenderDevice::MeasureText(std::string_view text, const Font*, float 
     auto measure = [pixelSize](std::string_view s) { return 0.5f * pixelSize * TextLayout::CodePoints(s); };
     auto lines = TextLayout::BreakLines(text, wrapWidth, measure);
     float w = 0;
-    for (auto& l : lines) w = std::max(w, measure(l));
+    for (auto& l : lines)
+        w = std::max(w, measure(l));
     return {std::ceil(w), std::ceil(1.2f * pixelSize * static_cast<float>(lines.size()))};
 }
 

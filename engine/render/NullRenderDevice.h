@@ -13,12 +13,12 @@ public:
     enum class Kind { Clear, Clip, Geometry, Text };
     struct Call {
         Kind kind = Kind::Geometry;
-        std::string texture;              ///< texture name ("" for plain colour)
+        std::string texture; ///< texture name ("" for plain colour)
         std::vector<RenderVertex> vertices;
         int indexCount = 0;
         BlendMode blend = BlendMode::Alpha;
-        Color color;                      ///< clear colour, text colour
-        Rect area;                        ///< clear area, clip, text rectangle
+        Color color; ///< clear colour, text colour
+        Rect area;   ///< clear area, clip, text rectangle
         bool hasArea = false;
         std::string text;
         float pixelSize = 0;
@@ -34,10 +34,11 @@ public:
     void BeginFrame() override;
     void Clear(Color color, const Rect* area = nullptr) override;
     void SetClip(const Rect* area) override;
-    void DrawGeometry(const Texture2D* texture, const RenderVertex* vertices, int vertexCount, const int* indices,
-                      int indexCount, BlendMode blend = BlendMode::Alpha) override;
+    void DrawGeometry(const Texture2D* texture, const RenderVertex* vertices, int vertexCount,
+                      const int* indices, int indexCount, BlendMode blend = BlendMode::Alpha) override;
     void DrawText(const TextDraw& text) override;
-    Vector2 MeasureText(std::string_view text, const Font* font, float pixelSize, float wrapWidth = 0) override;
+    Vector2 MeasureText(std::string_view text, const Font* font, float pixelSize,
+                        float wrapWidth = 0) override;
     void EndFrame() override { ++m_framesEnded; }
     void Present() override {}
     bool ReadPixels(std::vector<std::uint8_t>&) override { return false; }

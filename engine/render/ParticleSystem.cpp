@@ -49,14 +49,18 @@ void ParticleSystem::Play() {
     m_burstDone = false;
 }
 
-void ParticleSystem::Stop() { m_emitting = false; }
+void ParticleSystem::Stop() {
+    m_emitting = false;
+}
 
 void ParticleSystem::StopAndClear() {
     m_emitting = false;
     m_particles.clear();
 }
 
-void ParticleSystem::Clear() { m_particles.clear(); }
+void ParticleSystem::Clear() {
+    m_particles.clear();
+}
 
 void ParticleSystem::Restart() {
     m_particles.clear();
@@ -80,7 +84,8 @@ void ParticleSystem::spawn() {
 }
 
 void ParticleSystem::Emit(int count) {
-    for (int i = 0; i < count; ++i) spawn();
+    for (int i = 0; i < count; ++i)
+        spawn();
 }
 
 void ParticleSystem::Simulate(float dt) {
@@ -138,7 +143,8 @@ Bounds ParticleSystem::bounds() const {
 
 void ParticleSystem::Draw(const RenderView& view) {
     if (m_particles.empty()) return;
-    const Texture2D* tex = m_sprite && m_sprite->texture() ? m_sprite->texture().get() : BuiltinTextures::SoftDot().get();
+    const Texture2D* tex =
+        m_sprite && m_sprite->texture() ? m_sprite->texture().get() : BuiltinTextures::SoftDot().get();
     Vector2 uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
     if (m_sprite && m_sprite->texture()) {
         Rect r = m_sprite->rect();

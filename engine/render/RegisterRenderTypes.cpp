@@ -14,17 +14,18 @@
 namespace engine {
 
 void RegisterRenderTypes() {
-    Resources::RegisterLoader<Texture2D>({".svg", ".png"}, [](const std::filesystem::path& f, const std::string& p) {
-        return Texture2D::Decode(f, p);
-    });
-    Resources::RegisterLoader<Sprite>({".svg", ".png"}, [](const std::filesystem::path& f, const std::string& p) {
-        // A picture that cannot be read (logged once by the decoder) gives a sprite without a texture,
-        // which draws nothing.
-        auto s = Sprite::Create(Texture2D::Decode(f, p));
-        if (!s) s = Sprite::Empty();
-        s->name(f.stem().string());
-        return s;
-    });
+    Resources::RegisterLoader<Texture2D>(
+        {".svg", ".png"},
+        [](const std::filesystem::path& f, const std::string& p) { return Texture2D::Decode(f, p); });
+    Resources::RegisterLoader<Sprite>({".svg", ".png"},
+                                      [](const std::filesystem::path& f, const std::string& p) {
+                                          // A picture that cannot be read (logged once by the decoder) gives
+                                          // a sprite without a texture, which draws nothing.
+                                          auto s = Sprite::Create(Texture2D::Decode(f, p));
+                                          if (!s) s = Sprite::Empty();
+                                          s->name(f.stem().string());
+                                          return s;
+                                      });
     Resources::RegisterLoader<Font>({".ttf", ".otf"}, [](const std::filesystem::path& f, const std::string&) {
         return Font::FromFile(f.stem().string(), f);
     });

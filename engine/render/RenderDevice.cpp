@@ -4,8 +4,8 @@
 
 namespace engine {
 
-void RenderDevice::DrawQuad(const Texture2D* texture, const Vector2 corners[4], const Vector2 uvs[4], Color color,
-                            BlendMode blend) {
+void RenderDevice::DrawQuad(const Texture2D* texture, const Vector2 corners[4], const Vector2 uvs[4],
+                            Color color, BlendMode blend) {
     static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
     RenderVertex v[4];
     auto fill = [&](Color c) {
@@ -30,7 +30,9 @@ void RenderDevice::DrawQuad(const Texture2D* texture, const Vector2 corners[4], 
 }
 
 void RenderDevice::FillRect(Rect area, Color color, BlendMode blend) {
-    const Vector2 corners[4] = {{area.xMin(), area.yMax()}, {area.xMax(), area.yMax()}, {area.xMax(), area.yMin()},
+    const Vector2 corners[4] = {{area.xMin(), area.yMax()},
+                                {area.xMax(), area.yMax()},
+                                {area.xMax(), area.yMin()},
                                 {area.xMin(), area.yMin()}};
     const Vector2 uvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
     DrawQuad(nullptr, corners, uvs, color, blend);

@@ -27,21 +27,31 @@ struct RenderVertex {
 
 enum class BlendMode { Alpha, Additive };
 
-enum class TextAlign { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAlign {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 
 /// A text to draw inside a rectangle of device pixels.
 struct TextDraw {
-    std::string_view text;          ///< UTF-8; '\n' breaks lines
-    const Font* font = nullptr;     ///< null: the default font
-    float pixelSize = 14;           ///< line height of the face in pixels
+    std::string_view text;      ///< UTF-8; '\n' breaks lines
+    const Font* font = nullptr; ///< null: the default font
+    float pixelSize = 14;       ///< line height of the face in pixels
     Color color;
-    Rect rect;                      ///< device pixels
+    Rect rect; ///< device pixels
     TextAlign align = TextAlign::UpperLeft;
-    bool wrap = false;              ///< break lines at spaces to fit rect.width
+    bool wrap = false; ///< break lines at spaces to fit rect.width
     float lineSpacing = 1;
     bool outline = false;
     Color outlineColor = Color::black();
-    int outlineWidth = 1;           ///< pixels
+    int outlineWidth = 1; ///< pixels
 };
 
 class RenderDevice {
@@ -66,7 +76,8 @@ public:
     virtual void DrawText(const TextDraw& text) = 0;
     /// The size in pixels `text` takes at `pixelSize` (lines broken at '\n', and at spaces to fit
     /// `wrapWidth` when it is above zero).
-    virtual Vector2 MeasureText(std::string_view text, const Font* font, float pixelSize, float wrapWidth = 0) = 0;
+    virtual Vector2 MeasureText(std::string_view text, const Font* font, float pixelSize,
+                                float wrapWidth = 0) = 0;
     /// Finishes the frame's drawing (pending batches are sent).
     virtual void EndFrame() = 0;
     /// Shows the frame (windows); nothing offscreen.

@@ -54,7 +54,8 @@ void RenderSystem::Install() {
 
 void RenderSystem::UpdateVisibility() {
     std::vector<std::pair<Camera*, Bounds>> views;
-    for (Camera* c : Camera::allCameras()) views.emplace_back(c, c->viewBounds());
+    for (Camera* c : Camera::allCameras())
+        views.emplace_back(c, c->viewBounds());
     std::vector<std::pair<Ref<Renderer>, bool>> changes;
     for (Renderer* r : Renderer::registry()) {
         if (!inScene(r)) {
@@ -80,12 +81,15 @@ void RenderSystem::UpdateVisibility() {
         Renderer* r = ref.get();
         if (!r || !inScene(r)) continue;
         std::vector<Ref<Component>> targets;
-        for (auto& c : r->gameObject()->components()) targets.emplace_back(c.get());
+        for (auto& c : r->gameObject()->components())
+            targets.emplace_back(c.get());
         for (auto& t : targets) {
             Component* c = t.get();
             if (!c || !c->isEnabledForHooks() || c->destroyPending()) continue;
-            if (visible) c->OnBecameVisible();
-            else c->OnBecameInvisible();
+            if (visible)
+                c->OnBecameVisible();
+            else
+                c->OnBecameInvisible();
         }
     }
 }
@@ -111,7 +115,8 @@ void RenderSystem::RenderFrame() {
             if (!r->m_inEngine || !inScene(r) || !cam->DrawsLayer(r->gameObject()->layer())) continue;
             Bounds b = r->bounds();
             if (!overlaps2D(b, vb)) continue;
-            items.push_back({r->sortingLayerIndex(), r->sortingOrder(), b.center.z - camPos.z, r->serial(), r});
+            items.push_back(
+                {r->sortingLayerIndex(), r->sortingOrder(), b.center.z - camPos.z, r->serial(), r});
         }
         std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
             if (a.layer != b.layer) return a.layer < b.layer;
@@ -119,7 +124,8 @@ void RenderSystem::RenderFrame() {
             if (a.z != b.z) return a.z > b.z;
             return a.serial < b.serial;
         });
-        for (auto& it : items) it.renderer->Draw(view);
+        for (auto& it : items)
+            it.renderer->Draw(view);
         s_drawn += items.size();
         dev.SetClip(nullptr);
     }
@@ -130,6 +136,8 @@ void RenderSystem::FinishFrame() {
     ScreenCapture::EndOfFrame();
 }
 
-std::size_t RenderSystem::drawnLastFrame() { return s_drawn; }
+std::size_t RenderSystem::drawnLastFrame() {
+    return s_drawn;
+}
 
 } // namespace engine

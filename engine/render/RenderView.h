@@ -18,7 +18,9 @@ struct RenderView {
     /// The global light level lit renderers are multiplied by.
     Color ambient = Color::white();
 
-    Vector2 ToDevice(Vector2 w) const { return {m[0] * w.x + m[1] * w.y + m[2], m[3] * w.x + m[4] * w.y + m[5]}; }
+    Vector2 ToDevice(Vector2 w) const {
+        return {m[0] * w.x + m[1] * w.y + m[2], m[3] * w.x + m[4] * w.y + m[5]};
+    }
     /// The view of `camera` on `device`.
     static RenderView For(const Camera& camera, RenderDevice& device);
 };

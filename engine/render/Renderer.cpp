@@ -28,7 +28,9 @@ Renderer::~Renderer() {
     }
 }
 
-const std::vector<Renderer*>& Renderer::registry() { return s_registry; }
+const std::vector<Renderer*>& Renderer::registry() {
+    return s_registry;
+}
 
 void Renderer::sortingLayerName(const std::string& name) {
     m_sortingLayer = name;

@@ -49,7 +49,8 @@ bool ScreenCapture::WriteNow(const std::filesystem::path& file) {
 void ScreenCapture::EndOfFrame() {
     std::vector<std::filesystem::path> due;
     due.swap(s_pending);
-    for (auto& p : due) WriteNow(p);
+    for (auto& p : due)
+        WriteNow(p);
     if (s_every > 0 && Time::frameCount() % s_every == 0) {
         char name[32];
         std::snprintf(name, sizeof name, "frame_%06d.png", Time::frameCount());
@@ -57,6 +58,8 @@ void ScreenCapture::EndOfFrame() {
     }
 }
 
-int ScreenCapture::filesWritten() { return s_written; }
+int ScreenCapture::filesWritten() {
+    return s_written;
+}
 
 } // namespace engine

@@ -19,7 +19,8 @@ const bool s_reset = StaticReset::Register([] {
 
 void SortingLayer::SetLayers(std::vector<std::string> names) {
     (void)s_reset;
-    if (!names.empty() && std::find(names.begin(), names.end(), "Default") == names.end()) names.insert(names.begin(), "Default");
+    if (!names.empty() && std::find(names.begin(), names.end(), "Default") == names.end())
+        names.insert(names.begin(), "Default");
     s_layers = std::move(names);
     ++s_generation;
 }
@@ -45,6 +46,8 @@ bool SortingLayer::Exists(std::string_view name) {
     return std::find(list.begin(), list.end(), name) != list.end();
 }
 
-unsigned SortingLayer::generation() { return s_generation; }
+unsigned SortingLayer::generation() {
+    return s_generation;
+}
 
 } // namespace engine

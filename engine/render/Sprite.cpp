@@ -18,6 +18,8 @@ std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture2D> texture, Rect 
     return s;
 }
 
-std::shared_ptr<Sprite> Sprite::Empty() { return std::make_shared<Sprite>(); }
+std::shared_ptr<Sprite> Sprite::Empty() {
+    return std::make_shared<Sprite>();
+}
 
 } // namespace engine

@@ -25,7 +25,8 @@ Bounds SpriteRenderer::bounds() const {
     Vector3 c[4];
     if (!WorldCorners(c)) return Renderer::bounds();
     Bounds b(c[0], {});
-    for (int i = 1; i < 4; ++i) b.Encapsulate(c[i]);
+    for (int i = 1; i < 4; ++i)
+        b.Encapsulate(c[i]);
     return b;
 }
 
@@ -40,7 +41,8 @@ void SpriteRenderer::Draw(const RenderView& view) {
     float v0 = r.y / th, v1 = (r.y + r.height) / th; // v0 top, v1 bottom
     const Vector2 uv[4] = {{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}};
     Vector2 d[4];
-    for (int i = 0; i < 4; ++i) d[i] = view.ToDevice(c[i]);
+    for (int i = 0; i < 4; ++i)
+        d[i] = view.ToDevice(c[i]);
     Color col = lit() ? m_color * Color(view.ambient.r, view.ambient.g, view.ambient.b, 1) : m_color;
     view.device->DrawQuad(&tex, d, uv, col);
 }

@@ -8,7 +8,8 @@ std::vector<std::string> TextLayout::BreakLines(std::string_view text, float wra
     std::size_t start = 0;
     while (true) {
         std::size_t nl = text.find('\n', start);
-        std::string_view para = text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
+        std::string_view para =
+            text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
         if (wrapWidth <= 0 || measure(para) <= wrapWidth) {
             out.emplace_back(para);
         } else {
@@ -16,7 +17,8 @@ std::vector<std::string> TextLayout::BreakLines(std::string_view text, float wra
             std::size_t i = 0;
             while (i <= para.size()) {
                 std::size_t sp = para.find(' ', i);
-                std::string_view word = para.substr(i, sp == std::string_view::npos ? std::string_view::npos : sp - i);
+                std::string_view word =
+                    para.substr(i, sp == std::string_view::npos ? std::string_view::npos : sp - i);
                 std::string candidate = line.empty() ? std::string(word) : line + " " + std::string(word);
                 if (!line.empty() && measure(candidate) > wrapWidth) {
                     out.push_back(line);

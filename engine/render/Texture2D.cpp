@@ -57,9 +57,11 @@ Texture2D::~Texture2D() {
     std::vector<std::function<void(std::uint64_t)>> fns;
     {
         std::lock_guard lock(listeners().mutex);
-        for (auto& [id, fn] : listeners().fns) fns.push_back(fn);
+        for (auto& [id, fn] : listeners().fns)
+            fns.push_back(fn);
     }
-    for (auto& fn : fns) fn(m_id);
+    for (auto& fn : fns)
+        fn(m_id);
 }
 
 std::uint32_t Texture2D::GetPixelRGBA(int x, int y) const {
@@ -75,10 +77,15 @@ bool Texture2D::SetPixels(std::vector<std::uint8_t> rgba) {
     return true;
 }
 
-void Texture2D::SetDecoder(Decoder d) { decoder() = std::move(d); }
-bool Texture2D::hasDecoder() { return static_cast<bool>(decoder()); }
+void Texture2D::SetDecoder(Decoder d) {
+    decoder() = std::move(d);
+}
+bool Texture2D::hasDecoder() {
+    return static_cast<bool>(decoder());
+}
 
-std::shared_ptr<Texture2D> Texture2D::Decode(const std::filesystem::path& file, const std::string& resourcePath) {
+std::shared_ptr<Texture2D> Texture2D::Decode(const std::filesystem::path& file,
+                                             const std::string& resourcePath) {
     if (!decoder()) {
         Log::WarningOnce("texture-no-decoder", "No picture decoder installed; cannot read " + resourcePath);
         return nullptr;

@@ -44,7 +44,8 @@ public:
     static void SetDecoder(Decoder decoder);
     static bool hasDecoder();
     /// Reads a file through the installed decoder; null when it cannot (the decoder logs once per file).
-    static std::shared_ptr<Texture2D> Decode(const std::filesystem::path& file, const std::string& resourcePath);
+    static std::shared_ptr<Texture2D> Decode(const std::filesystem::path& file,
+                                             const std::string& resourcePath);
 
     /// Called with the id of every texture that is destroyed; returns an id for RemoveDestroyListener.
     static int AddDestroyListener(std::function<void(std::uint64_t)> fn);

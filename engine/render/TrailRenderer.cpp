@@ -27,7 +27,8 @@ void TrailRenderer::OnEngineDeactivated() {
 }
 
 void TrailRenderer::Step(float dt) {
-    for (auto& p : m_points) p.age += dt;
+    for (auto& p : m_points)
+        p.age += dt;
     std::erase_if(m_points, [this](const Point& p) { return p.age >= m_time; });
     if (!m_emitting || !transform()) return;
     Vector3 pos = transform()->position();
@@ -63,7 +64,8 @@ void TrailRenderer::Draw(const RenderView& view) {
         widths.push_back(m_startWidth + (m_endWidth - m_startWidth) * t);
         colors.push_back(Color::Lerp(m_startColor, m_endColor, t) * amb);
     };
-    for (auto& p : m_points) add(p.position, p.age);
+    for (auto& p : m_points)
+        add(p.position, p.age);
     if (transform() && !m_points.empty() && m_emitting) add(transform()->position(), 0);
     LineRenderer::DrawBand(view, pts, widths, colors);
 }

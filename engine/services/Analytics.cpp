@@ -46,13 +46,17 @@ void EngineAnalytics::LimitUserTracking(bool limit) {
     log().Append({"limitUserTracking", "", {{"value", limit}}});
 }
 
-bool EngineAnalytics::limitUserTracking() { return g_limit; }
+bool EngineAnalytics::limitUserTracking() {
+    return g_limit;
+}
 
 void EngineAnalytics::DeviceStatsEnabled(bool enabled) {
     g_deviceStats = enabled;
     log().Append({"deviceStats", "", {{"value", enabled}}});
 }
 
-bool EngineAnalytics::deviceStatsEnabled() { return g_deviceStats; }
+bool EngineAnalytics::deviceStatsEnabled() {
+    return g_deviceStats;
+}
 
 } // namespace engine::services

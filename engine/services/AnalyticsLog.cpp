@@ -23,8 +23,8 @@ std::string utcNow() {
     std::tm tm{};
     gmtime_r(&t, &tm);
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday,
-                  tm.tm_hour, tm.tm_min, tm.tm_sec, static_cast<int>(ms));
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", tm.tm_year + 1900, tm.tm_mon + 1,
+                  tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec, static_cast<int>(ms));
     return buf;
 }
 } // namespace
@@ -35,7 +35,8 @@ void AnalyticsLog::Append(AnalyticsRecord record) {
     line["kind"] = record.kind;
     line["name"] = record.name;
     nlohmann::ordered_json params = nlohmann::ordered_json::object();
-    for (auto& p : record.parameters) std::visit([&](auto& v) { params[p.name] = v; }, p.value);
+    for (auto& p : record.parameters)
+        std::visit([&](auto& v) { params[p.name] = v; }, p.value);
     line["params"] = std::move(params);
 
     std::lock_guard lock(g_mutex);
@@ -66,6 +67,8 @@ void AnalyticsLog::SetFileOutput(bool on) {
     m_fileOutput = on;
 }
 
-std::string AnalyticsLog::filePath() const { return (Paths::persistentDataPath() / m_fileName).string(); }
+std::string AnalyticsLog::filePath() const {
+    return (Paths::persistentDataPath() / m_fileName).string();
+}
 
 } // namespace engine::services

@@ -39,7 +39,9 @@ void raiseUpdated() {
 }
 } // namespace
 
-std::string RemoteSettings::filePath() { return (Paths::persistentDataPath() / "remote_settings.json").string(); }
+std::string RemoteSettings::filePath() {
+    return (Paths::persistentDataPath() / "remote_settings.json").string();
+}
 
 bool RemoteSettings::Load() {
     (void)g_reset;
@@ -51,7 +53,8 @@ bool RemoteSettings::Load() {
             g_values = std::move(*j);
             read = true;
         } else {
-            Log::Warning("RemoteSettings: " + filePath() + " is not a JSON object: " + (j ? "wrong kind" : error));
+            Log::Warning("RemoteSettings: " + filePath() +
+                         " is not a JSON object: " + (j ? "wrong kind" : error));
         }
     } else {
         g_values = nlohmann::json::object();
@@ -61,7 +64,9 @@ bool RemoteSettings::Load() {
     return read;
 }
 
-bool RemoteSettings::ForceUpdate() { return Load(); }
+bool RemoteSettings::ForceUpdate() {
+    return Load();
+}
 
 void RemoteSettings::SetValues(const nlohmann::json& values) {
     g_values = values.is_object() ? values : nlohmann::json::object();
@@ -69,12 +74,17 @@ void RemoteSettings::SetValues(const nlohmann::json& values) {
     raiseUpdated();
 }
 
-bool RemoteSettings::isLoaded() { return g_loaded; }
-bool RemoteSettings::HasKey(const std::string& key) { return find(key) != nullptr; }
+bool RemoteSettings::isLoaded() {
+    return g_loaded;
+}
+bool RemoteSettings::HasKey(const std::string& key) {
+    return find(key) != nullptr;
+}
 
 std::vector<std::string> RemoteSettings::GetKeys() {
     std::vector<std::string> keys;
-    for (auto& [k, v] : g_values.items()) keys.push_back(k);
+    for (auto& [k, v] : g_values.items())
+        keys.push_back(k);
     return keys;
 }
 
@@ -95,7 +105,8 @@ int RemoteSettings::GetInt(const std::string& key, int def) {
     auto v = find(key);
     if (!v || !v->is_number()) return def;
     double d = v->get<double>();
-    if (!std::isfinite(d) || d > std::numeric_limits<int>::max() || d < std::numeric_limits<int>::min()) return def;
+    if (!std::isfinite(d) || d > std::numeric_limits<int>::max() || d < std::numeric_limits<int>::min())
+        return def;
     return v->is_number_integer() ? static_cast<int>(v->get<long long>()) : static_cast<int>(d);
 }
 

@@ -50,7 +50,9 @@ void EngineFixture::TearDown() {
     std::filesystem::remove_all(m_temp, ec);
 }
 
-bool EngineFixture::logged(std::string_view text) const { return countLogged(text) > 0; }
+bool EngineFixture::logged(std::string_view text) const {
+    return countLogged(text) > 0;
+}
 
 int EngineFixture::countLogged(std::string_view text) const {
     int n = 0;
@@ -69,8 +71,10 @@ std::filesystem::path EngineFixture::writeFile(const std::string& relative, cons
 std::filesystem::path EngineFixture::makeAssets(const std::vector<std::string>& scenes,
                                                 const std::string& extraProject) const {
     std::string list;
-    for (auto& s : scenes) list += (list.empty() ? "\"" : ", \"") + s + "\"";
-    writeFile("assets/project.json", "{\"scenes\": [" + list + "]" + (extraProject.empty() ? "" : ", " + extraProject) + "}");
+    for (auto& s : scenes)
+        list += (list.empty() ? "\"" : ", \"") + s + "\"";
+    writeFile("assets/project.json",
+              "{\"scenes\": [" + list + "]" + (extraProject.empty() ? "" : ", " + extraProject) + "}");
     std::filesystem::create_directories(m_temp / "assets/Resources");
     std::filesystem::create_directories(m_temp / "assets/scenes");
     return m_temp / "assets";

@@ -11,7 +11,9 @@ std::vector<BaseRaycaster*> s_raycasters;
 const bool s_reset = StaticReset::Register([] { s_raycasters.clear(); });
 } // namespace
 
-BaseRaycaster::~BaseRaycaster() { std::erase(s_raycasters, this); }
+BaseRaycaster::~BaseRaycaster() {
+    std::erase(s_raycasters, this);
+}
 
 void BaseRaycaster::OnEngineActivated() {
     (void)s_reset;
@@ -25,6 +27,8 @@ void BaseRaycaster::OnEngineDeactivated() {
     std::erase(s_raycasters, this);
 }
 
-const std::vector<BaseRaycaster*>& BaseRaycaster::all() { return s_raycasters; }
+const std::vector<BaseRaycaster*>& BaseRaycaster::all() {
+    return s_raycasters;
+}
 
 } // namespace engine

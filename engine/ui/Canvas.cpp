@@ -19,7 +19,9 @@ const bool s_reset = StaticReset::Register([] {
 });
 } // namespace
 
-void Canvas::scaleFactor(float s) { m_scaleFactor = s > 0 ? s : 1; }
+void Canvas::scaleFactor(float s) {
+    m_scaleFactor = s > 0 ? s : 1;
+}
 
 void Canvas::OnEngineActivated() {
     (void)s_reset;
@@ -67,7 +69,9 @@ Camera* Canvas::eventCamera() const {
     return Camera::main();
 }
 
-RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Canvas::rectTransform() const {
+    return dynamic_cast<RectTransform*>(transform());
+}
 
 Vector2 Canvas::WorldToScreen(Vector3 world) const {
     if (Camera* cam = eventCamera()) {
@@ -97,6 +101,8 @@ std::vector<Canvas*> Canvas::RootCanvasesInOrder() {
     return out;
 }
 
-void Canvas::ForceUpdateCanvases() { UiSystem::UpdateLayout(); }
+void Canvas::ForceUpdateCanvases() {
+    UiSystem::UpdateLayout();
+}
 
 } // namespace engine

@@ -70,6 +70,7 @@ private:
 };
 
 ENGINE_ENUM_NAMES(RenderMode, {RenderMode::ScreenSpaceOverlay, "ScreenSpaceOverlay"},
-                  {RenderMode::ScreenSpaceCamera, "ScreenSpaceCamera"}, {RenderMode::WorldSpace, "WorldSpace"});
+                  {RenderMode::ScreenSpaceCamera, "ScreenSpaceCamera"},
+                  {RenderMode::WorldSpace, "WorldSpace"});
 
 } // namespace engine

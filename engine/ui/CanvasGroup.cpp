@@ -5,12 +5,14 @@
 
 namespace engine {
 
-void CanvasGroup::alpha(float a) { m_alpha = Mathf::Clamp01(a); }
+void CanvasGroup::alpha(float a) {
+    m_alpha = Mathf::Clamp01(a);
+}
 
 namespace {
-template <class F>
-bool walkGroups(const GameObject* g, F test) {
-    for (const GameObject* o = g; o; o = o->transform()->parent() ? o->transform()->parent()->gameObject() : nullptr) {
+template <class F> bool walkGroups(const GameObject* g, F test) {
+    for (const GameObject* o = g; o;
+         o = o->transform()->parent() ? o->transform()->parent()->gameObject() : nullptr) {
         bool stop = false;
         for (CanvasGroup* cg : o->GetComponents<CanvasGroup>()) {
             if (!cg->enabled()) continue;

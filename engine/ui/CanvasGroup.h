@@ -1,6 +1,6 @@
 #pragma once
-// Alpha, interactability and raycast blocking for a whole subtree of UI objects. Groups multiply down the tree
-// unless one ignores its parent groups.
+// Alpha, interactability and raycast blocking for a whole subtree of UI objects. Groups multiply down the
+// tree unless one ignores its parent groups.
 #include "engine/core/Behaviour.h"
 
 namespace engine {

@@ -11,7 +11,8 @@ namespace engine {
 
 void CanvasScaler::referenceResolution(Vector2 r) {
     if (!(r.x >= 1) || !(r.y >= 1)) {
-        Log::Warning("CanvasScaler reference resolution below one pixel on " + gameObject()->path() + "; clamped");
+        Log::Warning("CanvasScaler reference resolution below one pixel on " + gameObject()->path() +
+                     "; clamped");
         r.x = std::max(std::isfinite(r.x) ? r.x : 1.f, 1.f);
         r.y = std::max(std::isfinite(r.y) ? r.y : 1.f, 1.f);
     }
@@ -23,8 +24,10 @@ float CanvasScaler::ComputeScale(float w, float h) const {
     if (w <= 0 || h <= 0) return 1.f;
     float sx = w / m_reference.x, sy = h / m_reference.y;
     switch (m_match) {
-    case ScreenMatchMode::Expand: return std::min(sx, sy);
-    case ScreenMatchMode::Shrink: return std::max(sx, sy);
+    case ScreenMatchMode::Expand:
+        return std::min(sx, sy);
+    case ScreenMatchMode::Shrink:
+        return std::max(sx, sy);
     case ScreenMatchMode::MatchWidthOrHeight:
     default: {
         float t = Mathf::Clamp01(m_weight);

@@ -2,10 +2,18 @@
 
 namespace engine::detail {
 
-Argument ToArgument(bool v) { return v; }
-Argument ToArgument(int v) { return v; }
-Argument ToArgument(float v) { return v; }
-Argument ToArgument(const std::string& v) { return v; }
+Argument ToArgument(bool v) {
+    return v;
+}
+Argument ToArgument(int v) {
+    return v;
+}
+Argument ToArgument(float v) {
+    return v;
+}
+Argument ToArgument(const std::string& v) {
+    return v;
+}
 
 void ReadPersistentCalls(const nlohmann::json& j, std::vector<PersistentCall>& calls, LoadContext& ctx) {
     if (j.is_null()) return;
@@ -28,17 +36,22 @@ void ReadPersistentCalls(const nlohmann::json& j, std::vector<PersistentCall>& c
         if (c.contains("argument")) {
             const auto& a = c["argument"];
             pc.hasArgument = true;
-            if (a.is_boolean()) pc.argument = a.get<bool>();
-            else if (a.is_number_integer()) pc.argument = static_cast<int>(a.get<long long>());
-            else if (a.is_number()) pc.argument = a.get<float>();
-            else if (a.is_string()) pc.argument = a.get<std::string>();
+            if (a.is_boolean())
+                pc.argument = a.get<bool>();
+            else if (a.is_number_integer())
+                pc.argument = static_cast<int>(a.get<long long>());
+            else if (a.is_number())
+                pc.argument = a.get<float>();
+            else if (a.is_string())
+                pc.argument = a.get<std::string>();
             else if (a.is_object() && a.contains("ref")) {
                 auto* holder = &pc.argument;
                 nlohmann::json copy = a;
                 ctx.fixups.push_back([holder, copy, &ctx] {
                     if (GameObject* g = ResolveRefObject(copy, ctx)) {
                         if (copy.contains("component")) {
-                            if (Component* comp = ResolveRefComponent(copy, ctx, [](Component*) { return true; }))
+                            if (Component* comp =
+                                    ResolveRefComponent(copy, ctx, [](Component*) { return true; }))
                                 *holder = Ref<Object>(comp);
                         } else {
                             *holder = Ref<Object>(g);
@@ -54,7 +67,8 @@ void ReadPersistentCalls(const nlohmann::json& j, std::vector<PersistentCall>& c
 
 void InvokePersistent(const PersistentCall& call, const Argument& eventValue) {
     if (!call.target.isSet()) {
-        Log::WarningOnce("ui-event-no-target:" + call.method, "Event call '" + call.method + "' has no target");
+        Log::WarningOnce("ui-event-no-target:" + call.method,
+                         "Event call '" + call.method + "' has no target");
         return;
     }
     Component* c = call.target.get();

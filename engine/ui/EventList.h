@@ -27,16 +27,14 @@ Argument ToArgument(bool v);
 Argument ToArgument(int v);
 Argument ToArgument(float v);
 Argument ToArgument(const std::string& v);
-template <class T>
-Argument ToArgument(const T&) {
+template <class T> Argument ToArgument(const T&) {
     return {};
 }
 void ReadPersistentCalls(const nlohmann::json& j, std::vector<PersistentCall>& calls, LoadContext& ctx);
 void InvokePersistent(const PersistentCall& call, const Argument& eventValue);
 } // namespace detail
 
-template <class... A>
-class EventList {
+template <class... A> class EventList {
 public:
     using Listener = Delegate<void(A...)>;
 
@@ -59,7 +57,8 @@ public:
         Argument value;
         if constexpr (sizeof...(A) > 0) value = firstArgument(a...);
         auto calls = m_calls;
-        for (auto& c : calls) detail::InvokePersistent(c, value);
+        for (auto& c : calls)
+            detail::InvokePersistent(c, value);
         std::erase_if(m_listeners, [](const Listener& l) { return !l.targetAlive(); });
         auto snapshot = m_listeners;
         for (auto& l : snapshot)
@@ -80,16 +79,14 @@ public:
     }
 
 private:
-    template <class F, class... R>
-    static Argument firstArgument(const F& f, const R&...) {
+    template <class F, class... R> static Argument firstArgument(const F& f, const R&...) {
         return detail::ToArgument(f);
     }
     std::vector<PersistentCall> m_calls;
     std::vector<Listener> m_listeners;
 };
 
-template <class... A>
-struct FieldCodec<EventList<A...>> {
+template <class... A> struct FieldCodec<EventList<A...>> {
     static void Read(const nlohmann::json& j, EventList<A...>& v, LoadContext& ctx) {
         detail::ReadPersistentCalls(j, v.persistentCalls(), ctx);
     }

@@ -21,14 +21,16 @@ const bool s_reset = StaticReset::Register([] {
 });
 
 bool isAncestorOrSelf(const GameObject* a, const GameObject* g) {
-    for (const GameObject* o = g; o; o = o->transform()->parent() ? o->transform()->parent()->gameObject() : nullptr)
+    for (const GameObject* o = g; o;
+         o = o->transform()->parent() ? o->transform()->parent()->gameObject() : nullptr)
         if (o == a) return true;
     return false;
 }
 
 std::vector<GameObject*> chain(GameObject* g) {
     std::vector<GameObject*> out;
-    for (GameObject* o = g; o; o = o->transform()->parent() ? o->transform()->parent()->gameObject() : nullptr)
+    for (GameObject* o = g; o;
+         o = o->transform()->parent() ? o->transform()->parent()->gameObject() : nullptr)
         out.push_back(o);
     return out;
 }
@@ -54,11 +56,14 @@ void EventSystem::OnEnable() {
 
 void EventSystem::OnDisable() {
     std::erase(s_enabled, this);
-    if (!s_enabled.empty()) s_last = Ref<EventSystem>(s_enabled.front());
-    else if (!s_last.alive()) s_last = Ref<EventSystem>(this);
+    if (!s_enabled.empty())
+        s_last = Ref<EventSystem>(s_enabled.front());
+    else if (!s_last.alive())
+        s_last = Ref<EventSystem>(this);
     // Hover and press end with the system.
     if (GameObject* e = m_pointer.pointerEnter()) {
-        for (GameObject* o : chain(e)) ExecuteEvents::Execute<IPointerExitHandler>(o, [&](auto& h) { h.OnPointerExit(m_pointer); });
+        for (GameObject* o : chain(e))
+            ExecuteEvents::Execute<IPointerExitHandler>(o, [&](auto& h) { h.OnPointerExit(m_pointer); });
     }
     m_pointer = PointerEventData();
     m_held = false;
@@ -72,7 +77,8 @@ void EventSystem::OnDestroy() {
 void EventSystem::SetSelectedGameObject(GameObject* g) {
     if (m_selected.get() == g) return;
     BaseEventData data;
-    if (GameObject* old = m_selected.get()) ExecuteEvents::Execute<IDeselectHandler>(old, [&](auto& h) { h.OnDeselect(data); });
+    if (GameObject* old = m_selected.get())
+        ExecuteEvents::Execute<IDeselectHandler>(old, [&](auto& h) { h.OnDeselect(data); });
     m_selected = Ref<GameObject>(g);
     if (g) ExecuteEvents::Execute<ISelectHandler>(g, [&](auto& h) { h.OnSelect(data); });
 }
@@ -91,8 +97,10 @@ void EventSystem::RaycastAll(Vector2 screen, std::vector<RaycastResult>& results
 bool EventSystem::IsPointerOverGameObject(int) const {
     if (!isActiveAndEnabled()) return false;
     Vector2 pos;
-    if (Input::touchCount() > 0) pos = Input::GetTouch(0).position;
-    else pos = Input::mousePosition();
+    if (Input::touchCount() > 0)
+        pos = Input::GetTouch(0).position;
+    else
+        pos = Input::mousePosition();
     std::vector<RaycastResult> hits;
     RaycastAll(pos, hits);
     return !hits.empty() && hits.front().ui;
@@ -151,12 +159,16 @@ void EventSystem::ProcessPointer(Vector2 position, bool pressed, bool released, 
         p.pointerPressRaycast = p.pointerCurrentRaycast;
         m_held = true;
         // A press elsewhere drops the selection unless the new object handles it.
-        if (m_selected.alive() && (!over || !isAncestorOrSelf(m_selected.get(), over))) SetSelectedGameObject(nullptr);
-        GameObject* pressedGo = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(over, [&](auto& h) { h.OnPointerDown(p); });
+        if (m_selected.alive() && (!over || !isAncestorOrSelf(m_selected.get(), over)))
+            SetSelectedGameObject(nullptr);
+        GameObject* pressedGo =
+            ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(over, [&](auto& h) { h.OnPointerDown(p); });
         if (!pressedGo) pressedGo = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
         float now = static_cast<float>(Time::unscaledTime());
-        if (pressedGo && pressedGo == p.pointerPress() && now - p.clickTime < 0.3f) ++p.clickCount;
-        else p.clickCount = 1;
+        if (pressedGo && pressedGo == p.pointerPress() && now - p.clickTime < 0.3f)
+            ++p.clickCount;
+        else
+            p.clickCount = 1;
         p.clickTime = now;
         p.pointerPress(pressedGo);
         p.rawPointerPress(over);
@@ -168,11 +180,13 @@ void EventSystem::ProcessPointer(Vector2 position, bool pressed, bool released, 
         if (!p.dragging) {
             float threshold = static_cast<float>(m_dragThreshold);
             if (!p.useDragThreshold || (position - p.pressPosition).sqrMagnitude() >= threshold * threshold) {
-                ExecuteEvents::Execute<IBeginDragHandler>(p.pointerDrag(), [&](auto& h) { h.OnBeginDrag(p); });
+                ExecuteEvents::Execute<IBeginDragHandler>(p.pointerDrag(),
+                                                          [&](auto& h) { h.OnBeginDrag(p); });
                 p.dragging = true;
                 p.eligibleForClick = false; // no click once a drag has begun
                 if (p.pointerPress() && p.pointerPress() != p.pointerDrag()) {
-                    ExecuteEvents::Execute<IPointerUpHandler>(p.pointerPress(), [&](auto& h) { h.OnPointerUp(p); });
+                    ExecuteEvents::Execute<IPointerUpHandler>(p.pointerPress(),
+                                                              [&](auto& h) { h.OnPointerUp(p); });
                     p.pointerPress(nullptr);
                     p.rawPointerPress(nullptr);
                 }

@@ -1,11 +1,11 @@
 #pragma once
 // Sends pointer events from one pointer (the first touch, else the mouse) each frame in
 // FrameStage::PointerEvents. Objects under the pointer come from the raycasters: canvases' graphics first (by
-// canvas order, topmost first), then 2D colliders. Per frame: enter/exit, then down, then drag (begin drag once
-// the pointer moved pixelDragThreshold pixels from the press), then on release up, click (only when no drag
-// began and the release is over the pressed object), drop (to the object under the pointer, the dragged object
-// itself left out) and end drag, in that order.
-// Only the current event system works, and only while enabled; a disabled one sends nothing.
+// canvas order, topmost first), then 2D colliders. Per frame: enter/exit, then down, then drag (begin drag
+// once the pointer moved pixelDragThreshold pixels from the press), then on release up, click (only when no
+// drag began and the release is over the pressed object), drop (to the object under the pointer, the dragged
+// object itself left out) and end drag, in that order. Only the current event system works, and only while
+// enabled; a disabled one sends nothing.
 #include "engine/core/Behaviour.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RaycastResult.h"

@@ -19,7 +19,9 @@ struct State {
 State s;
 const bool s_reset = StaticReset::Register([] { GUI::Reset(); });
 
-ImU32 toU32(Color c) { return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a)); }
+ImU32 toU32(Color c) {
+    return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a));
+}
 
 // Starts one widget at `r` (relative to the current window); pops with endWidget.
 void beginWidget(Rect r) {
@@ -36,7 +38,9 @@ void endWidget() {
 }
 } // namespace
 
-bool GUI::active() { return s.open && ImGui::GetCurrentContext() != nullptr; }
+bool GUI::active() {
+    return s.open && ImGui::GetCurrentContext() != nullptr;
+}
 
 void GUI::Reset() {
     (void)s_reset;
@@ -54,14 +58,16 @@ void GUI::BeginPass() {
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
     ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0);
     ImGui::Begin("##ongui", nullptr,
-                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoSavedSettings |
-                     ImGuiWindowFlags_NoBringToFrontOnFocus | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoNav);
+                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground |
+                     ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus |
+                     ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoNav);
     s.open = true;
 }
 
 void GUI::EndPass() {
     if (!s.open) return;
-    while (s.scrollDepth > 0) EndScrollView();
+    while (s.scrollDepth > 0)
+        EndScrollView();
     ImGui::End();
     ImGui::PopStyleVar(2);
     s.open = false;
@@ -82,8 +88,8 @@ void GUI::Label(Rect r, std::string_view text) {
     std::string t(text);
     ImDrawList* dl = ImGui::GetWindowDrawList();
     dl->PushClipRect(pos, ImVec2(pos.x + r.width, pos.y + r.height), true);
-    dl->AddText(ImGui::GetFont(), static_cast<float>(s.fontSize), pos, toU32(s.color), t.c_str(), t.c_str() + t.size(),
-                r.width);
+    dl->AddText(ImGui::GetFont(), static_cast<float>(s.fontSize), pos, toU32(s.color), t.c_str(),
+                t.c_str() + t.size(), r.width);
     dl->PopClipRect();
 }
 
@@ -132,13 +138,27 @@ void GUI::EndScrollView() {
     --s.scrollDepth;
 }
 
-Color GUI::color() { return s.color; }
-void GUI::color(Color c) { s.color = c; }
-int GUI::fontSize() { return s.fontSize; }
-void GUI::fontSize(int px) { s.fontSize = px > 0 ? px : 13; }
+Color GUI::color() {
+    return s.color;
+}
+void GUI::color(Color c) {
+    s.color = c;
+}
+int GUI::fontSize() {
+    return s.fontSize;
+}
+void GUI::fontSize(int px) {
+    s.fontSize = px > 0 ? px : 13;
+}
 
-bool GUI::mouseDown() { return active() && ImGui::IsMouseClicked(0); }
-bool GUI::mouseHeld() { return active() && ImGui::IsMouseDown(0); }
-bool GUI::mouseUp() { return active() && ImGui::IsMouseReleased(0); }
+bool GUI::mouseDown() {
+    return active() && ImGui::IsMouseClicked(0);
+}
+bool GUI::mouseHeld() {
+    return active() && ImGui::IsMouseDown(0);
+}
+bool GUI::mouseUp() {
+    return active() && ImGui::IsMouseReleased(0);
+}
 
 } // namespace engine

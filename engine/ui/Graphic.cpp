@@ -26,9 +26,13 @@ Rect UiDrawContext::DeviceBounds(const RectTransform& rt) const {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Graphic::rectTransform() const {
+    return dynamic_cast<RectTransform*>(transform());
+}
 
-Canvas* Graphic::canvas() const { return gameObject()->GetComponentInParent<Canvas>(); }
+Canvas* Graphic::canvas() const {
+    return gameObject()->GetComponentInParent<Canvas>();
+}
 
 Color Graphic::drawColor(const UiDrawContext& ctx) const {
     Color c = m_color * m_tint;

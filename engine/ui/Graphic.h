@@ -19,7 +19,7 @@ class RenderDevice;
 struct UiDrawContext {
     RenderDevice* device = nullptr;
     const Canvas* canvas = nullptr;
-    float alpha = 1;            ///< product of the canvas groups above
+    float alpha = 1; ///< product of the canvas groups above
     /// Device pixels of a world point of the canvas tree.
     std::function<Vector2(Vector3)> toDevice;
     /// The four world corners of `rt` in device pixels (bottom-left, top-left, top-right, bottom-right).

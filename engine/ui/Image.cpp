@@ -10,7 +10,9 @@
 
 namespace engine {
 
-void Image::fillAmount(float f) { m_fillAmount = Mathf::Clamp01(std::isfinite(f) ? f : 0.f); }
+void Image::fillAmount(float f) {
+    m_fillAmount = Mathf::Clamp01(std::isfinite(f) ? f : 0.f);
+}
 
 void Image::SetNativeSize() {
     if (!m_sprite) return;
@@ -52,7 +54,8 @@ void Image::Draw(UiDrawContext& ctx) {
         dc = {at(dc, u0, v0), at(dc, u0, v1), at(dc, u1, v1), at(dc, u1, v0)};
     }
     const Texture2D* tex = m_sprite ? m_sprite->texture().get() : nullptr;
-    // Texture coordinates of the sprite's region: u0 left, u1 right, v0 bottom, v1 top (texture rows from the top).
+    // Texture coordinates of the sprite's region: u0 left, u1 right, v0 bottom, v1 top (texture rows from the
+    // top).
     float tu0 = 0, tu1 = 1, tv0 = 1, tv1 = 0;
     if (tex && tex->width() > 0 && tex->height() > 0) {
         Rect r = m_sprite->rect();
@@ -78,14 +81,21 @@ void Image::Draw(UiDrawContext& ctx) {
         float f = m_fillAmount;
         if (f <= 0) return;
         if (m_fillMethod == FillMethod::Horizontal) {
-            if (m_fillOrigin == 1) u0 = 1 - f;
-            else u1 = f;
+            if (m_fillOrigin == 1)
+                u0 = 1 - f;
+            else
+                u1 = f;
         } else if (m_fillMethod == FillMethod::Vertical) {
-            if (m_fillOrigin == 1) v0 = 1 - f;
-            else v1 = f;
+            if (m_fillOrigin == 1)
+                v0 = 1 - f;
+            else
+                v1 = f;
         } else if (f < 1) {
-            // Radial: a fan around the centre (Radial360) or a corner / edge midpoint, sampled along the border.
-            float total = m_fillMethod == FillMethod::Radial360 ? 360.f : (m_fillMethod == FillMethod::Radial180 ? 180.f : 90.f);
+            // Radial: a fan around the centre (Radial360) or a corner / edge midpoint, sampled along the
+            // border.
+            float total = m_fillMethod == FillMethod::Radial360
+                              ? 360.f
+                              : (m_fillMethod == FillMethod::Radial180 ? 180.f : 90.f);
             Vector2 centre{0.5f, 0.5f};
             float start = 90.f; // the top
             if (m_fillMethod == FillMethod::Radial90) {
@@ -99,8 +109,9 @@ void Image::Draw(UiDrawContext& ctx) {
             std::vector<RenderVertex> vs{vert(centre.x, centre.y)};
             std::vector<int> idx;
             for (int i = 0; i <= steps; ++i) {
-                float a = (start + (m_fillClockwise ? -1.f : 1.f) * total * f * static_cast<float>(i) / steps) *
-                          Mathf::Deg2Rad;
+                float a =
+                    (start + (m_fillClockwise ? -1.f : 1.f) * total * f * static_cast<float>(i) / steps) *
+                    Mathf::Deg2Rad;
                 Vector2 d{std::cos(a), std::sin(a)};
                 // Where the ray from the centre leaves the unit square.
                 float t = 1e9f;
@@ -111,7 +122,8 @@ void Image::Draw(UiDrawContext& ctx) {
                 vs.push_back(vert(centre.x + d.x * t, centre.y + d.y * t));
                 if (i > 0) idx.insert(idx.end(), {0, i, i + 1});
             }
-            dev.DrawGeometry(tex, vs.data(), static_cast<int>(vs.size()), idx.data(), static_cast<int>(idx.size()));
+            dev.DrawGeometry(tex, vs.data(), static_cast<int>(vs.size()), idx.data(),
+                             static_cast<int>(idx.size()));
             return;
         }
     }

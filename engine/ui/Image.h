@@ -46,8 +46,8 @@ private:
     bool m_preserveAspect = false;
 };
 
-ENGINE_ENUM_NAMES(ImageType, {ImageType::Simple, "Simple"}, {ImageType::Sliced, "Sliced"}, {ImageType::Tiled, "Tiled"},
-                  {ImageType::Filled, "Filled"});
+ENGINE_ENUM_NAMES(ImageType, {ImageType::Simple, "Simple"}, {ImageType::Sliced, "Sliced"},
+                  {ImageType::Tiled, "Tiled"}, {ImageType::Filled, "Filled"});
 ENGINE_ENUM_NAMES(FillMethod, {FillMethod::Horizontal, "Horizontal"}, {FillMethod::Vertical, "Vertical"},
                   {FillMethod::Radial90, "Radial90"}, {FillMethod::Radial180, "Radial180"},
                   {FillMethod::Radial360, "Radial360"});

@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/render/TextLayout.h"
+#include "engine/ui/EventSystem.h"
 
 #include <cctype>
 
@@ -17,12 +17,14 @@ void InputField::contentType(InputContentType c) {
 
 std::string InputField::filter(std::string_view s, std::size_t existing) const {
     std::string out;
-    bool digitsOnly = m_contentType == InputContentType::IntegerNumber || m_contentType == InputContentType::Pin;
+    bool digitsOnly =
+        m_contentType == InputContentType::IntegerNumber || m_contentType == InputContentType::Pin;
     for (char ch : s) {
         if (m_limit > 0 && existing + out.size() >= static_cast<std::size_t>(m_limit)) break;
         auto uc = static_cast<unsigned char>(ch);
         if (digitsOnly) {
-            bool lead = m_contentType == InputContentType::IntegerNumber && ch == '-' && existing + out.size() == 0;
+            bool lead =
+                m_contentType == InputContentType::IntegerNumber && ch == '-' && existing + out.size() == 0;
             if (!std::isdigit(uc) && !lead) continue;
         } else if (m_contentType == InputContentType::DecimalNumber) {
             if (!std::isdigit(uc) && ch != '.' && !(ch == '-' && existing + out.size() == 0)) continue;
@@ -81,9 +83,13 @@ void InputField::AppendText(std::string_view chars) {
     m_onValueChanged.Invoke(m_text);
 }
 
-void InputField::OnPointerClick(PointerEventData&) { ActivateInputField(); }
+void InputField::OnPointerClick(PointerEventData&) {
+    ActivateInputField();
+}
 
-void InputField::OnDeselect(BaseEventData&) { DeactivateInputField(); }
+void InputField::OnDeselect(BaseEventData&) {
+    DeactivateInputField();
+}
 
 void InputField::OnDisable() {
     DeactivateInputField();
@@ -102,7 +108,8 @@ void InputField::Update() {
     if (Input::GetKeyDown(KeyCode::Minus) || Input::GetKeyDown(KeyCode::KeypadMinus)) AppendText("-");
     if (Input::GetKeyDown(KeyCode::Backspace) && !m_text.empty()) {
         std::size_t n = m_text.size() - 1;
-        while (n > 0 && (static_cast<unsigned char>(m_text[n]) & 0xC0) == 0x80) --n;
+        while (n > 0 && (static_cast<unsigned char>(m_text[n]) & 0xC0) == 0x80)
+            --n;
         m_text.erase(n);
         refresh();
         m_onValueChanged.Invoke(m_text);

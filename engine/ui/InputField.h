@@ -13,7 +13,18 @@ namespace engine {
 
 void RegisterUiTypes();
 
-enum class InputContentType { Standard, Autocorrected, IntegerNumber, DecimalNumber, Alphanumeric, Name, EmailAddress, Password, Pin, Custom };
+enum class InputContentType {
+    Standard,
+    Autocorrected,
+    IntegerNumber,
+    DecimalNumber,
+    Alphanumeric,
+    Name,
+    EmailAddress,
+    Password,
+    Pin,
+    Custom
+};
 enum class InputType { Standard, AutoCorrect, Password };
 
 class InputField : public Selectable, public IPointerClickHandler, public IDeselectHandler {
@@ -82,11 +93,12 @@ private:
 };
 
 ENGINE_ENUM_NAMES(InputContentType, {InputContentType::Standard, "Standard"},
-                  {InputContentType::Autocorrected, "Autocorrected"}, {InputContentType::IntegerNumber, "IntegerNumber"},
-                  {InputContentType::DecimalNumber, "DecimalNumber"}, {InputContentType::Alphanumeric, "Alphanumeric"},
-                  {InputContentType::Name, "Name"}, {InputContentType::EmailAddress, "EmailAddress"},
-                  {InputContentType::Password, "Password"}, {InputContentType::Pin, "Pin"},
-                  {InputContentType::Custom, "Custom"});
+                  {InputContentType::Autocorrected, "Autocorrected"},
+                  {InputContentType::IntegerNumber, "IntegerNumber"},
+                  {InputContentType::DecimalNumber, "DecimalNumber"},
+                  {InputContentType::Alphanumeric, "Alphanumeric"}, {InputContentType::Name, "Name"},
+                  {InputContentType::EmailAddress, "EmailAddress"}, {InputContentType::Password, "Password"},
+                  {InputContentType::Pin, "Pin"}, {InputContentType::Custom, "Custom"});
 ENGINE_ENUM_NAMES(InputType, {InputType::Standard, "Standard"}, {InputType::AutoCorrect, "AutoCorrect"},
                   {InputType::Password, "Password"});
 

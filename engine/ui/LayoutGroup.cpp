@@ -23,7 +23,8 @@ void LayoutGroup::SetLayout() {
     bool control[2] = {m_controlWidth, m_controlHeight};
     bool expand[2] = {m_expandWidth, m_expandHeight};
     int a = static_cast<int>(m_alignment);
-    float alignAt[2] = {static_cast<float>(a % 3) / 2.f, static_cast<float>(a / 3) / 2.f}; // x: 0 left; y: 0 top
+    float alignAt[2] = {static_cast<float>(a % 3) / 2.f,
+                        static_cast<float>(a / 3) / 2.f}; // x: 0 left; y: 0 top
 
     // Sizes along both axes.
     std::vector<Vector2> sizes;
@@ -37,7 +38,8 @@ void LayoutGroup::SetLayout() {
     float spacingTotal = m_spacing * static_cast<float>(kids.size() - 1);
     if (control[main] && expand[main]) {
         float each = std::max(0.f, (inner[main] - spacingTotal) / static_cast<float>(kids.size()));
-        for (auto& s : sizes) (main == 0 ? s.x : s.y) = each;
+        for (auto& s : sizes)
+            (main == 0 ? s.x : s.y) = each;
         total = each * static_cast<float>(kids.size());
     }
     for (auto& s : sizes)

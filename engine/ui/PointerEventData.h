@@ -10,9 +10,9 @@ class GameObject;
 
 class PointerEventData {
 public:
-    int pointerId = -1;           ///< -1: the mouse; else the finger id
-    Vector2 position;             ///< pixels, y up
-    Vector2 delta;                ///< since the last frame
+    int pointerId = -1; ///< -1: the mouse; else the finger id
+    Vector2 position;   ///< pixels, y up
+    Vector2 delta;      ///< since the last frame
     Vector2 pressPosition;
     float clickTime = 0;
     int clickCount = 0;

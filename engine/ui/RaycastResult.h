@@ -15,8 +15,8 @@ struct RaycastResult {
     float distance = 0;
     int sortingLayer = 0;
     int sortingOrder = 0;
-    int depth = 0;          ///< drawing order within the canvas (higher is drawn later, on top)
-    bool ui = false;        ///< found on a canvas (rather than a 2D collider)
+    int depth = 0;   ///< drawing order within the canvas (higher is drawn later, on top)
+    bool ui = false; ///< found on a canvas (rather than a 2D collider)
     Vector3 worldPosition;
     Vector2 screenPosition;
     bool isValid() const { return gameObject.alive(); }

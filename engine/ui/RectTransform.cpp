@@ -9,7 +9,8 @@
 namespace engine {
 
 Vector2 RectTransform::clampAnchor(Vector2 v, const char* what) const {
-    Vector2 c{std::clamp(std::isfinite(v.x) ? v.x : 0.f, 0.f, 1.f), std::clamp(std::isfinite(v.y) ? v.y : 0.f, 0.f, 1.f)};
+    Vector2 c{std::clamp(std::isfinite(v.x) ? v.x : 0.f, 0.f, 1.f),
+              std::clamp(std::isfinite(v.y) ? v.y : 0.f, 0.f, 1.f)};
     if (c.x != v.x || c.y != v.y)
         Log::Warning(std::string("RectTransform ") + what + " out of 0..1 on " +
                      (gameObject() ? gameObject()->path() : std::string("?")) + "; clamped");
@@ -37,7 +38,9 @@ void RectTransform::sizeDelta(Vector2 v) {
     UpdateLocalPosition();
 }
 
-RectTransform* RectTransform::parentRect() const { return dynamic_cast<RectTransform*>(parent()); }
+RectTransform* RectTransform::parentRect() const {
+    return dynamic_cast<RectTransform*>(parent());
+}
 
 Rect RectTransform::rect() const {
     Vector2 size = m_sizeDelta;
@@ -48,8 +51,8 @@ Rect RectTransform::rect() const {
     }
     if (size.x < 0 || size.y < 0) {
         Log::WarningOnce("ui-negative-size:" + std::to_string(GetInstanceID()),
-                         "RectTransform of negative size on " + (gameObject() ? gameObject()->path() : std::string("?")) +
-                             "; clamped to 0");
+                         "RectTransform of negative size on " +
+                             (gameObject() ? gameObject()->path() : std::string("?")) + "; clamped to 0");
         size.x = std::max(size.x, 0.f);
         size.y = std::max(size.y, 0.f);
     }
@@ -68,10 +71,12 @@ void RectTransform::UpdateLocalPosition() {
 }
 
 Vector2 RectTransform::offsetMin() const {
-    return {m_anchoredPosition.x - m_sizeDelta.x * m_pivot.x, m_anchoredPosition.y - m_sizeDelta.y * m_pivot.y};
+    return {m_anchoredPosition.x - m_sizeDelta.x * m_pivot.x,
+            m_anchoredPosition.y - m_sizeDelta.y * m_pivot.y};
 }
 Vector2 RectTransform::offsetMax() const {
-    return {m_anchoredPosition.x + m_sizeDelta.x * (1 - m_pivot.x), m_anchoredPosition.y + m_sizeDelta.y * (1 - m_pivot.y)};
+    return {m_anchoredPosition.x + m_sizeDelta.x * (1 - m_pivot.x),
+            m_anchoredPosition.y + m_sizeDelta.y * (1 - m_pivot.y)};
 }
 void RectTransform::offsetMin(Vector2 v) {
     Vector2 d = v - offsetMin();
@@ -89,8 +94,10 @@ void RectTransform::offsetMax(Vector2 v) {
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
     float parentSize = 0;
     if (RectTransform* p = parentRect()) parentSize = axis == 0 ? p->rect().width : p->rect().height;
-    if (axis == 0) m_sizeDelta.x = size - parentSize * (m_anchorMax.x - m_anchorMin.x);
-    else m_sizeDelta.y = size - parentSize * (m_anchorMax.y - m_anchorMin.y);
+    if (axis == 0)
+        m_sizeDelta.x = size - parentSize * (m_anchorMax.x - m_anchorMin.x);
+    else
+        m_sizeDelta.y = size - parentSize * (m_anchorMax.y - m_anchorMin.y);
     UpdateLocalPosition();
 }
 
@@ -104,7 +111,8 @@ void RectTransform::GetLocalCorners(std::array<Vector3, 4>& c) const {
 
 void RectTransform::GetWorldCorners(std::array<Vector3, 4>& c) const {
     GetLocalCorners(c);
-    for (auto& v : c) v = TransformPoint(v);
+    for (auto& v : c)
+        v = TransformPoint(v);
 }
 
 } // namespace engine

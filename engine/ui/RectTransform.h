@@ -31,7 +31,8 @@ public:
     Vector2 offsetMax() const;
     void offsetMax(Vector2 v);
 
-    /// The rectangle in local space (its origin at the pivot). Negative sizes are clamped to 0 with a log line.
+    /// The rectangle in local space (its origin at the pivot). Negative sizes are clamped to 0 with a log
+    /// line.
     Rect rect() const;
     /// Sets the size along one axis (0: x, 1: y) for the current anchors.
     void SetSizeWithCurrentAnchors(int axis, float size);

@@ -27,7 +27,8 @@ bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransfor
     return true;
 }
 
-bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform* rect, Vector2 screen, const Camera* cam) {
+bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform* rect, Vector2 screen,
+                                                        const Camera* cam) {
     Vector2 l;
     if (!ScreenPointToLocalPointInRectangle(rect, screen, cam, l)) return false;
     Rect r = rect->rect();

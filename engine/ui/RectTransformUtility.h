@@ -12,13 +12,14 @@ class RectTransformUtility {
 public:
     /// The point of `rect`'s plane under `screen`, in its local space. `cam` null: a screen-space overlay.
     /// False when no point can be found.
-    static bool ScreenPointToLocalPointInRectangle(const RectTransform* rect, Vector2 screen, const Camera* cam,
-                                                   Vector2& local);
+    static bool ScreenPointToLocalPointInRectangle(const RectTransform* rect, Vector2 screen,
+                                                   const Camera* cam, Vector2& local);
     /// The same in world space.
-    static bool ScreenPointToWorldPointInRectangle(const RectTransform* rect, Vector2 screen, const Camera* cam,
-                                                   Vector3& world);
+    static bool ScreenPointToWorldPointInRectangle(const RectTransform* rect, Vector2 screen,
+                                                   const Camera* cam, Vector3& world);
     /// Whether `screen` falls inside `rect`.
-    static bool RectangleContainsScreenPoint(const RectTransform* rect, Vector2 screen, const Camera* cam = nullptr);
+    static bool RectangleContainsScreenPoint(const RectTransform* rect, Vector2 screen,
+                                             const Camera* cam = nullptr);
     static Vector2 WorldToScreenPoint(const Camera* cam, Vector3 world);
 };
 

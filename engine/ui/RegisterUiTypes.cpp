@@ -80,10 +80,12 @@ void RegisterUiTypes() {
         .Base<Behaviour>()
         .Property("uiScaleMode", &CanvasScaler::uiScaleMode, &CanvasScaler::uiScaleMode)
         .Property("scaleFactor", &CanvasScaler::scaleFactor, &CanvasScaler::scaleFactor)
-        .Property("referenceResolution", &CanvasScaler::referenceResolution, &CanvasScaler::referenceResolution)
+        .Property("referenceResolution", &CanvasScaler::referenceResolution,
+                  &CanvasScaler::referenceResolution)
         .Property("screenMatchMode", &CanvasScaler::screenMatchMode, &CanvasScaler::screenMatchMode)
         .Property("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight, &CanvasScaler::matchWidthOrHeight)
-        .Property("referencePixelsPerUnit", &CanvasScaler::referencePixelsPerUnit, &CanvasScaler::referencePixelsPerUnit);
+        .Property("referencePixelsPerUnit", &CanvasScaler::referencePixelsPerUnit,
+                  &CanvasScaler::referencePixelsPerUnit);
     TypeRegistry::Component<CanvasGroup>("CanvasGroup")
         .Base<Behaviour>()
         .Property("alpha", &CanvasGroup::alpha, &CanvasGroup::alpha)
@@ -122,8 +124,8 @@ void RegisterUiTypes() {
         .Property("effectColor", &Outline::effectColor, &Outline::effectColor)
         .Property("effectDistance", &Outline::effectDistance, &Outline::effectDistance)
         .Property("useGraphicAlpha", &Outline::useGraphicAlpha, &Outline::useGraphicAlpha);
-    TypeRegistry::Component<Mask>("Mask").Base<Behaviour>().Property("showMaskGraphic", &Mask::showMaskGraphic,
-                                                                      &Mask::showMaskGraphic);
+    TypeRegistry::Component<Mask>("Mask").Base<Behaviour>().Property(
+        "showMaskGraphic", &Mask::showMaskGraphic, &Mask::showMaskGraphic);
 
     TypeRegistry::Component<Selectable>("Selectable")
         .Base<Behaviour>()
@@ -190,8 +192,10 @@ void RegisterUiTypes() {
         .Property("childAlignment", &LayoutGroup::childAlignment, &LayoutGroup::childAlignment)
         .Property("childControlWidth", &LayoutGroup::childControlWidth, &LayoutGroup::childControlWidth)
         .Property("childControlHeight", &LayoutGroup::childControlHeight, &LayoutGroup::childControlHeight)
-        .Property("childForceExpandWidth", &LayoutGroup::childForceExpandWidth, &LayoutGroup::childForceExpandWidth)
-        .Property("childForceExpandHeight", &LayoutGroup::childForceExpandHeight, &LayoutGroup::childForceExpandHeight)
+        .Property("childForceExpandWidth", &LayoutGroup::childForceExpandWidth,
+                  &LayoutGroup::childForceExpandWidth)
+        .Property("childForceExpandHeight", &LayoutGroup::childForceExpandHeight,
+                  &LayoutGroup::childForceExpandHeight)
         .Property("reverseArrangement", &LayoutGroup::reverseArrangement, &LayoutGroup::reverseArrangement);
     TypeRegistry::Component<HorizontalLayoutGroup>("HorizontalLayoutGroup").Base<LayoutGroup>();
     TypeRegistry::Component<VerticalLayoutGroup>("VerticalLayoutGroup").Base<LayoutGroup>();
@@ -199,7 +203,8 @@ void RegisterUiTypes() {
     TypeRegistry::Component<EventSystem>("EventSystem")
         .Base<Behaviour>()
         .Property("pixelDragThreshold", &EventSystem::pixelDragThreshold, &EventSystem::pixelDragThreshold)
-        .Property("sendNavigationEvents", &EventSystem::sendNavigationEvents, &EventSystem::sendNavigationEvents);
+        .Property("sendNavigationEvents", &EventSystem::sendNavigationEvents,
+                  &EventSystem::sendNavigationEvents);
     TypeRegistry::Component<StandaloneInputModule>("StandaloneInputModule").Base<Behaviour>();
     TypeRegistry::Component<BaseRaycaster>("BaseRaycaster").Base<Behaviour>();
     TypeRegistry::Component<GraphicRaycaster>("GraphicRaycaster")

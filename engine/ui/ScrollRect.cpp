@@ -96,7 +96,8 @@ void ScrollRect::clampContent() {
 bool ScrollRect::pointerLocal(const PointerEventData& e, Vector2& local) const {
     RectTransform* v = viewRect();
     Canvas* cv = GetComponentInParent<Canvas>();
-    return RectTransformUtility::ScreenPointToLocalPointInRectangle(v, e.position, cv ? cv->eventCamera() : nullptr, local);
+    return RectTransformUtility::ScreenPointToLocalPointInRectangle(v, e.position,
+                                                                    cv ? cv->eventCamera() : nullptr, local);
 }
 
 void ScrollRect::OnBeginDrag(PointerEventData& e) {
@@ -121,7 +122,9 @@ void ScrollRect::OnDrag(PointerEventData& e) {
     clampContent();
 }
 
-void ScrollRect::OnEndDrag(PointerEventData&) { m_dragging = false; }
+void ScrollRect::OnEndDrag(PointerEventData&) {
+    m_dragging = false;
+}
 
 void ScrollRect::OnEnable() {
     m_hListener = Delegate<void(float)>([this](float v) { horizontalNormalizedPosition(v); });

@@ -45,7 +45,9 @@ public:
     void horizontalNormalizedPosition(float v) { setNormalized(0, v); }
     float verticalNormalizedPosition() const;
     void verticalNormalizedPosition(float v) { setNormalized(1, v); }
-    Vector2 normalizedPosition() const { return {horizontalNormalizedPosition(), verticalNormalizedPosition()}; }
+    Vector2 normalizedPosition() const {
+        return {horizontalNormalizedPosition(), verticalNormalizedPosition()};
+    }
     void normalizedPosition(Vector2 v) {
         setNormalized(0, v.x);
         setNormalized(1, v.y);
@@ -87,7 +89,7 @@ private:
     Delegate<void(float)> m_hListener, m_vListener;
 };
 
-ENGINE_ENUM_NAMES(MovementType, {MovementType::Unrestricted, "Unrestricted"}, {MovementType::Elastic, "Elastic"},
-                  {MovementType::Clamped, "Clamped"});
+ENGINE_ENUM_NAMES(MovementType, {MovementType::Unrestricted, "Unrestricted"},
+                  {MovementType::Elastic, "Elastic"}, {MovementType::Clamped, "Clamped"});
 
 } // namespace engine

@@ -38,7 +38,8 @@ void Scrollbar::fromPointer(const PointerEventData& e) {
     if (!rt || !IsInteractable()) return;
     Canvas* c = GetComponentInParent<Canvas>();
     Vector2 local;
-    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(rt, e.position, c ? c->eventCamera() : nullptr, local))
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(rt, e.position,
+                                                                  c ? c->eventCamera() : nullptr, local))
         return;
     Rect r = rt->rect();
     float len = (m_axis ? r.height : r.width) * (1 - m_size);
@@ -51,6 +52,8 @@ void Scrollbar::OnPointerDown(PointerEventData& e) {
     fromPointer(e);
 }
 void Scrollbar::OnBeginDrag(PointerEventData&) {}
-void Scrollbar::OnDrag(PointerEventData& e) { fromPointer(e); }
+void Scrollbar::OnDrag(PointerEventData& e) {
+    fromPointer(e);
+}
 
 } // namespace engine

@@ -52,9 +52,12 @@ void Selectable::applyTransition() {
     Graphic* g = m_targetGraphic.get();
     if (!g || m_transition != SelectableTransition::ColorTint) return;
     Color c = m_colors.normalColor;
-    if (!IsInteractable()) c = m_colors.disabledColor;
-    else if (m_down) c = m_colors.pressedColor;
-    else if (m_inside) c = m_colors.highlightedColor;
+    if (!IsInteractable())
+        c = m_colors.disabledColor;
+    else if (m_down)
+        c = m_colors.pressedColor;
+    else if (m_inside)
+        c = m_colors.highlightedColor;
     g->tint(c * m_colors.colorMultiplier);
 }
 

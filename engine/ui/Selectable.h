@@ -65,7 +65,8 @@ private:
 };
 
 ENGINE_ENUM_NAMES(SelectableTransition, {SelectableTransition::None, "None"},
-                  {SelectableTransition::ColorTint, "ColorTint"}, {SelectableTransition::SpriteSwap, "SpriteSwap"},
+                  {SelectableTransition::ColorTint, "ColorTint"},
+                  {SelectableTransition::SpriteSwap, "SpriteSwap"},
                   {SelectableTransition::Animation, "Animation"});
 
 } // namespace engine

@@ -9,9 +9,13 @@
 
 namespace engine {
 
-float Slider::normalizedValue() const { return m_max == m_min ? 0.f : Mathf::InverseLerp(m_min, m_max, m_value); }
+float Slider::normalizedValue() const {
+    return m_max == m_min ? 0.f : Mathf::InverseLerp(m_min, m_max, m_value);
+}
 
-void Slider::normalizedValue(float n) { value(Mathf::LerpUnclamped(m_min, m_max, Mathf::Clamp01(n))); }
+void Slider::normalizedValue(float n) {
+    value(Mathf::LerpUnclamped(m_min, m_max, Mathf::Clamp01(n)));
+}
 
 void Slider::set(float v, bool notify) {
     float lo = std::min(m_min, m_max), hi = std::max(m_min, m_max);
@@ -29,8 +33,10 @@ void Slider::set(float v, bool notify) {
 
 void Slider::updateVisuals() {
     float n = normalizedValue();
-    bool vertical = m_direction == SliderDirection::BottomToTop || m_direction == SliderDirection::TopToBottom;
-    bool reversed = m_direction == SliderDirection::RightToLeft || m_direction == SliderDirection::TopToBottom;
+    bool vertical =
+        m_direction == SliderDirection::BottomToTop || m_direction == SliderDirection::TopToBottom;
+    bool reversed =
+        m_direction == SliderDirection::RightToLeft || m_direction == SliderDirection::TopToBottom;
     int ax = vertical ? 1 : 0;
     if (RectTransform* f = m_fillRect.get()) {
         Vector2 mn = f->anchorMin(), mx = f->anchorMax();
@@ -64,9 +70,12 @@ void Slider::fromPointer(const PointerEventData& e) {
     Vector2 local;
     if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(rt, e.position, cam, local)) return;
     Rect r = rt->rect();
-    bool vertical = m_direction == SliderDirection::BottomToTop || m_direction == SliderDirection::TopToBottom;
-    bool reversed = m_direction == SliderDirection::RightToLeft || m_direction == SliderDirection::TopToBottom;
-    float n = vertical ? (r.height > 0 ? (local.y - r.y) / r.height : 0) : (r.width > 0 ? (local.x - r.x) / r.width : 0);
+    bool vertical =
+        m_direction == SliderDirection::BottomToTop || m_direction == SliderDirection::TopToBottom;
+    bool reversed =
+        m_direction == SliderDirection::RightToLeft || m_direction == SliderDirection::TopToBottom;
+    float n = vertical ? (r.height > 0 ? (local.y - r.y) / r.height : 0)
+                       : (r.width > 0 ? (local.x - r.x) / r.width : 0);
     normalizedValue(reversed ? 1 - n : n);
 }
 

@@ -16,11 +16,20 @@ class Slider : public Selectable, public IDragHandler, public IBeginDragHandler 
 public:
     friend void RegisterUiTypes();
     float minValue() const { return m_min; }
-    void minValue(float v) { m_min = v; set(m_value, false); }
+    void minValue(float v) {
+        m_min = v;
+        set(m_value, false);
+    }
     float maxValue() const { return m_max; }
-    void maxValue(float v) { m_max = v; set(m_value, false); }
+    void maxValue(float v) {
+        m_max = v;
+        set(m_value, false);
+    }
     bool wholeNumbers() const { return m_whole; }
-    void wholeNumbers(bool v) { m_whole = v; set(m_value, false); }
+    void wholeNumbers(bool v) {
+        m_whole = v;
+        set(m_value, false);
+    }
     float value() const { return m_value; }
     /// Sets the value (clamped, rounded for whole numbers); raises onValueChanged when it changes.
     void value(float v) { set(v, true); }
@@ -28,11 +37,20 @@ public:
     float normalizedValue() const;
     void normalizedValue(float n);
     SliderDirection direction() const { return m_direction; }
-    void direction(SliderDirection d) { m_direction = d; updateVisuals(); }
+    void direction(SliderDirection d) {
+        m_direction = d;
+        updateVisuals();
+    }
     Ref<RectTransform> fillRect() const { return m_fillRect; }
-    void fillRect(Ref<RectTransform> r) { m_fillRect = r; updateVisuals(); }
+    void fillRect(Ref<RectTransform> r) {
+        m_fillRect = r;
+        updateVisuals();
+    }
     Ref<RectTransform> handleRect() const { return m_handleRect; }
-    void handleRect(Ref<RectTransform> r) { m_handleRect = r; updateVisuals(); }
+    void handleRect(Ref<RectTransform> r) {
+        m_handleRect = r;
+        updateVisuals();
+    }
     EventList<float>& onValueChanged() { return m_onValueChanged; }
 
     void OnPointerDown(PointerEventData& e) override;
@@ -55,7 +73,8 @@ private:
 };
 
 ENGINE_ENUM_NAMES(SliderDirection, {SliderDirection::LeftToRight, "LeftToRight"},
-                  {SliderDirection::RightToLeft, "RightToLeft"}, {SliderDirection::BottomToTop, "BottomToTop"},
+                  {SliderDirection::RightToLeft, "RightToLeft"},
+                  {SliderDirection::BottomToTop, "BottomToTop"},
                   {SliderDirection::TopToBottom, "TopToBottom"});
 
 } // namespace engine

@@ -13,14 +13,16 @@ namespace engine {
 
 void Text::fontSize(int s) {
     if (s < 1) {
-        Log::Warning("Text font size " + std::to_string(s) + " on " + gameObject()->path() + "; clamped to 1");
+        Log::Warning("Text font size " + std::to_string(s) + " on " + gameObject()->path() +
+                     "; clamped to 1");
         s = 1;
     }
     m_fontSize = s;
 }
 
 std::string Text::StripRichText(const std::string& s) {
-    static const char* tags[] = {"b", "/b", "i", "/i", "color", "/color", "size", "/size", "material", "/material", "quad"};
+    static const char* tags[] = {"b",    "/b",    "i",        "/i",        "color", "/color",
+                                 "size", "/size", "material", "/material", "quad"};
     std::string out;
     out.reserve(s.size());
     for (std::size_t i = 0; i < s.size(); ++i) {
@@ -31,7 +33,8 @@ std::string Text::StripRichText(const std::string& s) {
                 std::size_t eq = name.find_first_of("= ");
                 if (eq != std::string::npos) name = name.substr(0, eq);
                 bool known = false;
-                for (const char* t : tags) known = known || name == t;
+                for (const char* t : tags)
+                    known = known || name == t;
                 if (known) {
                     i = end;
                     continue;
@@ -43,7 +46,9 @@ std::string Text::StripRichText(const std::string& s) {
     return out;
 }
 
-std::string Text::displayText() const { return m_richText ? StripRichText(m_text) : m_text; }
+std::string Text::displayText() const {
+    return m_richText ? StripRichText(m_text) : m_text;
+}
 
 float Text::pixelsPerUnit() const {
     Canvas* c = canvas();
@@ -70,8 +75,10 @@ int Text::cachedFontSize() const {
     if (!fits(lo)) return lo;
     while (lo < hi) {
         int mid = (lo + hi + 1) / 2;
-        if (fits(mid)) lo = mid;
-        else hi = mid - 1;
+        if (fits(mid))
+            lo = mid;
+        else
+            hi = mid - 1;
     }
     return lo;
 }
@@ -84,7 +91,8 @@ float Text::preferredHeight() const {
     const Font* f = m_font ? m_font.get() : Font::Default().get();
     RectTransform* rt = rectTransform();
     float w = rt && m_hOverflow == HorizontalWrapMode::Wrap ? rt->rect().width : 0;
-    return Graphics::device().MeasureText(displayText(), f, static_cast<float>(m_fontSize), w).y * m_lineSpacing;
+    return Graphics::device().MeasureText(displayText(), f, static_cast<float>(m_fontSize), w).y *
+           m_lineSpacing;
 }
 
 void Text::Draw(UiDrawContext& ctx) {
@@ -113,7 +121,8 @@ void Text::Draw(UiDrawContext& ctx) {
             if (o->useGraphicAlpha()) oc.a *= col.a;
             d.outlineColor = oc;
             Vector2 e = o->effectDistance();
-            d.outlineWidth = std::max(1, static_cast<int>(std::max(std::abs(e.x), std::abs(e.y)) * scale + 0.5f));
+            d.outlineWidth =
+                std::max(1, static_cast<int>(std::max(std::abs(e.x), std::abs(e.y)) * scale + 0.5f));
             break;
         }
     ctx.device->DrawText(d);

@@ -41,7 +41,8 @@ void Toggle::set(bool v, bool notify) {
     if (!v && g && g->isActiveAndEnabled() && !g->allowSwitchOff() && isActiveAndEnabled() && notify) {
         // Another toggle of the group must be on for this one to go off.
         bool other = false;
-        for (Toggle* t : g->toggles()) other = other || (t != this && t->m_isOn);
+        for (Toggle* t : g->toggles())
+            other = other || (t != this && t->m_isOn);
         if (!other) return;
     }
     m_isOn = v;

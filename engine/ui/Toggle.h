@@ -1,6 +1,7 @@
 #pragma once
 // An on/off control. Setting isOn raises onValueChanged at once when the state changes; a click flips it
-// (a toggle of a group that does not allow switching off stays on). The graphic (a check mark) shows the state.
+// (a toggle of a group that does not allow switching off stays on). The graphic (a check mark) shows the
+// state.
 #include "engine/ui/EventList.h"
 #include "engine/ui/Selectable.h"
 

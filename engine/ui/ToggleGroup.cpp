@@ -9,7 +9,9 @@ namespace engine {
 void ToggleGroup::RegisterToggle(Toggle* t) {
     if (t && std::find(m_toggles.begin(), m_toggles.end(), t) == m_toggles.end()) m_toggles.push_back(t);
 }
-void ToggleGroup::UnregisterToggle(Toggle* t) { std::erase(m_toggles, t); }
+void ToggleGroup::UnregisterToggle(Toggle* t) {
+    std::erase(m_toggles, t);
+}
 
 void ToggleGroup::NotifyToggleOn(Toggle* on, bool sendCallback) {
     auto list = m_toggles;
@@ -37,8 +39,10 @@ void ToggleGroup::SetAllTogglesOff(bool sendCallback) {
     m_allowSwitchOff = true;
     auto list = m_toggles;
     for (Toggle* t : list) {
-        if (sendCallback) t->isOn(false);
-        else t->SetIsOnWithoutNotify(false);
+        if (sendCallback)
+            t->isOn(false);
+        else
+            t->SetIsOnWithoutNotify(false);
     }
     m_allowSwitchOff = old;
 }

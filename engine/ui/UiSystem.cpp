@@ -24,13 +24,11 @@ namespace {
 int s_drawn = 0;
 
 // Calls fn on each component of g that is a T (without building a list).
-template <class T, class F>
-void eachOf(GameObject* g, F fn) {
+template <class T, class F> void eachOf(GameObject* g, F fn) {
     for (auto& c : g->components())
         if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending()) fn(t);
 }
-template <class T>
-T* firstEnabled(GameObject* g) {
+template <class T> T* firstEnabled(GameObject* g) {
     for (auto& c : g->components())
         if (auto* t = dynamic_cast<T*>(c.get()); t && t->enabled() && !c->destroyPending()) return t;
     return nullptr;
@@ -43,14 +41,16 @@ void layoutNode(Transform* t, bool isRoot) {
     auto* rt = dynamic_cast<RectTransform*>(t);
     if (rt && !isRoot) rt->UpdateLocalPosition();
     if (LayoutGroup* lg = firstEnabled<LayoutGroup>(g)) lg->SetLayout();
-    for (Transform* c : t->children()) layoutNode(c, false);
+    for (Transform* c : t->children())
+        layoutNode(c, false);
 }
 
 void layoutRoot(Canvas* c) {
     RectTransform* rt = c->rectTransform();
     if (c->renderMode() != RenderMode::WorldSpace) {
         float sw = static_cast<float>(Screen::width()), sh = static_cast<float>(Screen::height());
-        if (CanvasScaler* s = c->GetComponent<CanvasScaler>(); s && s->enabled()) c->scaleFactor(s->ComputeScale(sw, sh));
+        if (CanvasScaler* s = c->GetComponent<CanvasScaler>(); s && s->enabled())
+            c->scaleFactor(s->ComputeScale(sw, sh));
         float k = c->scaleFactor();
         if (rt) {
             Vector2 size{sw / k, sh / k};
@@ -103,7 +103,8 @@ void drawNode(Transform* t, DrawState& st) {
         st.clip = intersect(st.clip, st.ctx.DeviceBounds(*rt));
         st.dev->SetClip(&*st.clip);
     }
-    for (Transform* c : t->children()) drawNode(c, st);
+    for (Transform* c : t->children())
+        drawNode(c, st);
     if (mask && rt) {
         st.clip = savedClip;
         st.dev->SetClip(st.clip ? &*st.clip : nullptr);
@@ -132,7 +133,8 @@ void castNode(Transform* t, CastState& st) {
     GameObject* g = t->gameObject();
     if (!g->activeSelf()) return;
     bool passes = false;
-    eachOf<CanvasGroup>(g, [&](CanvasGroup* cg) { passes = passes || (cg->enabled() && !cg->blocksRaycasts()); });
+    eachOf<CanvasGroup>(
+        g, [&](CanvasGroup* cg) { passes = passes || (cg->enabled() && !cg->blocksRaycasts()); });
     if (passes) return; // the subtree lets raycasts through
     auto* rt = dynamic_cast<RectTransform*>(t);
     Mask* mask = firstEnabled<Mask>(g);
@@ -154,7 +156,8 @@ void castNode(Transform* t, CastState& st) {
         break; // one hit per object
     }
     if (mask && rt && !inside) return; // clipped children cannot be hit
-    for (Transform* c : t->children()) castNode(c, st);
+    for (Transform* c : t->children())
+        castNode(c, st);
 }
 } // namespace
 
@@ -165,7 +168,8 @@ void UiSystem::Install() {
 }
 
 void UiSystem::UpdateLayout() {
-    for (Canvas* c : Canvas::RootCanvasesInOrder()) layoutRoot(c);
+    for (Canvas* c : Canvas::RootCanvasesInOrder())
+        layoutRoot(c);
 }
 
 std::function<Vector2(Vector3)> UiSystem::DeviceMapping(const Canvas& root, RenderDevice& device) {
@@ -173,8 +177,11 @@ std::function<Vector2(Vector3)> UiSystem::DeviceMapping(const Canvas& root, Rend
         RenderView view = RenderView::For(*cam, device);
         return [view](Vector3 w) { return view.ToDevice({w.x, w.y}); };
     }
-    float sx = Screen::width() > 0 ? static_cast<float>(device.width()) / static_cast<float>(Screen::width()) : 1.f;
-    float sy = Screen::height() > 0 ? static_cast<float>(device.height()) / static_cast<float>(Screen::height()) : 1.f;
+    float sx =
+        Screen::width() > 0 ? static_cast<float>(device.width()) / static_cast<float>(Screen::width()) : 1.f;
+    float sy = Screen::height() > 0
+                   ? static_cast<float>(device.height()) / static_cast<float>(Screen::height())
+                   : 1.f;
     float h = static_cast<float>(device.height());
     return [sx, sy, h](Vector3 w) { return Vector2{w.x * sx, h - w.y * sy}; };
 }
@@ -204,6 +211,8 @@ void UiSystem::RaycastCanvas(Canvas* root, Vector2 screen, int rank, BaseRaycast
     results.insert(results.end(), st.hits.begin(), st.hits.end());
 }
 
-int UiSystem::drawnLastFrame() { return s_drawn; }
+int UiSystem::drawnLastFrame() {
+    return s_drawn;
+}
 
 } // namespace engine

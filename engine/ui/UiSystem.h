@@ -1,6 +1,7 @@
 #pragma once
 // The canvases' per-frame work:
-//  - FrameStage::BeforeRender: layout (scalers, screen-space canvas rectangles, anchors, layout groups), top down;
+//  - FrameStage::BeforeRender: layout (scalers, screen-space canvas rectangles, anchors, layout groups), top
+//  down;
 //  - FrameStage::Render (after the world): each root canvas, by sorting order, draws its tree depth first in
 //    sibling order, with canvas-group alpha and mask clipping.
 // Graphic raycasts walk the same tree in the same order.

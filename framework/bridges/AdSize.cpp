@@ -12,7 +12,8 @@ std::size_t AdSize::GetHashCode() const {
 }
 
 engine::Vector2 AdSize::ConvertToPixels() const {
-    return {Utility::NativeUtils::ConvertDpToPixel(static_cast<float>(w)), Utility::NativeUtils::ConvertDpToPixel(static_cast<float>(h))};
+    return {Utility::NativeUtils::ConvertDpToPixel(static_cast<float>(w)),
+            Utility::NativeUtils::ConvertDpToPixel(static_cast<float>(h))};
 }
 
 engine::Vector2 AdSize::ConvertToPixels(AdSize size) {

@@ -20,11 +20,16 @@ constexpr AdTypeFlags operator&(AdTypeFlags a, AdTypeFlags b) {
 /// The flag of one ad type (None for AdType::None).
 constexpr AdTypeFlags FlagOf(AdType type) {
     switch (type) {
-    case AdType::Small: return AdTypeFlags::Small;
-    case AdType::Interstitial: return AdTypeFlags::Interstitial;
-    case AdType::Rewarded: return AdTypeFlags::Rewarded;
-    case AdType::Native: return AdTypeFlags::Native;
-    default: return AdTypeFlags::None;
+    case AdType::Small:
+        return AdTypeFlags::Small;
+    case AdType::Interstitial:
+        return AdTypeFlags::Interstitial;
+    case AdType::Rewarded:
+        return AdTypeFlags::Rewarded;
+    case AdType::Native:
+        return AdTypeFlags::Native;
+    default:
+        return AdTypeFlags::None;
     }
 }
 constexpr bool HasFlag(AdTypeFlags set, AdTypeFlags flag) {

@@ -49,8 +49,7 @@ const bool s_reset = engine::StaticReset::Register([] {
 });
 
 // A plain event: raised only when someone listens; a throwing handler ends the raise and is logged.
-template <class... A>
-void RaisePlain(engine::Event<A...>& ev, A... args) {
+template <class... A> void RaisePlain(engine::Event<A...>& ev, A... args) {
     if (ev.empty()) return;
     try {
         ev.Raise(args...);
@@ -77,7 +76,8 @@ bool ShowFullScreen(AdType type, bool& shownFlag, engine::Event<>& shownEvent, c
 void AdsInterop::EnsureInit() {
     if (s.initialised) return;
     s.initialised = true;
-    s.enabledAds = static_cast<AdTypeFlags>(engine::PlayerPrefs::GetInt(kTypesKey, static_cast<int>(AdTypeFlags::Everything)));
+    s.enabledAds = static_cast<AdTypeFlags>(
+        engine::PlayerPrefs::GetInt(kTypesKey, static_cast<int>(AdTypeFlags::Everything)));
     if (s.enabledAds == AdTypeFlags::Everything && engine::PlayerPrefs::GetInt(kOldKey, 0) != 0) {
         s.enabledAds = AdTypeFlags::Rewarded;
         engine::PlayerPrefs::SetInt(kTypesKey, static_cast<int>(s.enabledAds));
@@ -100,8 +100,12 @@ bool AdsInterop::IsMutedAdSounds() {
     EnsureInit();
     return s.isAdMuted;
 }
-bool AdsInterop::interstitial_shown() { return s.interstitialShown; }
-bool AdsInterop::rewarded_shown() { return s.rewardedShown; }
+bool AdsInterop::interstitial_shown() {
+    return s.interstitialShown;
+}
+bool AdsInterop::rewarded_shown() {
+    return s.rewardedShown;
+}
 
 void AdsInterop::EnableAdTypes(AdTypeFlags types) {
     EnsureInit();
@@ -137,10 +141,14 @@ void AdsInterop::SetMutedAdSounds(bool muted) {
 
 bool AdsInterop::ShowAd(AdType type, const std::string& network) {
     switch (type) {
-    case AdType::Small: return ShowBannerAd(network);
-    case AdType::Interstitial: return ShowInterstitialAd(network);
-    case AdType::Rewarded: return ShowRewarded(network);
-    default: return false;
+    case AdType::Small:
+        return ShowBannerAd(network);
+    case AdType::Interstitial:
+        return ShowInterstitialAd(network);
+    case AdType::Rewarded:
+        return ShowRewarded(network);
+    default:
+        return false;
     }
 }
 
@@ -178,7 +186,9 @@ void AdsInterop::InterstitialClosed() {
     s.interstitialShown = false;
 }
 
-void AdsInterop::RewardedCompleted() { RaisePlain(OnRewardedCompleted); }
+void AdsInterop::RewardedCompleted() {
+    RaisePlain(OnRewardedCompleted);
+}
 
 void AdsInterop::RewardedClosed() {
     if (OnRewardedClosed) OnRewardedClosed.Invoke();

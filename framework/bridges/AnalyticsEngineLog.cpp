@@ -22,7 +22,8 @@ engine::services::AnalyticsValue FieldOf(const AnalyticsManager::Value& v) {
 void Send(const std::string& name, const AnalyticsManager::Fields& fields) {
     std::vector<engine::services::AnalyticsParameter> table;
     table.reserve(fields.size());
-    for (const auto& [key, value] : fields) table.push_back({key, FieldOf(value)});
+    for (const auto& [key, value] : fields)
+        table.push_back({key, FieldOf(value)});
     engine::services::EngineAnalytics::CustomEvent(name, std::move(table));
 }
 } // namespace
@@ -46,7 +47,8 @@ void AnalyticsEngineLog::Log(const std::string& _event, const AnalyticsManager::
             const AnalyticsManager::Value* message = nullptr;
             for (const auto& [key, value] : *fields)
                 if (key == "message") message = &value;
-            if (!message) throw std::out_of_range("The given key 'message' was not present in the dictionary.");
+            if (!message)
+                throw std::out_of_range("The given key 'message' was not present in the dictionary.");
             Send(_event, AnalyticsManager::Fields{{"screen", *message}});
             return;
         }

@@ -17,8 +17,9 @@ enum class AnalyticsEvents {
 };
 
 ENGINE_ENUM_NAMES(AnalyticsEvents, {AnalyticsEvents::StartApplication, "StartApplication"},
-                  {AnalyticsEvents::CloseApplication, "CloseApplication"}, {AnalyticsEvents::LogScreen, "LogScreen"},
-                  {AnalyticsEvents::Promo, "Promo"}, {AnalyticsEvents::VersionApplication, "VersionApplication"},
+                  {AnalyticsEvents::CloseApplication, "CloseApplication"},
+                  {AnalyticsEvents::LogScreen, "LogScreen"}, {AnalyticsEvents::Promo, "Promo"},
+                  {AnalyticsEvents::VersionApplication, "VersionApplication"},
                   {AnalyticsEvents::Custom, "Custom"}, {AnalyticsEvents::LevelComplete, "LevelComplete"},
                   {AnalyticsEvents::DownloadFromServer, "DownloadFromServer"},
                   {AnalyticsEvents::Notification, "Notification"});

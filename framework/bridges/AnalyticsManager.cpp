@@ -31,14 +31,15 @@ void OnActiveSceneChanged(engine::Scene, engine::Scene next) {
     AnalyticsManager::Log("LogScreen", &f);
 }
 
-template <class T>
-std::string Shortest(T x) {
+template <class T> std::string Shortest(T x) {
     char buf[64];
     auto r = std::to_chars(buf, buf + sizeof buf, x);
     return std::string(buf, r.ptr);
 }
 
-void ReportStart() { AnalyticsManager::Log("StartApplication", nullptr); }
+void ReportStart() {
+    AnalyticsManager::Log("StartApplication", nullptr);
+}
 } // namespace
 
 void AnalyticsManager::EnsureInit() {
@@ -86,7 +87,9 @@ void AnalyticsManager::AddOnLogEvent(EventHandler handler) {
     s_onLogEvent += std::move(handler);
 }
 
-void AnalyticsManager::RemoveOnLogEvent(const EventHandler& handler) { s_onLogEvent -= handler; }
+void AnalyticsManager::RemoveOnLogEvent(const EventHandler& handler) {
+    s_onLogEvent -= handler;
+}
 
 std::string AnalyticsManager::ConvertFieldsToString(const Fields* fields) {
     if (!fields) return {};

@@ -31,12 +31,10 @@ public:
     /// A non-empty value travels as the one field "message"; an empty one sends no fields.
     static void Log(const std::string& event_name, const std::string& value);
     static void Log(const std::string& event_name, const std::string& field_name, Value value);
-    template <engine::NamedEnum E>
-    static void Log(E event_name, const std::string& value) {
+    template <engine::NamedEnum E> static void Log(E event_name, const std::string& value) {
         Log(std::string(engine::EnumName(event_name)), value);
     }
-    template <engine::NamedEnum E>
-    static void Log(E event_name, const std::string& field_name, Value value) {
+    template <engine::NamedEnum E> static void Log(E event_name, const std::string& field_name, Value value) {
         Log(std::string(engine::EnumName(event_name)), field_name, std::move(value));
     }
 

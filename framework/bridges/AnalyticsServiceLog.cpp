@@ -67,7 +67,8 @@ void AnalyticsServiceLog::Log(const std::string& _event, const AnalyticsManager:
         }
         std::vector<engine::services::AnalyticsParameter> params;
         params.reserve(fields->size());
-        for (const auto& [key, value] : *fields) params.push_back({key, ParameterOf(value)});
+        for (const auto& [key, value] : *fields)
+            params.push_back({key, ParameterOf(value)});
         Analytics::LogEvent(name, std::move(params));
     } catch (const std::exception& e) {
         Utils::LogException(e, kPrefix);

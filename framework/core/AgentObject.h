@@ -20,8 +20,7 @@ std::string AgentTypeName(const std::type_info& t);
 void DestroyServiceObject(engine::Object* obj, float delay);
 } // namespace detail
 
-template <class T>
-class AgentObject : public engine::Behaviour {
+template <class T> class AgentObject : public engine::Behaviour {
 public:
     /// The live instance, or null.
     static T* agent() { return s_agent; }
@@ -32,7 +31,9 @@ public:
     }
     /// True when the agent exists; otherwise instantiates the template under the container (false and a
     /// warning when the template is missing).
-    static bool CheckAgent(const std::string& template_path) { return checkTemplate(template_path, false, false); }
+    static bool CheckAgent(const std::string& template_path) {
+        return checkTemplate(template_path, false, false);
+    }
     /// The same, instantiated on the service canvas.
     static bool CheckUIAgent(const std::string& template_path, bool add_beginning) {
         return checkTemplate(template_path, true, add_beginning);
@@ -59,11 +60,14 @@ private:
         if (s_agent) return true;
         auto tmpl = engine::Resources::TryLoad<engine::GameObject>(path);
         if (!tmpl) {
-            engine::Log::Warning("Agent " + detail::AgentTypeName(typeid(T)) + ": template not found at " + path);
+            engine::Log::Warning("Agent " + detail::AgentTypeName(typeid(T)) + ": template not found at " +
+                                 path);
             return false;
         }
-        if (ui) ServiceContainer::InstantiateUI(tmpl.get(), add_beginning);
-        else ServiceContainer::Instantiate(tmpl.get());
+        if (ui)
+            ServiceContainer::InstantiateUI(tmpl.get(), add_beginning);
+        else
+            ServiceContainer::Instantiate(tmpl.get());
         return true;
     }
 

@@ -20,17 +20,23 @@ void ApplicationEventAgent::AddOnPause(SafeEvent<void(bool)>::Handler h) {
     CheckAgent();
     applicationPause += std::move(h);
 }
-void ApplicationEventAgent::RemoveOnPause(const SafeEvent<void(bool)>::Handler& h) { applicationPause -= h; }
+void ApplicationEventAgent::RemoveOnPause(const SafeEvent<void(bool)>::Handler& h) {
+    applicationPause -= h;
+}
 void ApplicationEventAgent::AddOnFocus(SafeEvent<void(bool)>::Handler h) {
     CheckAgent();
     applicationFocus += std::move(h);
 }
-void ApplicationEventAgent::RemoveOnFocus(const SafeEvent<void(bool)>::Handler& h) { applicationFocus -= h; }
+void ApplicationEventAgent::RemoveOnFocus(const SafeEvent<void(bool)>::Handler& h) {
+    applicationFocus -= h;
+}
 void ApplicationEventAgent::AddOnQuit(SafeEvent<void()>::Handler h) {
     CheckAgent();
     applicationQuit += std::move(h);
 }
-void ApplicationEventAgent::RemoveOnQuit(const SafeEvent<void()>::Handler& h) { applicationQuit -= h; }
+void ApplicationEventAgent::RemoveOnQuit(const SafeEvent<void()>::Handler& h) {
+    applicationQuit -= h;
+}
 
 void ApplicationEventAgent::OnApplicationPause(bool paused) {
     if (applicationPause) applicationPause.Invoke(paused);

@@ -17,8 +17,8 @@ public:
     /// "FX", "VOICE", "MUSIC" for 0, 1, 2; otherwise "Id " and the index.
     static std::string GetDefaultNameGroup(int index);
 
-    bool isMusicLike = false;  ///< kept playing while other groups stop; set with the music volume
-    bool isSoloGroup = false;  ///< a new sound stops the group's other sounds
+    bool isMusicLike = false; ///< kept playing while other groups stop; set with the music volume
+    bool isSoloGroup = false; ///< a new sound stops the group's other sounds
     float volume_multiplier = 1;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
-// The start-up switch: every start-up hook begins with AwakeStatic::Done, which throws the skip signal when the
-// project's settings switch the hooks off.
+// The start-up switch: every start-up hook begins with AwakeStatic::Done, which throws the skip signal when
+// the project's settings switch the hooks off.
 #include <exception>
 #include <typeinfo>
 

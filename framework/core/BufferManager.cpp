@@ -20,9 +20,13 @@ void BufferManager::RemoveVar(const std::string& key) {
     if (s_table->empty()) s_table.reset();
 }
 
-bool BufferManager::HasTable() { return s_table != nullptr; }
+bool BufferManager::HasTable() {
+    return s_table != nullptr;
+}
 
-void BufferManager::Clear() { s_table.reset(); }
+void BufferManager::Clear() {
+    s_table.reset();
+}
 
 } // namespace KWB
 

@@ -1,6 +1,6 @@
 #pragma once
-// Named values kept across scene changes. GetVar<T> answers a stored value only when it is of type T: exactly T
-// for values; for pointers and shared pointers to classes, the class or one derived from it.
+// Named values kept across scene changes. GetVar<T> answers a stored value only when it is of type T: exactly
+// T for values; for pointers and shared pointers to classes, the class or one derived from it.
 #include <any>
 #include <functional>
 #include <memory>
@@ -21,8 +21,7 @@ public:
         std::function<std::shared_ptr<void>()> owner;
     };
 
-    template <class V>
-    static void SetVar(const std::string& key, V value) {
+    template <class V> static void SetVar(const std::string& key, V value) {
         Entry e;
         using D = std::decay_t<V>;
         if constexpr (std::is_same_v<D, const char*> || std::is_same_v<D, char*>) {
@@ -41,8 +40,7 @@ public:
         table()[key] = std::move(e);
     }
 
-    template <class T>
-    static T GetVar(const std::string& key, T defVar) {
+    template <class T> static T GetVar(const std::string& key, T defVar) {
         const Entry* found = Find(key);
         if (!found) return defVar;
         const Entry& e = *found;
@@ -62,23 +60,17 @@ public:
         }
         return defVar;
     }
-    template <class T>
-    static T GetVar(const std::string& key) {
-        return GetVar<T>(key, T{});
-    }
+    template <class T> static T GetVar(const std::string& key) { return GetVar<T>(key, T{}); }
     /// Removes the key; the table is dropped when it becomes empty.
     static void RemoveVar(const std::string& key);
     static bool HasTable();
     static void Clear();
 
 private:
-    template <class T>
-    struct IsShared : std::false_type {};
-    template <class T>
-    struct IsShared<std::shared_ptr<T>> : std::true_type {};
+    template <class T> struct IsShared : std::false_type {};
+    template <class T> struct IsShared<std::shared_ptr<T>> : std::true_type {};
 
-    template <class U>
-    static U* Caught(const Entry& e) {
+    template <class U> static U* Caught(const Entry& e) {
         try {
             e.thrower();
         } catch (U* p) {

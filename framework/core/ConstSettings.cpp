@@ -12,7 +12,9 @@
 namespace KWB {
 
 namespace {
-std::string Esc(std::string_view v) { return engine::net::WebRequest::EscapeURL(v); }
+std::string Esc(std::string_view v) {
+    return engine::net::WebRequest::EscapeURL(v);
+}
 
 bool PlainName(std::string_view s) {
     if (s.empty() || s == "." || s == "..") return false;
@@ -34,7 +36,9 @@ std::string ConstSettings::GetApplicationAlias(engine::RuntimePlatform platform)
     return id;
 }
 
-std::string ConstSettings::GetApplicationAlias() { return GetApplicationAlias(engine::Application::platform()); }
+std::string ConstSettings::GetApplicationAlias() {
+    return GetApplicationAlias(engine::Application::platform());
+}
 
 std::string ConstSettings::GetMarketURL(std::string_view app_alias) {
     if (app_alias.size() < 2) {
@@ -68,12 +72,14 @@ std::string ConstSettings::GetUTMLink(std::string_view app_alias, std::string_vi
         if (!utm_campaign.empty()) out += "&utm_campaign=" + Esc(utm_campaign);
         return out + "&efr=1";
     }
-    default: return market;
+    default:
+        return market;
     }
 }
 
 std::string ConstSettings::GetApplicationMarketURL() {
-    return GetUTMLink(GetApplicationAlias(), "OpenSelf", "kwb_referral", {}, engine::Application::identifier());
+    return GetUTMLink(GetApplicationAlias(), "OpenSelf", "kwb_referral", {},
+                      engine::Application::identifier());
 }
 
 std::uint32_t ConstSettings::GetVersionNumber(std::string_view version_str) {
@@ -89,13 +95,16 @@ std::uint32_t ConstSettings::GetVersionNumber(std::string_view version_str) {
     return any ? static_cast<std::uint32_t>(n) : 1;
 }
 
-std::uint32_t ConstSettings::GetVersionNumber() { return GetVersionNumber(engine::Application::version()); }
+std::uint32_t ConstSettings::GetVersionNumber() {
+    return GetVersionNumber(engine::Application::version());
+}
 
 std::string ConstSettings::GetStorageIconPath(std::string_view alias) {
     if (alias.empty()) return {};
     std::string_view name = alias.substr(0, alias.find('/'));
     if (!PlainName(name)) {
-        engine::Log::WarningOnce("KWBPromo-alias", "ConstSettings: icon of an app alias that is not a plain name is not cached");
+        engine::Log::WarningOnce(
+            "KWBPromo-alias", "ConstSettings: icon of an app alias that is not a plain name is not cached");
         return {};
     }
     namespace fs = std::filesystem;

@@ -22,11 +22,13 @@ public:
     /// The store page of an app: empty (and an error) for an alias shorter than 2 characters.
     static std::string GetMarketURL(std::string_view app_alias);
     /// The store link with campaign tags (each given value escaped).
-    static std::string GetUTMLink(std::string_view app_alias, std::string_view utm_source, std::string_view utm_medium,
-                                  std::string_view utm_campaign, std::string_view bundleName);
+    static std::string GetUTMLink(std::string_view app_alias, std::string_view utm_source,
+                                  std::string_view utm_medium, std::string_view utm_campaign,
+                                  std::string_view bundleName);
     /// The link to this application's own store page.
     static std::string GetApplicationMarketURL();
-    /// All decimal digits of the text as one number ("1.2.3" gives 123); 1 when empty, digitless or too large.
+    /// All decimal digits of the text as one number ("1.2.3" gives 123); 1 when empty, digitless or too
+    /// large.
     static std::uint32_t GetVersionNumber(std::string_view version_str);
     static std::uint32_t GetVersionNumber();
     /// The icon cache file of an app alias under the persistent data folder's "KWBPromo"; empty (no caching)

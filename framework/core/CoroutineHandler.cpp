@@ -58,18 +58,25 @@ bool CoroutineHandler::Wait::MoveNext() {
 }
 
 void CoroutineHandler::Wait::Reset() {
-    if (instruction.kind == engine::Yield::Kind::Enumerator && instruction.enumerator) instruction.enumerator->Reset();
+    if (instruction.kind == engine::Yield::Kind::Enumerator && instruction.enumerator)
+        instruction.enumerator->Reset();
     callAction = false;
 }
 
 CoroutineHandler::WaitRealtime::WaitRealtime(float time)
     : delay(time), waitTime(engine::Time::unscaledTime() + time) {}
 
-bool CoroutineHandler::WaitRealtime::MoveNext() { return engine::Time::unscaledTime() < waitTime; }
+bool CoroutineHandler::WaitRealtime::MoveNext() {
+    return engine::Time::unscaledTime() < waitTime;
+}
 
-void CoroutineHandler::WaitRealtime::Reset() { waitTime = engine::Time::unscaledTime() + delay; }
+void CoroutineHandler::WaitRealtime::Reset() {
+    waitTime = engine::Time::unscaledTime() + delay;
+}
 
-CoroutineHandler::ForThisScene* CoroutineHandler::sceneHost() { return s_sceneHost.get(); }
+CoroutineHandler::ForThisScene* CoroutineHandler::sceneHost() {
+    return s_sceneHost.get();
+}
 
 engine::Behaviour* CoroutineHandler::HostFor(bool bindOnScene) {
     if (bindOnScene) {
@@ -87,7 +94,9 @@ engine::Coroutine CoroutineHandler::Start(std::shared_ptr<engine::IEnumerator> r
     if (!routine) return {};
     engine::Behaviour* host = HostFor(bindOnScene);
     if (!host) return {};
-    std::erase_if(s_started, [](const auto& p) { return p.first.expired() || !engine::RoutineScheduler::IsRunning(p.second.id()); });
+    std::erase_if(s_started, [](const auto& p) {
+        return p.first.expired() || !engine::RoutineScheduler::IsRunning(p.second.id());
+    });
     engine::Coroutine c = host->StartCoroutine(routine);
     if (c) s_started.emplace_back(routine, c);
     return c;
@@ -98,7 +107,8 @@ engine::Coroutine CoroutineHandler::Start(engine::Routine routine, bool bindOnSc
     return host ? host->StartCoroutine(std::move(routine)) : engine::Coroutine{};
 }
 
-engine::Coroutine CoroutineHandler::Start(engine::Yield instruction, Action callback, bool bindOnScene, bool repeating) {
+engine::Coroutine CoroutineHandler::Start(engine::Yield instruction, Action callback, bool bindOnScene,
+                                          bool repeating) {
     return Start(std::make_shared<Wait>(std::move(instruction), std::move(callback), repeating), bindOnScene);
 }
 
@@ -118,8 +128,8 @@ void CoroutineHandler::StopAllOnScene() {
     if (s_sceneHost.alive()) s_sceneHost->StopAllCoroutines();
 }
 
-std::shared_ptr<CoroutineHandler::Wait> CoroutineHandler::InstructionCallback(engine::Yield instruction, Action callback,
-                                                                              bool repeating) {
+std::shared_ptr<CoroutineHandler::Wait>
+CoroutineHandler::InstructionCallback(engine::Yield instruction, Action callback, bool repeating) {
     return std::make_shared<Wait>(std::move(instruction), std::move(callback), repeating);
 }
 

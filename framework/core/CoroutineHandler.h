@@ -21,8 +21,8 @@ public:
         void OnDestroy() override;
     };
 
-    /// Waits for `instruction`, then runs `callback` (guarded); when repeating, waits and runs again, resetting
-    /// an enumerator instruction before each further wait.
+    /// Waits for `instruction`, then runs `callback` (guarded); when repeating, waits and runs again,
+    /// resetting an enumerator instruction before each further wait.
     class Wait : public engine::IEnumerator {
     public:
         Wait(engine::Yield instruction, Action callback, bool repeating);
@@ -54,15 +54,19 @@ public:
     static engine::Coroutine Start(std::shared_ptr<engine::IEnumerator> routine, bool bindOnScene = false);
     static engine::Coroutine Start(engine::Routine routine, bool bindOnScene = false);
     /// Starts a new Wait(instruction, callback, repeating).
-    static engine::Coroutine Start(engine::Yield instruction, Action callback, bool bindOnScene, bool repeating);
-    static engine::Coroutine StartOnScene(std::shared_ptr<engine::IEnumerator> routine) { return Start(std::move(routine), true); }
+    static engine::Coroutine Start(engine::Yield instruction, Action callback, bool bindOnScene,
+                                   bool repeating);
+    static engine::Coroutine StartOnScene(std::shared_ptr<engine::IEnumerator> routine) {
+        return Start(std::move(routine), true);
+    }
     /// Stops the routine on both hosts; an empty handle does nothing.
     static void Stop(engine::Coroutine routine);
     static void Stop(const std::shared_ptr<engine::IEnumerator>& routine);
     /// Stops every routine of the scene host.
     static void StopAllOnScene();
     /// A new, unstarted Wait.
-    static std::shared_ptr<Wait> InstructionCallback(engine::Yield instruction, Action callback, bool repeating);
+    static std::shared_ptr<Wait> InstructionCallback(engine::Yield instruction, Action callback,
+                                                     bool repeating);
 
     /// The scene host, or null.
     static ForThisScene* sceneHost();

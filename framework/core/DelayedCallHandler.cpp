@@ -14,8 +14,8 @@ engine::Coroutine DelayedCallHandler::Invoke(const void* any, Action callback, f
         NextFrameCall::Add(std::move(callback));
         return {};
     }
-    return CoroutineHandler::Start(std::make_shared<CoroutineHandler::Wait>(time, std::move(callback), false, realtime),
-                                   !undestroyable);
+    return CoroutineHandler::Start(
+        std::make_shared<CoroutineHandler::Wait>(time, std::move(callback), false, realtime), !undestroyable);
 }
 
 engine::Coroutine DelayedCallHandler::InvokeRepeating(const void* any, Action callback, float repeat_rate,
@@ -24,7 +24,8 @@ engine::Coroutine DelayedCallHandler::InvokeRepeating(const void* any, Action ca
     if (!callback) throw ArgumentNullException("callback");
     if (repeat_rate <= 0) throw ArgumentException("cannot be zero", "repeat_rate");
     return CoroutineHandler::Start(
-        std::make_shared<CoroutineHandler::Wait>(repeat_rate, std::move(callback), true, realtime), !undestroyable);
+        std::make_shared<CoroutineHandler::Wait>(repeat_rate, std::move(callback), true, realtime),
+        !undestroyable);
 }
 
 engine::Coroutine DelayedCallHandler::DelayedCall(Action callback, float t, bool undestroyable) {

@@ -13,8 +13,8 @@ public:
     /// (answering an empty handle). @warning Throws ArgumentNullException for an empty callback.
     static engine::Coroutine Invoke(const void* any, Action callback, float time, bool realtime = false,
                                     bool undestroyable = false);
-    /// Calls back once per interval, the first after one interval. @warning Throws ArgumentNullException for an
-    /// empty callback and ArgumentException ("cannot be zero") for a rate of zero or less.
+    /// Calls back once per interval, the first after one interval. @warning Throws ArgumentNullException for
+    /// an empty callback and ArgumentException ("cannot be zero") for a rate of zero or less.
     static engine::Coroutine InvokeRepeating(const void* any, Action callback, float repeat_rate,
                                              bool realtime = false, bool undestroyable = false);
     /// Calls back after `t` seconds of real time; no checks and no next-frame shortcut.

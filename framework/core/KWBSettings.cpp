@@ -18,15 +18,20 @@ const bool s_reset = engine::StaticReset::Register([] {
 
 const KWBSettingsData& KWBSettings::settings() {
     if (!s_settings) {
-        std::shared_ptr<const KWBSettingsData> loadedData = engine::Resources::TryLoad<KWBSettingsData>("ProjectSettings");
+        std::shared_ptr<const KWBSettingsData> loadedData =
+            engine::Resources::TryLoad<KWBSettingsData>("ProjectSettings");
         s_settings = loadedData ? loadedData : std::make_shared<const KWBSettingsData>();
         AwakeStatic::enabled = s_settings->static_awake_initialization;
     }
     return *s_settings;
 }
 
-bool KWBSettings::loaded() { return s_settings != nullptr; }
+bool KWBSettings::loaded() {
+    return s_settings != nullptr;
+}
 
-bool KWBSettings::AllowedAssetBundles() { return settings().asset_bundle_storage_enabled; }
+bool KWBSettings::AllowedAssetBundles() {
+    return settings().asset_bundle_storage_enabled;
+}
 
 } // namespace KWB

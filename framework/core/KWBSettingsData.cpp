@@ -7,9 +7,12 @@ namespace KWB {
 
 std::string KWBSettingsData::analytics_id() const {
     switch (engine::Application::platform()) {
-    case engine::RuntimePlatform::IPhonePlayer: return ios_analytics_id;
-    case engine::RuntimePlatform::Android: return android_analytics_id;
-    default: return {};
+    case engine::RuntimePlatform::IPhonePlayer:
+        return ios_analytics_id;
+    case engine::RuntimePlatform::Android:
+        return android_analytics_id;
+    default:
+        return {};
     }
 }
 

@@ -22,8 +22,10 @@ float NativeUtils::ConvertDpToPixel(float dp) {
 std::vector<int> NativeUtils::FilterInstalledAppsIndexes(const std::vector<std::string>& bundlesList) {
     if (engine::Application::platform() != engine::RuntimePlatform::Android) return {};
     std::string joined;
-    for (const std::string& b : bundlesList) joined += b + "\n";
-    auto answer = JavaBridge::RequireClass(kPluginClass)->CallStatic<std::vector<std::int32_t>>("filterInstalledApps", joined);
+    for (const std::string& b : bundlesList)
+        joined += b + "\n";
+    auto answer = JavaBridge::RequireClass(kPluginClass)
+                      ->CallStatic<std::vector<std::int32_t>>("filterInstalledApps", joined);
     std::vector<int> out;
     const int n = static_cast<int>(bundlesList.size());
     // Indexes outside the list cannot name an installed application of it.
@@ -36,7 +38,8 @@ std::vector<int> NativeUtils::FilterInstalledAppsIndexes(const std::vector<std::
 float NativeUtils::GetSystemVersion() {
     switch (engine::Application::platform()) {
     case engine::RuntimePlatform::Android:
-        return static_cast<float>(JavaBridge::RequireClass("android.os.Build$VERSION")->GetStatic<int>("SDK_INT"));
+        return static_cast<float>(
+            JavaBridge::RequireClass("android.os.Build$VERSION")->GetStatic<int>("SDK_INT"));
     case engine::RuntimePlatform::IPhonePlayer: {
         try {
             // The version text is the second word of the system text ("iOS 16.4.1").
@@ -56,7 +59,8 @@ float NativeUtils::GetSystemVersion() {
             return -1;
         }
     }
-    default: return -1;
+    default:
+        return -1;
     }
 }
 

@@ -12,7 +12,8 @@ public:
 
     /// Pixels for density-independent pixels (elsewhere dp * dpi / 160).
     static float ConvertDpToPixel(float dp);
-    /// Indexes (ascending, within the list) of the installed applications among the identifiers; empty elsewhere.
+    /// Indexes (ascending, within the list) of the installed applications among the identifiers; empty
+    /// elsewhere.
     static std::vector<int> FilterInstalledAppsIndexes(const std::vector<std::string>& bundlesList);
     /// The SDK level on Android, the major.minor system version on iOS, -1 elsewhere.
     static float GetSystemVersion();

@@ -34,15 +34,22 @@ const bool s_reset = engine::StaticReset::Register([] {
     q.pending.store(false);
 });
 
-void SavePrefsNow() { engine::PlayerPrefs::Save(); }
+void SavePrefsNow() {
+    engine::PlayerPrefs::Save();
+}
 } // namespace
 
-void NextFrameCall::BindMainThread() { Q().mainThread.store(std::this_thread::get_id()); }
+void NextFrameCall::BindMainThread() {
+    Q().mainThread.store(std::this_thread::get_id());
+}
 
-bool NextFrameCall::IsMainThread() { return Q().mainThread.load() == std::this_thread::get_id(); }
+bool NextFrameCall::IsMainThread() {
+    return Q().mainThread.load() == std::this_thread::get_id();
+}
 
 void NextFrameCall::CheckAgentGuarded() {
-    // Engine objects are touched on the main thread only; other threads rely on the dispatcher made at start-up.
+    // Engine objects are touched on the main thread only; other threads rely on the dispatcher made at
+    // start-up.
     if (!IsMainThread()) return;
     try {
         CheckAgent();
@@ -84,7 +91,9 @@ bool NextFrameCall::Contains(const Action& action) {
     return std::find(q.queue.begin(), q.queue.end(), action) != q.queue.end();
 }
 
-void NextFrameCall::SavePrefs() { AddOneTimeCall(Action(&SavePrefsNow)); }
+void NextFrameCall::SavePrefs() {
+    AddOneTimeCall(Action(&SavePrefsNow));
+}
 
 void NextFrameCall::StaticAwake() {
     AwakeStatic::Done(typeid(NextFrameCall));
@@ -103,7 +112,8 @@ void NextFrameCall::Update() {
     {
         std::lock_guard<std::recursive_mutex> guard(q.lock);
         if (q.queue.empty()) return;
-        for (auto& a : q.queue) q.buffer.push_back(std::move(a));
+        for (auto& a : q.queue)
+            q.buffer.push_back(std::move(a));
         q.queue.clear();
         q.pending.store(false);
     }

@@ -1,5 +1,6 @@
 #pragma once
-// A click component that opens `URL` through the engine's safe URL opener (http, https and market links only).
+// A click component that opens `URL` through the engine's safe URL opener (http, https and market links
+// only).
 #include "framework/ui/PointerClickBase.h"
 
 #include <string>

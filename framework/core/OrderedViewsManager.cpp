@@ -10,7 +10,9 @@
 
 namespace KWB {
 
-const engine::Object* IOrderedView::lifeOwner() const { return dynamic_cast<const engine::Object*>(this); }
+const engine::Object* IOrderedView::lifeOwner() const {
+    return dynamic_cast<const engine::Object*>(this);
+}
 
 namespace {
 using Node = OrderedViewsManager::ViewNode;
@@ -20,7 +22,7 @@ struct State {
     Node* last = nullptr;
     int walking = 0;
     unsigned version = 0;
-    std::vector<std::unique_ptr<Node>> owned;    // every linked node
+    std::vector<std::unique_ptr<Node>> owned;     // every linked node
     std::vector<std::unique_ptr<Node>> graveyard; // unlinked, freed once no walk holds them
 };
 State s;
@@ -159,7 +161,9 @@ Node* OrderedViewsManager::ViewNode::Previous() const {
     return prev;
 }
 
-void OrderedViewsManager::AddView(IOrderedView* view, int order) { Add(view, nullptr, order); }
+void OrderedViewsManager::AddView(IOrderedView* view, int order) {
+    Add(view, nullptr, order);
+}
 
 void OrderedViewsManager::AddView(std::shared_ptr<IOrderedView> view, int order) {
     IOrderedView* raw = view.get();
@@ -222,7 +226,8 @@ void OrderedViewsManager::Refresh(bool simple) {
             n = n->prev;
         }
         if (!restart) break;
-        if (pass == 63) engine::Log::Warning("Ordered Views: the views kept changing while they were refreshed");
+        if (pass == 63)
+            engine::Log::Warning("Ordered Views: the views kept changing while they were refreshed");
     }
     if (--s.walking == 0) s.graveyard.clear();
 }
@@ -233,10 +238,18 @@ void OrderedViewsManager::SetVisibility(bool visible) {
     Refresh(false);
 }
 
-bool OrderedViewsManager::global_visible() { return s.globalVisible; }
-Node* OrderedViewsManager::first() { return s.last ? s.last->next : nullptr; }
-Node* OrderedViewsManager::last() { return s.last; }
+bool OrderedViewsManager::global_visible() {
+    return s.globalVisible;
+}
+Node* OrderedViewsManager::first() {
+    return s.last ? s.last->next : nullptr;
+}
+Node* OrderedViewsManager::last() {
+    return s.last;
+}
 
-int OrderedViewsManager::count() { return static_cast<int>(s.owned.size()); }
+int OrderedViewsManager::count() {
+    return static_cast<int>(s.owned.size());
+}
 
 } // namespace KWB

@@ -1,6 +1,6 @@
 #pragma once
-// Tells when the screen turns between landscape and portrait. Subscribing only takes effect when the screen may
-// rotate both to a landscape and to a portrait orientation; the monitor works only while it has handlers.
+// Tells when the screen turns between landscape and portrait. Subscribing only takes effect when the screen
+// may rotate both to a landscape and to a portrait orientation; the monitor works only while it has handlers.
 #include "framework/core/AgentObject.h"
 #include "framework/core/SafeEvent.h"
 

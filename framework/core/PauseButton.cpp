@@ -4,6 +4,8 @@
 
 namespace KWB {
 
-void PauseButton::OnButtonClick() { PauseManager::SetPause(pause); }
+void PauseButton::OnButtonClick() {
+    PauseManager::SetPause(pause);
+}
 
 } // namespace KWB

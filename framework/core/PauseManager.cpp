@@ -39,11 +39,21 @@ engine::Routine TimeScaleKeeper() {
 }
 } // namespace
 
-SafeEvent<void(bool)>& PauseManager::OnPause() { return s_onPause; }
-bool PauseManager::IsPaused() { return s.paused; }
-bool PauseManager::game_paused() { return s.gamePaused; }
-void PauseManager::SetPause(bool pause) { SetPause(pause, true); }
-void PauseManager::TogglePause() { SetPause(!IsPaused()); }
+SafeEvent<void(bool)>& PauseManager::OnPause() {
+    return s_onPause;
+}
+bool PauseManager::IsPaused() {
+    return s.paused;
+}
+bool PauseManager::game_paused() {
+    return s.gamePaused;
+}
+void PauseManager::SetPause(bool pause) {
+    SetPause(pause, true);
+}
+void PauseManager::TogglePause() {
+    SetPause(!IsPaused());
+}
 
 void PauseManager::SetPause(bool pause, bool save_state) {
     if (s.paused == pause) return;

@@ -4,6 +4,8 @@
 
 namespace KWB {
 
-void PauseToggleButton::OnButtonClick() { PauseManager::TogglePause(); }
+void PauseToggleButton::OnButtonClick() {
+    PauseManager::TogglePause();
+}
 
 } // namespace KWB

@@ -8,8 +8,7 @@
 
 namespace KWB {
 
-template <class T>
-class RandomList : public std::vector<T> {
+template <class T> class RandomList : public std::vector<T> {
 public:
     RandomList() = default;
     explicit RandomList(std::size_t capacity) { this->reserve(capacity); }

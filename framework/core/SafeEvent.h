@@ -1,9 +1,9 @@
 #pragma once
 // An exception-safe multicast event. Handlers run in the order they were added, without duplicates (equal
-// delegates: same target and method). A handler that throws is logged ("SafeEvent ...") and dropped; the others
-// run on. Handlers removed during a raise are not called; a handler added during a raise runs in the same pass
-// unless it was added while the entry that was last at that moment ran. Entries stay in place until no raise
-// walks the list, so a handler may add or remove any handler (itself included) while the event runs.
+// delegates: same target and method). A handler that throws is logged ("SafeEvent ...") and dropped; the
+// others run on. Handlers removed during a raise are not called; a handler added during a raise runs in the
+// same pass unless it was added while the entry that was last at that moment ran. Entries stay in place until
+// no raise walks the list, so a handler may add or remove any handler (itself included) while the event runs.
 #include "engine/core/Delegate.h"
 #include "framework/core/Utils.h"
 
@@ -13,11 +13,9 @@
 
 namespace KWB {
 
-template <class Sig>
-class SafeEvent;
+template <class Sig> class SafeEvent;
 
-template <class... A>
-class SafeEvent<void(A...)> {
+template <class... A> class SafeEvent<void(A...)> {
 public:
     using Handler = engine::Delegate<void(A...)>;
 
@@ -58,7 +56,8 @@ public:
     explicit operator bool() const { return Count() > 0; }
     int Count() const {
         int c = 0;
-        for (const Node& n : m_list->nodes) c += n.removed ? 0 : 1;
+        for (const Node& n : m_list->nodes)
+            c += n.removed ? 0 : 1;
         return c;
     }
     void Clear() {
@@ -112,7 +111,8 @@ public:
             }
         }
         --old->walking;
-        for (Node& n : old->nodes) n.removed = true;
+        for (Node& n : old->nodes)
+            n.removed = true;
         if (old->walking == 0) old->nodes.clear();
     }
 
@@ -126,8 +126,10 @@ private:
         int walking = 0;
     };
     static void drop(List& l, typename std::list<Node>::iterator it) {
-        if (l.walking > 0) it->removed = true;
-        else l.nodes.erase(it);
+        if (l.walking > 0)
+            it->removed = true;
+        else
+            l.nodes.erase(it);
     }
     static void sweep(List& l) {
         l.nodes.remove_if([](const Node& n) { return n.removed; });

@@ -47,10 +47,11 @@ void DestroyServiceObject(engine::Object* obj, float delay) {
 
 namespace {
 // The module's "force active" option, where the module has one.
-template <class M>
-void ForceActive(M* module) {
-    if constexpr (requires(M& m) { m.forceModuleActive(true); }) module->forceModuleActive(true);
-    else (void)module;
+template <class M> void ForceActive(M* module) {
+    if constexpr (requires(M & m) { m.forceModuleActive(true); })
+        module->forceModuleActive(true);
+    else
+        (void)module;
 }
 } // namespace
 
@@ -86,7 +87,9 @@ engine::GameObject* ServiceContainer::gameObject() {
     return s_container.get();
 }
 
-engine::GameObject* ServiceContainer::container() { return s_container.get(); }
+engine::GameObject* ServiceContainer::container() {
+    return s_container.get();
+}
 
 engine::RectTransform* ServiceContainer::canvas_container() {
     CheckCanvas();

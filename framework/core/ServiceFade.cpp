@@ -24,8 +24,7 @@ const bool s_reset = engine::StaticReset::Register([] {
 
 constexpr engine::Color kDefaultColourMark{0, 0, 0, 0};
 
-template <class F>
-void Guarded(F&& f, const char* prefix) {
+template <class F> void Guarded(F&& f, const char* prefix) {
     try {
         f();
     } catch (const std::exception& e) {
@@ -35,8 +34,7 @@ void Guarded(F&& f, const char* prefix) {
     }
 }
 
-template <class M>
-void TellAll(M method) {
+template <class M> void TellAll(M method) {
     std::erase_if(s_receivers, [](const ServiceFade::Receiver& r) { return !r.live(); });
     auto snapshot = s_receivers; // receivers may register or leave while being told
     for (const ServiceFade::Receiver& r : snapshot)
@@ -48,8 +46,12 @@ void SetCoverActive(bool active) {
 }
 } // namespace
 
-std::vector<ServiceFade::Receiver>& ServiceFade::receivers() { return s_receivers; }
-std::shared_ptr<ServiceFade::FadeJob> ServiceFade::fadeJob() { return s_fadeJob; }
+std::vector<ServiceFade::Receiver>& ServiceFade::receivers() {
+    return s_receivers;
+}
+std::shared_ptr<ServiceFade::FadeJob> ServiceFade::fadeJob() {
+    return s_fadeJob;
+}
 
 ServiceFade::FadeJob::FadeJob(engine::CanvasGroup* target_, float alpha_, float duration, Action callback_)
     : alpha(std::clamp(alpha_, 0.0f, 1.0f)), target(target_), callback(std::move(callback_)) {
@@ -80,7 +82,8 @@ void ServiceFade::Awake() {
     AgentObject<ServiceFade>::Awake();
     if (agent() != this) return;
     m_children.clear();
-    for (engine::Transform* ch : transform()->children()) m_children.emplace_back(ch->gameObject());
+    for (engine::Transform* ch : transform()->children())
+        m_children.emplace_back(ch->gameObject());
     m_fadeGroup = engine::Ref<engine::CanvasGroup>(GetComponent<engine::CanvasGroup>());
     m_background = engine::Ref<engine::Graphic>(GetComponent<engine::Graphic>());
     if (m_background) m_defaultColor = m_background->color();
@@ -106,15 +109,18 @@ engine::Coroutine ServiceFade::FadeScreen(float target_alpha, float duration, Ac
                                           engine::Color background_color) {
     CheckUIAgent("FadeScreen", true);
     if (!agent()) {
-        if (target_alpha > 0.99f) CallEventBeganToGetDark();
-        else if (target_alpha < 0.1f) CallEventBecameFullyVisible();
+        if (target_alpha > 0.99f)
+            CallEventBeganToGetDark();
+        else if (target_alpha < 0.1f)
+            CallEventBecameFullyVisible();
         if (callback) callback();
         return {};
     }
     return FadeAction(target_alpha, duration, std::move(callback), background_color);
 }
 
-engine::Coroutine ServiceFade::FadeAction(float target, float duration, Action callback, engine::Color colour) {
+engine::Coroutine ServiceFade::FadeAction(float target, float duration, Action callback,
+                                          engine::Color colour) {
     Interrupt();
     ServiceFade* self = agent();
     if (!self) return {}; // the interrupted callback removed the cover
@@ -128,7 +134,8 @@ engine::Coroutine ServiceFade::FadeAction(float target, float duration, Action c
     if (duration > 0 && group) {
         auto job = std::make_shared<FadeJob>(group, target, duration, std::move(callback));
         s_fadeJob = job;
-        engine::Coroutine handle = CoroutineHandler::Start(std::static_pointer_cast<engine::IEnumerator>(job));
+        engine::Coroutine handle =
+            CoroutineHandler::Start(std::static_pointer_cast<engine::IEnumerator>(job));
         if (s_fadeJob != job) return {}; // finished at its first step
         job->job = handle;
         return handle;
@@ -177,13 +184,19 @@ void ServiceFade::RemoveReceiver(IFadeCallbackReceiver* receiver) {
     if (it != s_receivers.end()) s_receivers.erase(it);
 }
 
-void ServiceFade::CallEventBeganToGetDark() { TellAll(&IFadeCallbackReceiver::OnScreenBeganToGetDark); }
-void ServiceFade::CallEventBecameFullyVisible() { TellAll(&IFadeCallbackReceiver::OnScreenBecameFullyVisible); }
+void ServiceFade::CallEventBeganToGetDark() {
+    TellAll(&IFadeCallbackReceiver::OnScreenBeganToGetDark);
+}
+void ServiceFade::CallEventBecameFullyVisible() {
+    TellAll(&IFadeCallbackReceiver::OnScreenBecameFullyVisible);
+}
 
 engine::Coroutine ServiceFade::SceneTransition(bool open, Action callback, float fade_time) {
     return FadeScreen(open ? 0.0f : 1.0f, fade_time, std::move(callback));
 }
 
-engine::Coroutine ServiceFade::SceneTransition(bool, Action, float, engine::CanvasGroup*) { return {}; }
+engine::Coroutine ServiceFade::SceneTransition(bool, Action, float, engine::CanvasGroup*) {
+    return {};
+}
 
 } // namespace KWB

@@ -1,8 +1,8 @@
 #pragma once
 // The full-screen fade cover on the service canvas, made from the template "FadeScreen" as the canvas's first
 // child. It starts hidden, is active while it covers anything and inactive once it is fully transparent after
-// a fade. One fade runs at a time, at constant speed in unscaled time; a new fade (or SetAlpha) interrupts the
-// running one, whose callback then runs at once. Receivers hear when the screen begins to darken (target
+// a fade. One fade runs at a time, at constant speed in unscaled time; a new fade (or SetAlpha) interrupts
+// the running one, whose callback then runs at once. Receivers hear when the screen begins to darken (target
 // above 0.9) and when it is fully visible again (target below 0.01); without a template they are told at the
 // thresholds 0.99 and 0.1 and the callback runs at once.
 #include "engine/core/Delegate.h"
@@ -57,13 +57,11 @@ public:
     /// Removes the receiver.
     static void RemoveReceiver(IFadeCallbackReceiver* receiver);
     /// Removes every receiver of type T.
-    template <class T>
-    static void RemoveReceiver() {
+    template <class T> static void RemoveReceiver() {
         std::erase_if(receivers(), [](const Receiver& r) { return dynamic_cast<T*>(r.receiver) != nullptr; });
     }
     /// The first live receiver of type T, or null.
-    template <class T>
-    static T* FindReceiver() {
+    template <class T> static T* FindReceiver() {
         for (const Receiver& r : receivers())
             if (r.live())
                 if (auto* t = dynamic_cast<T*>(r.receiver)) return t;
@@ -76,7 +74,8 @@ public:
     /// FadeScreen(open ? 0 : 1, fade_time, callback).
     static engine::Coroutine SceneTransition(bool open, Action callback, float fade_time);
     /// Does nothing.
-    static engine::Coroutine SceneTransition(bool open, Action callback, float fade_time, engine::CanvasGroup* group);
+    static engine::Coroutine SceneTransition(bool open, Action callback, float fade_time,
+                                             engine::CanvasGroup* group);
 
     /// The running fade, or null.
     static std::shared_ptr<FadeJob> fadeJob();

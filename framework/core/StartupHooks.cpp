@@ -2,11 +2,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
+#include "framework/bridges/AnalyticsEngineLog.h"
+#include "framework/bridges/AnalyticsServiceLog.h"
 #include "framework/core/AwakeStatic.h"
 #include "framework/core/KWBSettings.h"
 #include "framework/core/NextFrameCall.h"
-#include "framework/bridges/AnalyticsEngineLog.h"
-#include "framework/bridges/AnalyticsServiceLog.h"
 #include "framework/core/PauseManager.h"
 #include "framework/core/TweenInit.h"
 #include "framework/scenes/SceneLoaderBase.h"
@@ -31,19 +31,25 @@ void StartupHooks::RegisterAll() {
     // The registration list, in declaration order.
     Add(Phase::BeforeFirstScene, "NextFrameCall::StaticAwake", NextFrameCall::StaticAwake);
     Add(Phase::BeforeFirstScene, "AnalyticsEngineLog::Subscrbe", AnalyticsLog::AnalyticsEngineLog::Subscrbe);
-    Add(Phase::AfterFirstScene, "AnalyticsServiceLog::Subscribe", AnalyticsLog::AnalyticsServiceLog::Subscribe);
+    Add(Phase::AfterFirstScene, "AnalyticsServiceLog::Subscribe",
+        AnalyticsLog::AnalyticsServiceLog::Subscribe);
     Add(Phase::AfterFirstScene, "PauseManager::StaticAwake", PauseManager::StaticAwake);
     Add(Phase::AfterFirstScene, "TweenInit::InitDefault", TweenInit::InitDefault);
-    Add(Phase::AfterFirstScene, "SceneLoaderBase::StaticAwake", SceneManagement::SceneLoaderBase::StaticAwake);
+    Add(Phase::AfterFirstScene, "SceneLoaderBase::StaticAwake",
+        SceneManagement::SceneLoaderBase::StaticAwake);
 }
 
 void StartupHooks::Add(Phase phase, std::string name, std::function<void()> fn) {
     s_hooks.push_back({phase, std::move(name), std::move(fn)});
 }
 
-const std::vector<StartupHooks::Hook>& StartupHooks::hooks() { return s_hooks; }
+const std::vector<StartupHooks::Hook>& StartupHooks::hooks() {
+    return s_hooks;
+}
 
-bool StartupHooks::ran(Phase phase) { return s_ran[static_cast<int>(phase)]; }
+bool StartupHooks::ran(Phase phase) {
+    return s_ran[static_cast<int>(phase)];
+}
 
 void StartupHooks::RunPhase(Phase phase) {
     bool& done = s_ran[static_cast<int>(phase)];

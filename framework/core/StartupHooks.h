@@ -1,9 +1,9 @@
 #pragma once
 // The framework's start-up hooks: static functions run once per run in one of two phases, in the order of the
 // registration list (StartupHooks.cpp). The executable runs phase BeforeFirstScene before it loads the first
-// scene and AfterFirstScene once that scene's objects exist. The settings asset is read before the first hook,
-// so every hook sees the project's start-up switch. Each hook is guarded: the skip signal and any other error
-// are logged as one line and the next hook runs.
+// scene and AfterFirstScene once that scene's objects exist. The settings asset is read before the first
+// hook, so every hook sees the project's start-up switch. Each hook is guarded: the skip signal and any other
+// error are logged as one line and the next hook runs.
 #include <functional>
 #include <string>
 #include <vector>

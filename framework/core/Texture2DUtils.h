@@ -17,7 +17,8 @@ public:
     static std::shared_ptr<engine::Texture2D> Create(const std::vector<std::uint8_t>& data);
     /// Reads and decodes a file; false (errors logged with "Read texture") when missing or unreadable.
     static bool TryLoad(const std::string& path, std::shared_ptr<engine::Texture2D>& texture);
-    /// A sprite over the whole picture, pivot at the centre. A file that exists but cannot be read is deleted.
+    /// A sprite over the whole picture, pivot at the centre. A file that exists but cannot be read is
+    /// deleted.
     static bool TryLoadSprite(const std::string& path, std::shared_ptr<engine::Sprite>& sprite);
     /// The picture as PNG bytes (uncompressed deflate blocks).
     static std::vector<std::uint8_t> EncodeToPNG(const engine::Texture2D& texture);

@@ -12,7 +12,9 @@ std::optional<std::vector<engine::tween::Tween>> s_paused;
 const bool s_reset = engine::StaticReset::Register([] { s_paused.reset(); });
 } // namespace
 
-const std::optional<std::vector<engine::tween::Tween>>& TweenInit::paused_tweens() { return s_paused; }
+const std::optional<std::vector<engine::tween::Tween>>& TweenInit::paused_tweens() {
+    return s_paused;
+}
 
 void TweenInit::InitDefault() {
     AwakeStatic::Done(typeid(TweenInit));
@@ -28,7 +30,8 @@ void TweenInit::OnPause(bool paused) {
     if (!s_paused) return;
     std::vector<engine::tween::Tween> list = std::move(*s_paused);
     s_paused.reset();
-    for (auto& t : list) t.Play();
+    for (auto& t : list)
+        t.Play();
 }
 
 } // namespace KWB

@@ -20,11 +20,17 @@ constexpr std::uint64_t kTicksMask = 0x3FFFFFFFFFFFFFFFULL;
 constexpr std::int64_t kMaxTicks = 3155378975999999999LL; // 9999-12-31 23:59:59.9999999
 } // namespace
 
-bool Utils::isEditor() { return engine::Application::isEditor(); }
+bool Utils::isEditor() {
+    return engine::Application::isEditor();
+}
 
-engine::RuntimePlatform Utils::GetTargetPlatform() { return engine::Application::platform(); }
+engine::RuntimePlatform Utils::GetTargetPlatform() {
+    return engine::Application::platform();
+}
 
-std::string Utils::Md5Sum(std::string_view strToEncrypt) { return engine::formats::Hash::Md5Hex(strToEncrypt); }
+std::string Utils::Md5Sum(std::string_view strToEncrypt) {
+    return engine::formats::Hash::Md5Hex(strToEncrypt);
+}
 
 std::int64_t Utils::PackLocalTime(std::int64_t utcTicks) {
     return static_cast<std::int64_t>((static_cast<std::uint64_t>(utcTicks) & kTicksMask) | kLocalMask);
@@ -65,7 +71,8 @@ bool Utils::HasTimePassed(std::string_view prefKey, TimeSpan delay, bool defVal)
     std::int64_t stored = 0;
     if (!UnpackToLocal(packed, stored)) return defVal;
     std::int64_t until = 0;
-    if (__builtin_add_overflow(stored, delay.count(), &until) || until > kMaxTicks || until < 0) return defVal;
+    if (__builtin_add_overflow(stored, delay.count(), &until) || until > kMaxTicks || until < 0)
+        return defVal;
     return WallClock::LocalNowTicks() > until;
 }
 

@@ -34,8 +34,8 @@ public:
 
     /// Stores the current local time as a saved time stamp and asks for one coalesced preference save.
     static void SetCurrentTimeToPref(std::string_view prefKey);
-    /// `defVal` when the key is missing, empty or unreadable; otherwise whether now is later than the stamp plus
-    /// the delay.
+    /// `defVal` when the key is missing, empty or unreadable; otherwise whether now is later than the stamp
+    /// plus the delay.
     static bool HasTimePassed(std::string_view prefKey, int days, bool defVal);
     static bool HasTimePassed(std::string_view prefKey, TimeSpan delay, bool defVal);
     /// The packed form of a local time: the local-time flag in the top two bits (10), UTC ticks below.
@@ -48,8 +48,7 @@ public:
     static float CalcMultiplier(engine::Vector3 current, engine::Vector3 target, float duration);
 
     /// Shuffles in place with the engine's random generator (lists of fewer than 2 items stay as they are).
-    template <class T>
-    static void ShuffleThis(std::vector<T>& list) {
+    template <class T> static void ShuffleThis(std::vector<T>& list) {
         if (list.size() < 2) return;
         for (int n = static_cast<int>(list.size()); n >= 1; --n) {
             int k = engine::Random::Range(0, n);
@@ -57,8 +56,7 @@ public:
         }
     }
     /// Shuffles the array (or a copy of it when `create_copy`) and answers the shuffled one.
-    template <class T>
-    static std::vector<T> Shuffle(std::vector<T>& array, bool create_copy) {
+    template <class T> static std::vector<T> Shuffle(std::vector<T>& array, bool create_copy) {
         if (create_copy) {
             std::vector<T> copy = array;
             ShuffleThis(copy);
@@ -67,13 +65,9 @@ public:
         ShuffleThis(array);
         return array;
     }
-    template <class T>
-    static std::vector<T> CopyArray(const std::vector<T>& array) {
-        return array;
-    }
+    template <class T> static std::vector<T> CopyArray(const std::vector<T>& array) { return array; }
     /// A new array of the old elements and then `element` (a one-element array for an empty one).
-    template <class T>
-    static std::vector<T> CopyAndAddToEnd(const std::vector<T>& array, T element) {
+    template <class T> static std::vector<T> CopyAndAddToEnd(const std::vector<T>& array, T element) {
         std::vector<T> out;
         out.reserve(array.size() + 1);
         out.insert(out.end(), array.begin(), array.end());
@@ -81,33 +75,32 @@ public:
         return out;
     }
     /// "Length = N", then one line "index:\tvalue" per element.
-    template <class T>
-    static std::string ConvertToString(const std::vector<T>& arr) {
+    template <class T> static std::string ConvertToString(const std::vector<T>& arr) {
         std::ostringstream out;
         out << "Length = " << arr.size() << "\n";
         for (std::size_t i = 0; i < arr.size(); ++i) {
             out << i << ":\t";
-            if constexpr (engine::NamedEnum<T>) out << engine::EnumName(arr[i]);
-            else out << arr[i];
+            if constexpr (engine::NamedEnum<T>)
+                out << engine::EnumName(arr[i]);
+            else
+                out << arr[i];
             out << "\n";
         }
         return out.str();
     }
     /// Adds the value's name to the set.
-    template <engine::NamedEnum E>
-    static void Add(std::unordered_set<std::string>& list, E value) {
+    template <engine::NamedEnum E> static void Add(std::unordered_set<std::string>& list, E value) {
         list.insert(engine::EnumName(value));
     }
     /// A declared value of E, chosen uniformly.
-    template <engine::NamedEnum E>
-    static E GetRandomEnum() {
+    template <engine::NamedEnum E> static E GetRandomEnum() {
         const auto& table = engine::EnumTable<E>();
         if (table.empty()) return E{};
-        return table[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(table.size())))].first;
+        return table[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(table.size())))]
+            .first;
     }
     /// The value named by the text, ignoring case (a number also names a value); `defaultValue` otherwise.
-    template <engine::NamedEnum E>
-    static E ToEnum(std::string_view value, E defaultValue) {
+    template <engine::NamedEnum E> static E ToEnum(std::string_view value, E defaultValue) {
         if (auto v = engine::ParseEnum<E>(value, true)) return *v;
         return defaultValue;
     }
@@ -119,7 +112,8 @@ public:
         return std::make_shared<T>();
     }
 
-    /// Reports a caught error through the engine's exception log: "prefix Type - message", stack ending "^^^".
+    /// Reports a caught error through the engine's exception log: "prefix Type - message", stack ending
+    /// "^^^".
     static void LogException(const std::exception& e, std::string_view prefix);
     /// The same for any caught error (std::exception or not).
     static void LogException(std::exception_ptr e, std::string_view prefix);

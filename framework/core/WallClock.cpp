@@ -35,7 +35,11 @@ std::int64_t WallClock::LocalNowTicks() {
     return utc + UtcOffsetSeconds(utc) * kTicksPerSecond;
 }
 
-void WallClock::SetNow(std::function<std::int64_t()> utcTicks) { s_now = std::move(utcTicks); }
-void WallClock::SetZone(std::function<std::int64_t(std::int64_t)> offsetSeconds) { s_zone = std::move(offsetSeconds); }
+void WallClock::SetNow(std::function<std::int64_t()> utcTicks) {
+    s_now = std::move(utcTicks);
+}
+void WallClock::SetZone(std::function<std::int64_t(std::int64_t)> offsetSeconds) {
+    s_zone = std::move(offsetSeconds);
+}
 
 } // namespace KWB

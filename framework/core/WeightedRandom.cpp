@@ -6,7 +6,8 @@ namespace KWB {
 
 std::vector<float> WeightedRandom::CalcLookups(const std::vector<float>& weights) {
     double total = 0;
-    for (float w : weights) total += w;
+    for (float w : weights)
+        total += w;
     if (!(total > 0)) return {};
     std::vector<float> out(weights.size());
     double sum = 0;
@@ -17,7 +18,9 @@ std::vector<float> WeightedRandom::CalcLookups(const std::vector<float>& weights
     return out;
 }
 
-int WeightedRandom::RandomW(const std::vector<float>& weights) { return PrecalculatedRandomW(CalcLookups(weights)); }
+int WeightedRandom::RandomW(const std::vector<float>& weights) {
+    return PrecalculatedRandomW(CalcLookups(weights));
+}
 
 int WeightedRandom::PrecalculatedRandomW(const std::vector<float>& lookups) {
     if (lookups.empty()) return -1;
@@ -27,8 +30,10 @@ int WeightedRandom::PrecalculatedRandomW(const std::vector<float>& lookups) {
     if (r > lookups[static_cast<std::size_t>(hi)]) return hi;
     while (lo < hi) {
         int mid = (lo + hi) / 2;
-        if (lookups[static_cast<std::size_t>(mid)] < r) lo = mid + 1;
-        else hi = mid;
+        if (lookups[static_cast<std::size_t>(mid)] < r)
+            lo = mid + 1;
+        else
+            hi = mid;
     }
     return lo;
 }

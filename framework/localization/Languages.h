@@ -41,20 +41,22 @@ public:
     };
 };
 
-ENGINE_ENUM_NAMES(Languages::Language, {Languages::Language::None, "None"}, {Languages::Language::Arabic, "Arabic"},
-                  {Languages::Language::Chinese, "Chinese"}, {Languages::Language::Czech, "Czech"},
-                  {Languages::Language::Danish, "Danish"}, {Languages::Language::Dutch, "Dutch"},
-                  {Languages::Language::English, "English"}, {Languages::Language::Finnish, "Finnish"},
-                  {Languages::Language::French, "French"}, {Languages::Language::German, "German"},
-                  {Languages::Language::Greek, "Greek"}, {Languages::Language::Italian, "Italian"},
-                  {Languages::Language::Japanese, "Japanese"}, {Languages::Language::Norwegian, "Norwegian"},
-                  {Languages::Language::Polish, "Polish"}, {Languages::Language::Portuguese, "Portuguese"},
+ENGINE_ENUM_NAMES(Languages::Language, {Languages::Language::None, "None"},
+                  {Languages::Language::Arabic, "Arabic"}, {Languages::Language::Chinese, "Chinese"},
+                  {Languages::Language::Czech, "Czech"}, {Languages::Language::Danish, "Danish"},
+                  {Languages::Language::Dutch, "Dutch"}, {Languages::Language::English, "English"},
+                  {Languages::Language::Finnish, "Finnish"}, {Languages::Language::French, "French"},
+                  {Languages::Language::German, "German"}, {Languages::Language::Greek, "Greek"},
+                  {Languages::Language::Italian, "Italian"}, {Languages::Language::Japanese, "Japanese"},
+                  {Languages::Language::Norwegian, "Norwegian"}, {Languages::Language::Polish, "Polish"},
+                  {Languages::Language::Portuguese, "Portuguese"},
                   {Languages::Language::Romanian, "Romanian"}, {Languages::Language::Russian, "Russian"},
                   {Languages::Language::Spanish, "Spanish"}, {Languages::Language::Swedish, "Swedish"},
                   {Languages::Language::Turkish, "Turkish"}, {Languages::Language::Hindi, "Hindi"},
                   {Languages::Language::Hebrew, "Hebrew"}, {Languages::Language::Indonesian, "Indonesian"},
                   {Languages::Language::Korean, "Korean"}, {Languages::Language::Thai, "Thai"},
                   {Languages::Language::Ukrainian, "Ukrainian"}, {Languages::Language::Catalan, "Catalan"},
-                  {Languages::Language::Belarusian, "Belarusian"}, {Languages::Language::Vietnamese, "Vietnamese"})
+                  {Languages::Language::Belarusian, "Belarusian"},
+                  {Languages::Language::Vietnamese, "Vietnamese"})
 
 } // namespace KWB

@@ -10,7 +10,8 @@ Languages::Language LocalizationManager::GetLanguage() {
         auto l = static_cast<Languages::Language>(engine::PlayerPrefs::GetInt("CurrentLanguage", 0));
         if (l != Languages::Language::None && !engine::EnumName(l).empty()) return l;
     }
-    if (engine::Application::systemLanguage() == engine::SystemLanguage::Russian) return Languages::Language::Russian;
+    if (engine::Application::systemLanguage() == engine::SystemLanguage::Russian)
+        return Languages::Language::Russian;
     return Languages::Language::English;
 }
 

@@ -17,6 +17,7 @@ enum class TextFormat : std::uint8_t {
 
 ENGINE_ENUM_NAMES(TextFormat, {TextFormat::none, "none"}, {TextFormat::JsonSingleRoot, "JsonSingleRoot"},
                   {TextFormat::XmlSingleRoot, "XmlSingleRoot"}, {TextFormat::Obsolete, "Obsolete"},
-                  {TextFormat::JsonSeveralRoot, "JsonSeveralRoot"}, {TextFormat::XmlSeveralRoot, "XmlSeveralRoot"})
+                  {TextFormat::JsonSeveralRoot, "JsonSeveralRoot"},
+                  {TextFormat::XmlSeveralRoot, "XmlSeveralRoot"})
 
 } // namespace KWB

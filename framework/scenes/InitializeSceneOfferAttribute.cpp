@@ -11,7 +11,9 @@ std::unordered_map<std::type_index, InitializeSceneOfferAttribute::Entry> g_entr
 const bool g_reset = engine::StaticReset::Register([] { g_entries.clear(); });
 } // namespace
 
-void InitializeSceneOfferAttribute::put(std::type_index type, Entry e) { g_entries[type] = std::move(e); }
+void InitializeSceneOfferAttribute::put(std::type_index type, Entry e) {
+    g_entries[type] = std::move(e);
+}
 
 std::vector<InitializeSceneOfferAttribute::Entry> InitializeSceneOfferAttribute::Marked() {
     std::vector<Entry> out;

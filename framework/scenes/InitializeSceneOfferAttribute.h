@@ -8,8 +8,8 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <typeindex>
 #include <type_traits>
+#include <typeindex>
 #include <vector>
 
 namespace KWB::SceneManagement {
@@ -25,13 +25,13 @@ public:
     };
 
     /// Marks T (registered as a record type under `fullName`).
-    template <class T>
-    static void Add(std::string fullName) {
+    template <class T> static void Add(std::string fullName) {
         static_assert(std::is_default_constructible_v<T>, "a marked offer needs a parameterless constructor");
         engine::TypeRegistry::Record<T>(fullName).Mark(attribute);
         Entry e;
         e.fullName = std::move(fullName);
-        if constexpr (std::is_base_of_v<ISceneOffer, T>) e.create = [] { return std::shared_ptr<ISceneOffer>(std::make_shared<T>()); };
+        if constexpr (std::is_base_of_v<ISceneOffer, T>)
+            e.create = [] { return std::shared_ptr<ISceneOffer>(std::make_shared<T>()); };
         put(typeid(T), std::move(e));
     }
     /// The marked types in declaration order.

@@ -35,7 +35,9 @@ private:
     std::shared_ptr<engine::Routine> m_r;
 };
 
-std::size_t ListCount() { return SceneLoaderBase::loaddable_list().size(); }
+std::size_t ListCount() {
+    return SceneLoaderBase::loaddable_list().size();
+}
 } // namespace
 
 SceneLoaderBase::LoadResources::LoadResources() {

@@ -11,9 +11,12 @@ namespace {
 std::atomic<unsigned long long> g_serial{0};
 }
 
-LoadableAsyncOperation::LoadableAsyncOperation(std::shared_ptr<engine::AsyncOperation> op) : operation(std::move(op)) {
-    if (operation) hashCode = std::to_string(++g_serial);
-    else disposed = true;
+LoadableAsyncOperation::LoadableAsyncOperation(std::shared_ptr<engine::AsyncOperation> op)
+    : operation(std::move(op)) {
+    if (operation)
+        hashCode = std::to_string(++g_serial);
+    else
+        disposed = true;
 }
 
 LoadableAsyncOperation& LoadableAsyncOperation::OnComplete(Callback onComplete) {
@@ -31,8 +34,9 @@ LoadableAsyncOperation& LoadableAsyncOperation::LoadForNextScene() {
     return *this;
 }
 
-std::shared_ptr<LoadableAsyncOperation> LoadableExtensions::OnComplete(std::shared_ptr<engine::AsyncOperation> operation,
-                                                                       LoadableAsyncOperation::Callback callback) {
+std::shared_ptr<LoadableAsyncOperation>
+LoadableExtensions::OnComplete(std::shared_ptr<engine::AsyncOperation> operation,
+                               LoadableAsyncOperation::Callback callback) {
     if (!callback) throw ArgumentNullException("callback");
     if (operation && operation->isDone()) {
         callback(operation.get());

@@ -40,8 +40,8 @@ public:
 /// @warning Throws ArgumentNullException ("callback") for an empty callback.
 class LoadableExtensions {
 public:
-    static std::shared_ptr<LoadableAsyncOperation> OnComplete(std::shared_ptr<engine::AsyncOperation> operation,
-                                                              LoadableAsyncOperation::Callback callback);
+    static std::shared_ptr<LoadableAsyncOperation>
+    OnComplete(std::shared_ptr<engine::AsyncOperation> operation, LoadableAsyncOperation::Callback callback);
 };
 
 } // namespace KWB

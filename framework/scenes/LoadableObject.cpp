@@ -56,7 +56,8 @@ LoadableObject::LoadableObject(std::string identifier) : identifier_(std::move(i
 
 std::optional<std::string> LoadableObject::GetProgressBytesString() {
     if (content_length == 0) return std::string();
-    return BytesToString(static_cast<std::int64_t>(progress() * static_cast<float>(content_length)), content_length);
+    return BytesToString(static_cast<std::int64_t>(progress() * static_cast<float>(content_length)),
+                         content_length);
 }
 
 std::shared_ptr<engine::IEnumerator> LoadableObject::DefaultLoader() {
@@ -71,7 +72,8 @@ std::shared_ptr<engine::IEnumerator> LoadableObject::GetEnumerator() {
 
 LoadableObject& LoadableObject::LoadForNextScene() {
     if (isDone_) {
-        SceneLoaderBase::LogMessage("LoadableObject already loaded, but you try call LoadForNextScene().", true);
+        SceneLoaderBase::LogMessage("LoadableObject already loaded, but you try call LoadForNextScene().",
+                                    true);
         return *this;
     }
     SceneLoaderBase::AddLoadable(shared_from_this());
@@ -87,7 +89,8 @@ LoadableObject& LoadableObject::LoadAsync() {
 
 LoadableObject& LoadableObject::LoadOnZeroScene() {
     if (isDone_) {
-        SceneLoaderBase::LogMessage("LoadableObject already loaded, but you try call LoadOnZeroScene().", true);
+        SceneLoaderBase::LogMessage("LoadableObject already loaded, but you try call LoadOnZeroScene().",
+                                    true);
         return *this;
     }
     if (!loadPrepared) {
@@ -101,7 +104,8 @@ LoadableObject& LoadableObject::LoadOnZeroScene() {
 LoadableObject& LoadableObject::SetNecessaryFor(const std::vector<std::string>& scenes) {
     if (isDone_) return *this;
     auto running = SceneLoaderBase::GetTransitionHandler();
-    if (running && (scenes.empty() || std::find(scenes.begin(), scenes.end(), running->target_scene) != scenes.end())) {
+    if (running &&
+        (scenes.empty() || std::find(scenes.begin(), scenes.end(), running->target_scene) != scenes.end())) {
         SceneLoaderBase::AddLoadable(shared_from_this());
         if (m_isOffer) {
             SceneLoaderBase::RemoveOffer(this);
@@ -135,8 +139,8 @@ bool LoadableObject::IsValidURL() const {
 
 OfferReply LoadableObject::TryShow(const std::string& current_scene, const std::string& target_scene) {
     if (current_scene != target_scene && dependent_scenes &&
-        (dependent_scenes->empty() ||
-         std::find(dependent_scenes->begin(), dependent_scenes->end(), target_scene) != dependent_scenes->end()))
+        (dependent_scenes->empty() || std::find(dependent_scenes->begin(), dependent_scenes->end(),
+                                                target_scene) != dependent_scenes->end()))
         SceneLoaderBase::AddLoadable(shared_from_this());
     return OfferReply::Skipped;
 }
@@ -153,8 +157,8 @@ std::string LoadableObject::BytesToString(std::int64_t current, std::int64_t tot
     }
     static const char* units[] = {"b", "Kb", "Mb", "Gb"};
     double div = std::pow(1024.0, power);
-    return TwoDecimals(static_cast<double>(current) / div) + "/" + TwoDecimals(static_cast<double>(total) / div) + " " +
-           units[power];
+    return TwoDecimals(static_cast<double>(current) / div) + "/" +
+           TwoDecimals(static_cast<double>(total) / div) + " " + units[power];
 }
 
 LoadableObject::LoadableEnumerator::LoadableEnumerator(engine::Yield instruction, std::string identifier)

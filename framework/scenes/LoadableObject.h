@@ -1,7 +1,7 @@
 #pragma once
 // Base of a resource the next scene waits for. It registers with the scene loader (now, for the next scene,
-// or only when a transition heads for one of its scenes, as a scene offer of priority 40) and runs its loading
-// work through a default loader: GetInstruction, run to its end, then done.
+// or only when a transition heads for one of its scenes, as a scene offer of priority 40) and runs its
+// loading work through a default loader: GetInstruction, run to its end, then done.
 #include "engine/core/Routine.h"
 #include "framework/scenes/ILoadable.h"
 #include "framework/scenes/ISceneOffer.h"
@@ -14,7 +14,9 @@
 
 namespace KWB {
 
-class LoadableObject : public ILoadable, public ISceneOffer, public std::enable_shared_from_this<LoadableObject> {
+class LoadableObject : public ILoadable,
+                       public ISceneOffer,
+                       public std::enable_shared_from_this<LoadableObject> {
 public:
     static constexpr std::uint8_t modeNotLoad = 0;
     static constexpr std::uint8_t modeLoadAsync = 1;
@@ -60,7 +62,8 @@ public:
     std::optional<std::vector<std::string>> ScenesList() override { return dependent_scenes; }
     std::optional<std::string> OfferScene() override { return std::nullopt; }
 
-    /// "current/total unit", both scaled by the unit of `total` (b, Kb, Mb, Gb), two decimals, halves to even.
+    /// "current/total unit", both scaled by the unit of `total` (b, Kb, Mb, Gb), two decimals, halves to
+    /// even.
     static std::string BytesToString(std::int64_t current, std::int64_t total);
 
     class LoadableEnumerator;

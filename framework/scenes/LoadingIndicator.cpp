@@ -6,15 +6,19 @@
 
 namespace KWB::SceneManagement {
 
-void LoadingIndicator::Awake() { indicator = GetComponent<engine::Image>(); }
+void LoadingIndicator::Awake() {
+    indicator = GetComponent<engine::Image>();
+}
 
 void LoadingIndicator::OnEnable() {
     if (indicator.alive()) indicator->fillAmount(0);
-    SceneLoaderBase::OnLoadProgressChange().Add(SceneLoaderBase::ProgressHandler(this, &LoadingIndicator::UpdateIndicator));
+    SceneLoaderBase::OnLoadProgressChange().Add(
+        SceneLoaderBase::ProgressHandler(this, &LoadingIndicator::UpdateIndicator));
 }
 
 void LoadingIndicator::OnDisable() {
-    SceneLoaderBase::OnLoadProgressChange().Remove(SceneLoaderBase::ProgressHandler(this, &LoadingIndicator::UpdateIndicator));
+    SceneLoaderBase::OnLoadProgressChange().Remove(
+        SceneLoaderBase::ProgressHandler(this, &LoadingIndicator::UpdateIndicator));
 }
 
 void LoadingIndicator::UpdateIndicator(float progress) {

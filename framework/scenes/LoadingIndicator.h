@@ -4,7 +4,6 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 
-
 namespace KWB::SceneManagement {
 
 class LoadingIndicator : public engine::Behaviour {

@@ -14,15 +14,19 @@ std::string LoadingPercent::Format(float percent) {
     return buf;
 }
 
-void LoadingPercent::Awake() { percent_field = GetComponent<engine::Text>(); }
+void LoadingPercent::Awake() {
+    percent_field = GetComponent<engine::Text>();
+}
 
 void LoadingPercent::OnEnable() {
     if (percent_field.alive()) percent_field->text("");
-    SceneLoaderBase::OnLoadProgressChange().Add(SceneLoaderBase::ProgressHandler(this, &LoadingPercent::UpdatePercent));
+    SceneLoaderBase::OnLoadProgressChange().Add(
+        SceneLoaderBase::ProgressHandler(this, &LoadingPercent::UpdatePercent));
 }
 
 void LoadingPercent::OnDisable() {
-    SceneLoaderBase::OnLoadProgressChange().Remove(SceneLoaderBase::ProgressHandler(this, &LoadingPercent::UpdatePercent));
+    SceneLoaderBase::OnLoadProgressChange().Remove(
+        SceneLoaderBase::ProgressHandler(this, &LoadingPercent::UpdatePercent));
 }
 
 void LoadingPercent::UpdatePercent(float percent) {

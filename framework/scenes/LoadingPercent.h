@@ -6,7 +6,6 @@
 
 #include <string>
 
-
 namespace KWB::SceneManagement {
 
 class LoadingPercent : public engine::Behaviour {

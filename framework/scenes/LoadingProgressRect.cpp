@@ -6,7 +6,9 @@
 
 namespace KWB::SceneManagement {
 
-void LoadingProgressRect::Awake() { transform_ = GetComponent<engine::RectTransform>(); }
+void LoadingProgressRect::Awake() {
+    transform_ = GetComponent<engine::RectTransform>();
+}
 
 void LoadingProgressRect::OnEnable() {
     OnLoadProgressChange(0);

@@ -4,7 +4,6 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/RectTransform.h"
 
-
 namespace KWB::SceneManagement {
 
 class LoadingProgressRect : public engine::Behaviour {

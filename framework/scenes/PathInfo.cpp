@@ -10,15 +10,20 @@ namespace KWB {
 
 namespace {
 std::string Lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : s)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
 }
 std::string LangName(Languages::Language l) {
     return l == Languages::Language::None ? std::string() : Lower(std::string(engine::EnumName(l)));
 }
-bool StartsWithHttps(const std::optional<std::string>& root) { return root && root->rfind("https://", 0) == 0; }
+bool StartsWithHttps(const std::optional<std::string>& root) {
+    return root && root->rfind("https://", 0) == 0;
+}
 // The engine's streaming-assets folder: the assets folder of the run.
-std::string StreamingAssets() { return engine::Engine::config().assets.string(); }
+std::string StreamingAssets() {
+    return engine::Engine::config().assets.string();
+}
 } // namespace
 
 int PathInfo::IndexOfLocalStorage(Language lang) {
@@ -55,14 +60,18 @@ std::string PathInfo::Path(Language lang) const {
                 KWBSettings::settings().global_assets_version_folder(), false, true);
 }
 
-std::string PathInfo::Path(Language lang, const std::string& platform, const std::string& version, bool) const {
+std::string PathInfo::Path(Language lang, const std::string& platform, const std::string& version,
+                           bool) const {
     return Path(lang, StreamingAssets(), platform, version, false, true);
 }
 
-std::optional<std::string> PathInfo::GetRootForResource(Language lang, bool allow_local_lang, bool force_local) const {
+std::optional<std::string> PathInfo::GetRootForResource(Language lang, bool allow_local_lang,
+                                                        bool force_local) const {
     std::optional<std::string> root;
-    if (prefix == main_project_folder) root = KWBSettings::settings().global_bundle_storage_path;
-    else if (!prefix.empty()) root = prefix;
+    if (prefix == main_project_folder)
+        root = KWBSettings::settings().global_bundle_storage_path;
+    else if (!prefix.empty())
+        root = prefix;
     if (root && (force_local || (allow_local_lang && IndexOfLocalStorage(lang) >= 0))) {
         // Keep the last two path pieces: the text after the next-to-last "/".
         std::size_t last = root->rfind('/');
@@ -78,10 +87,16 @@ std::string PathInfo::PathResource(Language lang, bool allow_local_lang, bool fo
     return GetRootForResource(lang, allow_local_lang, force_local).value_or("") + LangName(lang) + postfix;
 }
 
-bool PathInfo::IsHttps(Language lang, bool allow_local_lang) const { return StartsWithHttps(GetRoot(lang, allow_local_lang)); }
-bool PathInfo::IsLocal(Language lang, bool allow_local_lang) const { return !StartsWithHttps(GetRoot(lang, allow_local_lang)); }
+bool PathInfo::IsHttps(Language lang, bool allow_local_lang) const {
+    return StartsWithHttps(GetRoot(lang, allow_local_lang));
+}
+bool PathInfo::IsLocal(Language lang, bool allow_local_lang) const {
+    return !StartsWithHttps(GetRoot(lang, allow_local_lang));
+}
 
-std::string PathInfo::ToString() const { return Path(Language::None, "", "", "", false, true); }
+std::string PathInfo::ToString() const {
+    return Path(Language::None, "", "", "", false, true);
+}
 
 std::size_t PathInfo::GetHashCode() const {
     std::size_t a = std::hash<std::string>()(prefix), b = std::hash<std::string>()(postfix);
@@ -90,13 +105,18 @@ std::size_t PathInfo::GetHashCode() const {
 
 std::string PathInfo::GetPlatformFolderName(engine::RuntimePlatform platform) {
     switch (platform) {
-    case engine::RuntimePlatform::Android: return std::string(android_unified) + postfix_bundles;
-    case engine::RuntimePlatform::IPhonePlayer: return std::string(ios_unified) + postfix_bundles;
-    default: return std::string("LinuxPlayer") + postfix_bundles;
+    case engine::RuntimePlatform::Android:
+        return std::string(android_unified) + postfix_bundles;
+    case engine::RuntimePlatform::IPhonePlayer:
+        return std::string(ios_unified) + postfix_bundles;
+    default:
+        return std::string("LinuxPlayer") + postfix_bundles;
     }
 }
 
-std::string PathInfo::GetPlatformFolderName() { return GetPlatformFolderName(engine::Application::platform()); }
+std::string PathInfo::GetPlatformFolderName() {
+    return GetPlatformFolderName(engine::Application::platform());
+}
 
 void PathInfo::ClearOtherCachedVersions(const std::string&, const std::string&) {}
 

@@ -27,10 +27,12 @@ public:
     using Language = Languages::Language;
 
     PathInfo() = default;
-    PathInfo(std::string prefix_, std::string postfix_) : prefix(std::move(prefix_)), postfix(std::move(postfix_)) {}
+    PathInfo(std::string prefix_, std::string postfix_)
+        : prefix(std::move(prefix_)), postfix(std::move(postfix_)) {}
     /// A path of its own root (unique) or under the shared root "main".
     template <class B, std::enable_if_t<std::is_same_v<B, bool>, int> = 0>
-    PathInfo(std::string postfix_, B unique) : prefix(unique ? "" : main_project_folder), postfix(std::move(postfix_)) {}
+    PathInfo(std::string postfix_, B unique)
+        : prefix(unique ? "" : main_project_folder), postfix(std::move(postfix_)) {}
     explicit PathInfo(std::string postfix_) : postfix(std::move(postfix_)) {}
 
     std::string prefix;
@@ -42,7 +44,8 @@ public:
     /// Absent for a language kept in local storage; else the shared root for "main", else the prefix.
     std::optional<std::string> GetRoot(Language lang = Language::None, bool allow_local_lang = true) const;
     std::string Path(Language lang, const std::string& local_root, const std::string& platform,
-                     const std::string& version, bool allow_editor_redirect = true, bool allow_local_lang = true) const;
+                     const std::string& version, bool allow_editor_redirect = true,
+                     bool allow_local_lang = true) const;
     std::string Path(Language lang = Language::None) const;
     std::string Path(Language lang, const std::string& platform, const std::string& version,
                      bool allow_editor_redirect = true) const;
@@ -68,7 +71,6 @@ public:
 
 } // namespace KWB
 
-template <>
-struct std::hash<KWB::PathInfo> {
+template <> struct std::hash<KWB::PathInfo> {
     std::size_t operator()(const KWB::PathInfo& p) const noexcept { return p.GetHashCode(); }
 };

@@ -29,9 +29,15 @@ SceneLoaderBase::State& SceneLoaderBase::s() {
     return *state;
 }
 
-const std::string& SceneLoaderBase::first_scene() { return KWBSettings::settings().first_scene_name; }
-float SceneLoaderBase::transition_duration() { return KWBSettings::settings().transition_duration; }
-bool SceneLoaderBase::debug() { return KWBSettings::settings().scene_loader_debug; }
+const std::string& SceneLoaderBase::first_scene() {
+    return KWBSettings::settings().first_scene_name;
+}
+float SceneLoaderBase::transition_duration() {
+    return KWBSettings::settings().transition_duration;
+}
+bool SceneLoaderBase::debug() {
+    return KWBSettings::settings().scene_loader_debug;
+}
 
 const std::string& SceneLoaderBase::logTag() {
     static const std::string plain = "SceneLoader ► ";
@@ -40,19 +46,23 @@ const std::string& SceneLoaderBase::logTag() {
 }
 
 void SceneLoaderBase::LogMessage(std::string_view msg, bool error) {
-    if (error) engine::Log::Error(logTag() + std::string(msg));
-    else if (debug()) engine::Log::Info(logTag() + std::string(msg));
+    if (error)
+        engine::Log::Error(logTag() + std::string(msg));
+    else if (debug())
+        engine::Log::Info(logTag() + std::string(msg));
 }
 
 // --- starting transitions ---
 
-std::shared_ptr<TransitionHandler> SceneLoaderBase::SwitchToScene(const std::string& target_scene, float fade_duration,
+std::shared_ptr<TransitionHandler> SceneLoaderBase::SwitchToScene(const std::string& target_scene,
+                                                                  float fade_duration,
                                                                   engine::LoadSceneMode mode) {
     return ApplyTransition(std::make_shared<TransitionHandlerMain>(target_scene, fade_duration, mode));
 }
 
-std::shared_ptr<TransitionHandler> SceneLoaderBase::SwitchToScene(const std::string& target_scene, TransitionMethod type,
-                                                                  float fade_duration, engine::LoadSceneMode mode) {
+std::shared_ptr<TransitionHandler> SceneLoaderBase::SwitchToScene(const std::string& target_scene,
+                                                                  TransitionMethod type, float fade_duration,
+                                                                  engine::LoadSceneMode mode) {
     if (type == TransitionMethod::Default) type = KWBSettings::settings().transition_method;
     if (type == TransitionMethod::None) fade_duration = 0;
     return ApplyTransition(std::make_shared<TransitionHandlerMain>(target_scene, fade_duration, mode));
@@ -62,17 +72,18 @@ std::shared_ptr<TransitionHandler> SceneLoaderBase::SwitchViaEmpty(const std::st
     return ApplyTransition(std::make_shared<TransitionViaEmpty>(target_scene));
 }
 
-std::shared_ptr<TransitionHandler> SceneLoaderBase::SimulateTransition(Action on_screen_obscured, Action show_ads,
-                                                                       float override_duration) {
-    return ApplyTransition(std::make_shared<SimulationTransitionHandler>(std::move(on_screen_obscured),
-                                                                         std::move(show_ads), override_duration));
+std::shared_ptr<TransitionHandler>
+SceneLoaderBase::SimulateTransition(Action on_screen_obscured, Action show_ads, float override_duration) {
+    return ApplyTransition(std::make_shared<SimulationTransitionHandler>(
+        std::move(on_screen_obscured), std::move(show_ads), override_duration));
 }
 
 std::shared_ptr<TransitionHandler> SceneLoaderBase::SwithToFirstScene() {
     return SwitchToScene(first_scene(), -1.f, engine::LoadSceneMode::Single);
 }
 
-std::shared_ptr<TransitionHandler> SceneLoaderBase::ApplyTransition(std::shared_ptr<TransitionHandler> handler) {
+std::shared_ptr<TransitionHandler>
+SceneLoaderBase::ApplyTransition(std::shared_ptr<TransitionHandler> handler) {
     State& st = s();
     if (st.transition_handler) {
         LogMessage("There is still a transition to the scene, so the next transition is impossible!", true);
@@ -115,7 +126,9 @@ void SceneLoaderBase::ChangeLoadProgress(float percent) {
 
 // --- queries ---
 
-std::string SceneLoaderBase::GetCurrentSceneName() { return engine::SceneManager::GetActiveScene().name(); }
+std::string SceneLoaderBase::GetCurrentSceneName() {
+    return engine::SceneManager::GetActiveScene().name();
+}
 
 std::string SceneLoaderBase::GetTargetSceneName() {
     if (auto& h = s().transition_handler) return h->target_scene;
@@ -145,8 +158,8 @@ void SceneLoaderBase::StaticAwake() {
     ServiceCalls::SubscribeAdsClosed(&SceneLoaderBase::ContinueLaodSceneAfterOffers);
     if (GetCurrentSceneName() == zero_scene) {
         engine::Graphics::device().Clear(engine::Color(0, 0, 0, 1));
-        CoroutineHandler::Start(engine::Yield(engine::WaitForEndOfFrame{}), Action([] { SwithToFirstScene(); }),
-                                false, false);
+        CoroutineHandler::Start(engine::Yield(engine::WaitForEndOfFrame{}),
+                                Action([] { SwithToFirstScene(); }), false, false);
     }
 }
 

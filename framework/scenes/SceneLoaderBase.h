@@ -37,12 +37,13 @@ public:
 
     // --- starting a transition (each answers what ApplyTransition answers) ---
     /// Main transition; a negative duration means the settings' transition_duration.
-    static std::shared_ptr<TransitionHandler> SwitchToScene(const std::string& target_scene, float fade_duration = -1,
-                                                            engine::LoadSceneMode scene_load_mode = engine::LoadSceneMode::Single);
+    static std::shared_ptr<TransitionHandler>
+    SwitchToScene(const std::string& target_scene, float fade_duration = -1,
+                  engine::LoadSceneMode scene_load_mode = engine::LoadSceneMode::Single);
     /// Main transition; Default is replaced by the settings' method, and None fades with duration 0.
-    static std::shared_ptr<TransitionHandler> SwitchToScene(const std::string& target_scene, TransitionMethod transition_type,
-                                                            float fade_duration = -1,
-                                                            engine::LoadSceneMode scene_load_mode = engine::LoadSceneMode::Single);
+    static std::shared_ptr<TransitionHandler>
+    SwitchToScene(const std::string& target_scene, TransitionMethod transition_type, float fade_duration = -1,
+                  engine::LoadSceneMode scene_load_mode = engine::LoadSceneMode::Single);
     /// Transition through the run-time empty scene "None".
     static std::shared_ptr<TransitionHandler> SwitchViaEmpty(const std::string& target_scene);
     /// Fade, optional ad, fade back; no scene change.
@@ -88,8 +89,7 @@ public:
     static void InitializeSceneOffers();
     static void AddOffer(std::shared_ptr<ISceneOffer> offer);
     static void RemoveOffer(const ISceneOffer* offer);
-    template <class T>
-    static void RemoveOffers() {
+    template <class T> static void RemoveOffers() {
         auto& list = s().offers_list;
         if (!list) return;
         for (int i = static_cast<int>(list->size()) - 1; i >= 0; --i)
@@ -98,8 +98,7 @@ public:
                 list->erase(list->begin() + i);
             }
     }
-    template <class T>
-    static std::shared_ptr<T> FindOffer() {
+    template <class T> static std::shared_ptr<T> FindOffer() {
         if (!s().offers_list) InitializeSceneOffers();
         for (auto& o : *s().offers_list)
             if (auto t = std::dynamic_pointer_cast<T>(o)) return t;
@@ -116,8 +115,7 @@ public:
     static void AddLoadable(std::shared_ptr<ILoadable> loadable);
     static void RemoveLoadable(const ILoadable* loadable);
     static void RemoveLoadable(const std::string& identifier);
-    template <class T>
-    static std::shared_ptr<T> FindLoadable() {
+    template <class T> static std::shared_ptr<T> FindLoadable() {
         for (auto& l : s().loaddable_list)
             if (auto t = std::dynamic_pointer_cast<T>(l)) return t;
         return nullptr;

@@ -9,7 +9,9 @@
 namespace KWB::SceneManagement {
 
 namespace {
-std::string OfferName(const ISceneOffer& o) { return SceneNames::ClassName(typeid(o)); }
+std::string OfferName(const ISceneOffer& o) {
+    return SceneNames::ClassName(typeid(o));
+}
 } // namespace
 
 int SceneLoaderBase::SortByPriority(const ISceneOffer& x, const ISceneOffer& y) {
@@ -71,7 +73,8 @@ void SceneLoaderBase::RemoveOffer(const ISceneOffer* offer) {
     if (!offer || !list) return;
     auto it = std::find_if(list->begin(), list->end(), [&](const auto& o) { return o.get() == offer; });
     if (it == list->end()) return;
-    if (debug()) LogMessage("Remove Scene Offer: " + OfferName(**it) + ":" + (*it)->OfferScene().value_or(""));
+    if (debug())
+        LogMessage("Remove Scene Offer: " + OfferName(**it) + ":" + (*it)->OfferScene().value_or(""));
     list->erase(it);
 }
 

@@ -17,7 +17,8 @@ bool SceneNames::EqualsIgnoreCase(std::string_view a, std::string_view b) {
 
 std::string SceneNames::FullName(const std::type_info& t) {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> d(abi::__cxa_demangle(t.name(), nullptr, nullptr, &status), std::free);
+    std::unique_ptr<char, void (*)(void*)> d(abi::__cxa_demangle(t.name(), nullptr, nullptr, &status),
+                                             std::free);
     return status == 0 && d ? std::string(d.get()) : std::string(t.name());
 }
 
@@ -27,9 +28,12 @@ std::string SceneNames::ClassName(const std::type_info& t) {
     int depth = 0;
     std::size_t cut = 0;
     for (std::size_t i = 0; i + 1 < full.size(); ++i) {
-        if (full[i] == '<') ++depth;
-        else if (full[i] == '>') --depth;
-        else if (depth == 0 && full[i] == ':' && full[i + 1] == ':') cut = i + 2;
+        if (full[i] == '<')
+            ++depth;
+        else if (full[i] == '>')
+            --depth;
+        else if (depth == 0 && full[i] == ':' && full[i + 1] == ':')
+            cut = i + 2;
     }
     return full.substr(cut);
 }

@@ -26,15 +26,20 @@ OfferReply SceneOfferBase::TryShow(const std::string& current_scene, const std::
     return OfferReply::Skipped;
 }
 
-bool SceneOfferBase::IsEmpty() { return IsInvalidScenesList(ScenesList()) || IsInvalidOfferScene(OfferScene()); }
+bool SceneOfferBase::IsEmpty() {
+    return IsInvalidScenesList(ScenesList()) || IsInvalidOfferScene(OfferScene());
+}
 
 bool SceneOfferBase::CanBeShown(const std::string& current_scene) {
-    if (engine::Reachability::internetReachability() == engine::NetworkReachability::NotReachable) return false;
+    if (engine::Reachability::internetReachability() == engine::NetworkReachability::NotReachable)
+        return false;
     auto list = ScenesList();
     return list && std::find(list->begin(), list->end(), current_scene) != list->end();
 }
 
-float SceneOfferBase::Interval(const std::string&) { return default_interval; }
+float SceneOfferBase::Interval(const std::string&) {
+    return default_interval;
+}
 
 OfferReply SceneOfferBase::OnShow(const std::string&) {
     SceneLoaderBase::SetTargetScene(OfferScene().value_or(""));
@@ -46,7 +51,9 @@ OfferReply SceneOfferBase::OnClose() {
     return OfferReply::Skipped;
 }
 
-std::string SceneOfferBase::target_scene() const { return SceneLoaderBase::GetTargetSceneName(); }
+std::string SceneOfferBase::target_scene() const {
+    return SceneLoaderBase::GetTargetSceneName();
+}
 
 bool SceneOfferBase::IsDelayShowPassed(const std::string& current_scene) {
     return engine::Time::time() > last_show_time + Interval(current_scene);
@@ -64,7 +71,8 @@ bool SceneOfferBase::SceneExistInBuild(const std::string& scene_name) {
     if (engine::Application::isEditor() && !engine::Application::isPlaying()) return true;
     if (engine::SceneManager::IsInBuild(scene_name)) return true;
 #ifndef NDEBUG
-    SceneLoaderBase::LogMessage(SceneNames::ClassName(typeid(*this)) + ": scene " + OfferScene().value_or("") +
+    SceneLoaderBase::LogMessage(SceneNames::ClassName(typeid(*this)) + ": scene " +
+                                    OfferScene().value_or("") +
                                     " in build not found and offer logic is disabled.",
                                 true);
 #endif

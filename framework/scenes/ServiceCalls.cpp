@@ -6,15 +6,22 @@
 
 namespace KWB::SceneManagement {
 
-void ServiceCalls::FadeScreen(float alpha, float duration, std::function<void()> done, const engine::Color& color) {
+void ServiceCalls::FadeScreen(float alpha, float duration, std::function<void()> done,
+                              const engine::Color& color) {
     ServiceFade::Action cb;
     if (done) cb = ServiceFade::Action(std::move(done));
     ServiceFade::FadeScreen(alpha, duration, cb, color);
 }
 
-void ServiceCalls::SetAlpha(float alpha) { ServiceFade::SetAlpha(alpha); }
-void ServiceCalls::ShowLoadingUI() { ServiceFade::ShowLoadingUI(); }
-void ServiceCalls::HideLoadingUI() { ServiceFade::HideLoadingUI(); }
+void ServiceCalls::SetAlpha(float alpha) {
+    ServiceFade::SetAlpha(alpha);
+}
+void ServiceCalls::ShowLoadingUI() {
+    ServiceFade::ShowLoadingUI();
+}
+void ServiceCalls::HideLoadingUI() {
+    ServiceFade::HideLoadingUI();
+}
 
 void ServiceCalls::SubscribeAdsClosed(void (*fn)()) {
     using ADS::Core::AdsInterop;

@@ -10,9 +10,10 @@ namespace KWB::SceneManagement {
 
 class ServiceCalls {
 public:
-    /// Fades the cover to `alpha` over `duration` in `color` (transparent black: the cover's own colour), then
-    /// calls `done`; a zero duration completes within the call.
-    static void FadeScreen(float alpha, float duration, std::function<void()> done, const engine::Color& color);
+    /// Fades the cover to `alpha` over `duration` in `color` (transparent black: the cover's own colour),
+    /// then calls `done`; a zero duration completes within the call.
+    static void FadeScreen(float alpha, float duration, std::function<void()> done,
+                           const engine::Color& color);
     static void SetAlpha(float alpha);
     static void ShowLoadingUI();
     static void HideLoadingUI();

@@ -6,7 +6,8 @@
 
 namespace KWB::SceneManagement {
 
-SimulationTransitionHandler::SimulationTransitionHandler(Action screen_changed_, Action show_ads_, float override_duration)
+SimulationTransitionHandler::SimulationTransitionHandler(Action screen_changed_, Action show_ads_,
+                                                         float override_duration)
     : TransitionHandler(SceneLoaderBase::simulation_scene, override_duration), show_ads(std::move(show_ads_)),
       screen_changed(std::move(screen_changed_)) {
     visible_loading_ui = false;

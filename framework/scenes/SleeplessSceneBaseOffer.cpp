@@ -30,7 +30,8 @@ bool SleeplessSceneBaseOffer::IsNotSleep(const std::string& target_scene) {
     return list && std::find(list->begin(), list->end(), target_scene) != list->end();
 }
 
-OfferReply SleeplessSceneBaseOffer::TryShow(const std::string& current_scene, const std::string& target_scene) {
+OfferReply SleeplessSceneBaseOffer::TryShow(const std::string& current_scene,
+                                            const std::string& target_scene) {
     if (current_scene != target_scene) SetSleepTimeout(IsNotSleep(target_scene));
     return OfferReply::Skipped;
 }

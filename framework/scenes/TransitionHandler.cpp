@@ -10,7 +10,9 @@
 namespace KWB::SceneManagement {
 
 namespace {
-float OrSettings(float d) { return d < 0 ? KWBSettings::settings().transition_duration : d; }
+float OrSettings(float d) {
+    return d < 0 ? KWBSettings::settings().transition_duration : d;
+}
 
 // Runs a transition's routine while keeping the transition alive.
 engine::Routine KeepAlive(std::shared_ptr<TransitionHandler> self, engine::Routine body) {
@@ -54,7 +56,8 @@ bool TransitionHandler::IsValid() {
         return false;
     }
     if (m_loadStarted || need_start_load || m_accepted) {
-        SceneLoaderBase::LogMessage("The current transition is considered completed and cannot be reused.", true);
+        SceneLoaderBase::LogMessage("The current transition is considered completed and cannot be reused.",
+                                    true);
         return false;
     }
     m_accepted = true;
@@ -66,7 +69,8 @@ bool TransitionHandler::IsValid() {
 void TransitionHandler::NextFrameInit() {
     if (m_completed) return; // stopped before its set-up ran: nothing to cover
     if (need_start_load) {
-        SceneLoaderBase::LogMessage("The call init the scene transition, was ignored since init already started.");
+        SceneLoaderBase::LogMessage(
+            "The call init the scene transition, was ignored since init already started.");
         return;
     }
     need_start_load = true;
@@ -86,8 +90,9 @@ OfferReply TransitionHandler::CheckAllOffers(const std::string& current_scene) {
 void TransitionHandler::ContinueLoad() {
     if (m_completed) return; // stopped before its load started
     if (m_loadStarted) {
-        SceneLoaderBase::LogMessage("The call to continue loading the scene, after processing the Scene Offers, was "
-                                    "ignored since the load already started.");
+        SceneLoaderBase::LogMessage(
+            "The call to continue loading the scene, after processing the Scene Offers, was "
+            "ignored since the load already started.");
         return;
     }
     if (!need_start_load) {
@@ -151,7 +156,8 @@ engine::Routine TransitionHandler::WaitActiveAndComplete(bool loaded) {
         Complete();
         co_return;
     }
-    while (!SceneLoaderBase::IsSceneActive(target_scene)) co_await engine::NextFrame{};
+    while (!SceneLoaderBase::IsSceneActive(target_scene))
+        co_await engine::NextFrame{};
     Complete();
 }
 

@@ -44,7 +44,8 @@ public:
     /// The class name used in log lines.
     virtual const char* className() const = 0;
 
-    /// Called once on acceptance: refuses an empty or "None" target and a used handler, else queues the set-up.
+    /// Called once on acceptance: refuses an empty or "None" target and a used handler, else queues the
+    /// set-up.
     bool IsValid();
     void NextFrameInit();
     void ScreenObscured();

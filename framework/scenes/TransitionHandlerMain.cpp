@@ -25,8 +25,10 @@ engine::Routine TransitionHandlerMain::LoadAction() {
     if (visible_loading_ui) ServiceCalls::ShowLoadingUI();
     SceneLoaderBase::ChangeLoadProgress(0.01f);
     if (handle_loadables) {
-        if (auto resources = SceneLoaderBase::LoadResourcesAction()) co_await resources;
-        else co_await engine::NextFrame{};
+        if (auto resources = SceneLoaderBase::LoadResourcesAction())
+            co_await resources;
+        else
+            co_await engine::NextFrame{};
     }
     auto op = StartTargetLoad(scene_load_mode);
     if (op) {

@@ -8,7 +8,8 @@ namespace KWB::SceneManagement {
 
 class TransitionHandlerMain : public TransitionHandler {
 public:
-    TransitionHandlerMain(std::string scene, float duration, engine::LoadSceneMode mode = engine::LoadSceneMode::Single);
+    TransitionHandlerMain(std::string scene, float duration,
+                          engine::LoadSceneMode mode = engine::LoadSceneMode::Single);
     engine::LoadSceneMode scene_load_mode;
     const char* className() const override { return "TransitionHandlerMain"; }
 

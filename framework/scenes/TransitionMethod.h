@@ -12,8 +12,8 @@ enum class TransitionMethod : std::int32_t {
     None = 2,    ///< no fade: both durations 0
 };
 
-ENGINE_ENUM_NAMES(TransitionMethod, {TransitionMethod::Default, "Default"}, {TransitionMethod::Tween, "Tween"},
-                  {TransitionMethod::None, "None"})
+ENGINE_ENUM_NAMES(TransitionMethod, {TransitionMethod::Default, "Default"},
+                  {TransitionMethod::Tween, "Tween"}, {TransitionMethod::None, "None"})
 
 namespace SceneManagement {
 using KWB::TransitionMethod;

@@ -49,8 +49,10 @@ engine::Routine TransitionViaEmpty::LoadEmptyScene() {
 engine::Routine TransitionViaEmpty::LoadAction() {
     ServiceCalls::SetAlpha(1);
     if (handle_loadables) {
-        if (auto resources = SceneLoaderBase::LoadResourcesAction()) co_await resources;
-        else co_await engine::NextFrame{};
+        if (auto resources = SceneLoaderBase::LoadResourcesAction())
+            co_await resources;
+        else
+            co_await engine::NextFrame{};
     }
     auto op = StartTargetLoad(engine::LoadSceneMode::Single);
     if (op) {

@@ -31,19 +31,22 @@ public:
     static engine::Vector3 CalculatePosition(engine::Vector3 current, const engine::Camera* mainCamera,
                                              hAlignment horizontal, vAlignment vertical, float xOffset,
                                              float yOffset);
-    static engine::Vector2 CalculateOffsetForPosition(engine::Vector3 position, const engine::Camera* mainCamera,
-                                                      hAlignment horizontal, vAlignment vertical);
+    static engine::Vector2 CalculateOffsetForPosition(engine::Vector3 position,
+                                                      const engine::Camera* mainCamera, hAlignment horizontal,
+                                                      vAlignment vertical);
 
 protected:
     void Awake() override;
     void Start() override;
 };
 
-ENGINE_ENUM_NAMES(Alignment::hAlignment, {Alignment::hAlignment::none, "none"}, {Alignment::hAlignment::left, "left"},
-                  {Alignment::hAlignment::center, "center"}, {Alignment::hAlignment::right, "right"},
+ENGINE_ENUM_NAMES(Alignment::hAlignment, {Alignment::hAlignment::none, "none"},
+                  {Alignment::hAlignment::left, "left"}, {Alignment::hAlignment::center, "center"},
+                  {Alignment::hAlignment::right, "right"},
                   {Alignment::hAlignment::centerRelative, "centerRelative"});
-ENGINE_ENUM_NAMES(Alignment::vAlignment, {Alignment::vAlignment::none, "none"}, {Alignment::vAlignment::top, "top"},
-                  {Alignment::vAlignment::center, "center"}, {Alignment::vAlignment::bottom, "bottom"},
+ENGINE_ENUM_NAMES(Alignment::vAlignment, {Alignment::vAlignment::none, "none"},
+                  {Alignment::vAlignment::top, "top"}, {Alignment::vAlignment::center, "center"},
+                  {Alignment::vAlignment::bottom, "bottom"},
                   {Alignment::vAlignment::centerRelative, "centerRelative"});
 
 } // namespace KWB

@@ -9,8 +9,10 @@ namespace KWB {
 void ButtonClickHandler::Awake() {
     m_rect = engine::Ref<engine::RectTransform>(dynamic_cast<engine::RectTransform*>(transform()));
     m_button = engine::Ref<engine::Button>(GetComponent<engine::Button>());
-    if (m_button) m_button->onClick().AddListener(engine::Delegate<void()>(this, &ButtonClickHandler::OnButtonClick));
-    if (auto* animator = GetComponent<engine::Animator>()) animator->updateMode(engine::AnimatorUpdateMode::UnscaledTime);
+    if (m_button)
+        m_button->onClick().AddListener(engine::Delegate<void()>(this, &ButtonClickHandler::OnButtonClick));
+    if (auto* animator = GetComponent<engine::Animator>())
+        animator->updateMode(engine::AnimatorUpdateMode::UnscaledTime);
     if (center_pivot) RectTransformUtils::CenterPivot(m_rect.get());
 }
 

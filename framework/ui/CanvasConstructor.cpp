@@ -24,8 +24,8 @@ engine::Canvas* CanvasConstructor::CreateCanvas(const std::string& nameObj, engi
     return canvas;
 }
 
-engine::RectTransform* CanvasConstructor::CreateCanvas(const std::string& nameObj, engine::RenderMode renderMode,
-                                                       int sortingOrder) {
+engine::RectTransform* CanvasConstructor::CreateCanvas(const std::string& nameObj,
+                                                       engine::RenderMode renderMode, int sortingOrder) {
     engine::RectTransform* rect = nullptr;
     engine::Canvas* canvas = CreateCanvas(nameObj, renderMode, rect);
     canvas->sortingOrder(sortingOrder);

@@ -1,6 +1,6 @@
 #pragma once
-// Builds user-interface objects in code. A canvas made here is a root object with a canvas of the given render
-// mode, a canvas scaler that scales with the screen size (match mode Expand) and a graphic raycaster.
+// Builds user-interface objects in code. A canvas made here is a root object with a canvas of the given
+// render mode, a canvas scaler that scales with the screen size (match mode Expand) and a graphic raycaster.
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 

@@ -4,6 +4,8 @@
 
 namespace KWB::Utility {
 
-void DestroyWithDelay::OnStart() { engine::Object::Destroy(gameObject(), seconds); }
+void DestroyWithDelay::OnStart() {
+    engine::Object::Destroy(gameObject(), seconds);
+}
 
 } // namespace KWB::Utility

@@ -46,13 +46,16 @@ bool DoSmoothInstruction::MoveNext() {
     if (multiplier != 0) {
         const float dt = unscaledTime ? engine::Time::unscaledDeltaTime() : engine::Time::deltaTime();
         const float step = dt * multiplier;
-        if (likeVector) current = engine::Vector3::MoveTowards(current, target, step);
-        else current.x = engine::Mathf::MoveTowards(current.x, target.x, step);
+        if (likeVector)
+            current = engine::Vector3::MoveTowards(current, target, step);
+        else
+            current.x = engine::Mathf::MoveTowards(current.x, target.x, step);
     }
     if (changeFloat) changeFloat(current.x);
     if (changeVector) changeVector(current);
     if (current == target) {
-        for (auto& fn : complete) fn();
+        for (auto& fn : complete)
+            fn();
         return false;
     }
     return true;

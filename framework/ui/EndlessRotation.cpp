@@ -4,13 +4,17 @@
 
 namespace KWB {
 
-void EndlessRotation::Awake() { speed(current_speed); }
+void EndlessRotation::Awake() {
+    speed(current_speed);
+}
 
 void EndlessRotation::speed(engine::Vector3 v) {
     m_speed = v;
     m_perFrame = engine::Quaternion::Euler(v);
 }
 
-void EndlessRotation::Update() { transform()->localRotation(transform()->localRotation() * m_perFrame); }
+void EndlessRotation::Update() {
+    transform()->localRotation(transform()->localRotation() * m_perFrame);
+}
 
 } // namespace KWB

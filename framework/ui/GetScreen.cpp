@@ -19,7 +19,8 @@ engine::Camera* GetScreen::FindCamera() {
 
 bool GetScreen::Measure(const engine::Camera* cam, engine::Vector3& c, float& s, float& a) {
     if (!cam) {
-        engine::Log::WarningOnce("GetScreen.noCamera", "GetScreen: there is no camera to measure the screen with");
+        engine::Log::WarningOnce("GetScreen.noCamera",
+                                 "GetScreen: there is no camera to measure the screen with");
         return false;
     }
     a = cam->aspect();
@@ -39,22 +40,40 @@ float Edge(int which) {
     float s = 0, a = 0;
     if (!GetScreen::Measure(GetScreen::FindCamera(), c, s, a)) return 0;
     switch (which) {
-    case 0: return c.x - s * a;
-    case 1: return c.x + s * a;
-    case 2: return c.y - s;
-    case 3: return c.y + s;
-    case 4: return s * a * 2;
-    default: return 2 * s;
+    case 0:
+        return c.x - s * a;
+    case 1:
+        return c.x + s * a;
+    case 2:
+        return c.y - s;
+    case 3:
+        return c.y + s;
+    case 4:
+        return s * a * 2;
+    default:
+        return 2 * s;
     }
 }
 } // namespace
 
-float GetScreen::left() { return Edge(0); }
-float GetScreen::right() { return Edge(1); }
-float GetScreen::bottom() { return Edge(2); }
-float GetScreen::top() { return Edge(3); }
-float GetScreen::width() { return Edge(4); }
-float GetScreen::height() { return Edge(5); }
+float GetScreen::left() {
+    return Edge(0);
+}
+float GetScreen::right() {
+    return Edge(1);
+}
+float GetScreen::bottom() {
+    return Edge(2);
+}
+float GetScreen::top() {
+    return Edge(3);
+}
+float GetScreen::width() {
+    return Edge(4);
+}
+float GetScreen::height() {
+    return Edge(5);
+}
 
 engine::Vector3 GetScreen::MinWorld(const engine::Camera* cam) {
     engine::Vector3 c;

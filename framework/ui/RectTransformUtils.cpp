@@ -16,7 +16,8 @@ void RectTransformUtils::CenterPivot(engine::RectTransform* rt) {
 
 engine::Vector2 RectTransformUtils::MultiplyV2(const std::vector<engine::Vector2>& items) {
     engine::Vector2 r{1, 1};
-    for (const engine::Vector2& v : items) r = {r.x * v.x, r.y * v.y};
+    for (const engine::Vector2& v : items)
+        r = {r.x * v.x, r.y * v.y};
     return r;
 }
 

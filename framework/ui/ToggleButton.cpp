@@ -10,8 +10,10 @@ void ToggleButton::Awake() {
     m_rect = engine::Ref<engine::RectTransform>(dynamic_cast<engine::RectTransform*>(transform()));
     m_toggle = engine::Ref<engine::Toggle>(GetComponent<engine::Toggle>());
     if (m_toggle)
-        m_toggle->onValueChanged().AddListener(engine::Delegate<void(bool)>(this, &ToggleButton::OnValueChanged));
-    if (auto* animator = GetComponent<engine::Animator>()) animator->updateMode(engine::AnimatorUpdateMode::UnscaledTime);
+        m_toggle->onValueChanged().AddListener(
+            engine::Delegate<void(bool)>(this, &ToggleButton::OnValueChanged));
+    if (auto* animator = GetComponent<engine::Animator>())
+        animator->updateMode(engine::AnimatorUpdateMode::UnscaledTime);
     if (center_pivot) RectTransformUtils::CenterPivot(m_rect.get());
 }
 

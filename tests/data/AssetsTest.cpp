@@ -47,7 +47,8 @@ TEST_F(AssetsTest, EveryTemplateLoadsCleanly) {
             continue;
         auto j = DataLoader::ReadJsonFile(e.path());
         ASSERT_FALSE(j.is_discarded()) << e.path();
-        if (!j.is_object() || (!j.contains("components") && !j.contains("children"))) continue; // settings assets
+        if (!j.is_object() || (!j.contains("components") && !j.contains("children")))
+            continue; // settings assets
         std::string path = fs::relative(e.path(), root).replace_extension().generic_string();
         clearLog();
         EXPECT_NE(Resources::Load<GameObject>(path), nullptr) << path;

@@ -9,8 +9,8 @@
 #include "engine/ui/GUI.h"
 
 #include <imgui.h>
-#include <memory>
 #include <imgui_impl_sdlrenderer.h>
+#include <memory>
 
 namespace engine {
 
@@ -21,7 +21,9 @@ bool s_ownerKnown = false;
 // An engine restart drops the overlay with the other statics.
 const bool s_reset = StaticReset::Register([] { ImGuiOverlay::Shutdown(); });
 
-bool deviceAlive() { return s_device && (!s_ownerKnown || !s_owner.expired()); }
+bool deviceAlive() {
+    return s_device && (!s_ownerKnown || !s_owner.expired());
+}
 } // namespace
 
 bool ImGuiOverlay::Install(SdlRenderDevice& device) {
@@ -83,6 +85,8 @@ void ImGuiOverlay::Shutdown() {
     if (Engine::initialized()) Engine::SetGuiDriver(nullptr);
 }
 
-bool ImGuiOverlay::installed() { return ImGui::GetCurrentContext() != nullptr && deviceAlive(); }
+bool ImGuiOverlay::installed() {
+    return ImGui::GetCurrentContext() != nullptr && deviceAlive();
+}
 
 } // namespace engine

@@ -36,7 +36,8 @@ double svgLength(const std::string& v) {
     double d = std::strtod(v.c_str(), &end);
     if (end == v.c_str()) return -1;
     std::string unit(end);
-    while (!unit.empty() && std::isspace(static_cast<unsigned char>(unit.back()))) unit.pop_back();
+    while (!unit.empty() && std::isspace(static_cast<unsigned char>(unit.back())))
+        unit.pop_back();
     if (unit.empty() || unit == "px") return d;
     if (unit == "pt") return d * 96.0 / 72.0;
     if (unit == "in") return d * 96.0;
@@ -66,7 +67,8 @@ std::shared_ptr<Texture2D> fromSurface(SDL_Surface* s, const std::string& name, 
     SDL_LockSurface(rgba);
     for (int y = 0; y < rgba->h; ++y)
         std::memcpy(&px[static_cast<std::size_t>(y) * rgba->w * 4],
-                    static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
+                    static_cast<const std::uint8_t*>(rgba->pixels) +
+                        static_cast<std::size_t>(y) * rgba->pitch,
                     static_cast<std::size_t>(rgba->w) * 4);
     SDL_UnlockSurface(rgba);
     int w = rgba->w, h = rgba->h;
@@ -111,8 +113,8 @@ bool ImageDecoder::SvgSize(std::string_view text, int& w, int& h) {
     return true;
 }
 
-std::shared_ptr<Texture2D> ImageDecoder::DecodeBytes(std::span<const std::uint8_t> bytes, const std::string& name,
-                                                     std::string& error) {
+std::shared_ptr<Texture2D> ImageDecoder::DecodeBytes(std::span<const std::uint8_t> bytes,
+                                                     const std::string& name, std::string& error) {
     const int maxSize = Texture2D::kMaxSize;
     auto tooLarge = [&](long long w, long long h) {
         error = "picture is " + std::to_string(w) + "x" + std::to_string(h) + ", larger than " +
@@ -160,9 +162,12 @@ std::shared_ptr<Texture2D> ImageDecoder::DecodeFile(const std::filesystem::path&
     if (!in) {
         error = "cannot open " + file.string();
     } else {
-        std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (in.bad()) error = "read error";
-        else tex = DecodeBytes(bytes, resourcePath.empty() ? file.stem().string() : resourcePath, error);
+        std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                        std::istreambuf_iterator<char>());
+        if (in.bad())
+            error = "read error";
+        else
+            tex = DecodeBytes(bytes, resourcePath.empty() ? file.stem().string() : resourcePath, error);
     }
     if (!tex) {
         std::string what = resourcePath.empty() ? file.string() : resourcePath;

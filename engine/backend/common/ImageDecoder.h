@@ -15,10 +15,11 @@ namespace engine {
 class ImageDecoder {
 public:
     /// Decodes a file; null and one log line (per file) when it is missing, too large or unreadable.
-    static std::shared_ptr<Texture2D> DecodeFile(const std::filesystem::path& file, const std::string& resourcePath);
+    static std::shared_ptr<Texture2D> DecodeFile(const std::filesystem::path& file,
+                                                 const std::string& resourcePath);
     /// Decodes bytes; null and a reason in `error` when they are not a picture this decoder reads.
-    static std::shared_ptr<Texture2D> DecodeBytes(std::span<const std::uint8_t> bytes, const std::string& name,
-                                                  std::string& error);
+    static std::shared_ptr<Texture2D> DecodeBytes(std::span<const std::uint8_t> bytes,
+                                                  const std::string& name, std::string& error);
     /// The width and height an SVG document declares (width/height attributes, else its viewBox); false when
     /// it declares none.
     static bool SvgSize(std::string_view text, int& w, int& h);

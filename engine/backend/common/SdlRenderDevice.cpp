@@ -22,16 +22,20 @@ static_assert(offsetof(RenderVertex, uv) == offsetof(SDL_Vertex, tex_coord));
 namespace {
 constexpr std::uint64_t kTextKeepFrames = 120;
 
-SDL_BlendMode sdlBlend(BlendMode b) { return b == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
+SDL_BlendMode sdlBlend(BlendMode b) {
+    return b == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
 
 SDL_Rect toSdl(const Rect& r) {
     int x0 = static_cast<int>(std::floor(r.x + 0.5f)), y0 = static_cast<int>(std::floor(r.y + 0.5f));
-    int x1 = static_cast<int>(std::floor(r.x + r.width + 0.5f)), y1 = static_cast<int>(std::floor(r.y + r.height + 0.5f));
+    int x1 = static_cast<int>(std::floor(r.x + r.width + 0.5f)),
+        y1 = static_cast<int>(std::floor(r.y + r.height + 0.5f));
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 } // namespace
 
-SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, const char* name) : m_renderer(renderer), m_name(name) {
+SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, const char* name)
+    : m_renderer(renderer), m_name(name) {
     if (!TTF_WasInit() && TTF_Init() != 0) Log::Error(std::string("SDL_ttf: ") + TTF_GetError());
     m_listener = Texture2D::AddDestroyListener([this](std::uint64_t id) { m_dead.push_back(id); });
     m_vertices.reserve(4096);
@@ -41,7 +45,8 @@ SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, const char* name) : m_r
 SdlRenderDevice::~SdlRenderDevice() {
     Texture2D::RemoveDestroyListener(m_listener);
     dropAll();
-    for (auto& [k, f] : m_fonts) TTF_CloseFont(f);
+    for (auto& [k, f] : m_fonts)
+        TTF_CloseFont(f);
     if (m_renderer) SDL_DestroyRenderer(m_renderer);
 }
 
@@ -49,9 +54,11 @@ void SdlRenderDevice::dropAll() {
     m_vertices.clear();
     m_indices.clear();
     m_batchTexture = nullptr;
-    for (auto& [id, e] : m_textures) SDL_DestroyTexture(e.texture);
+    for (auto& [id, e] : m_textures)
+        SDL_DestroyTexture(e.texture);
     m_textures.clear();
-    for (auto& [k, e] : m_text) SDL_DestroyTexture(e.texture);
+    for (auto& [k, e] : m_text)
+        SDL_DestroyTexture(e.texture);
     m_text.clear();
     m_dead.clear();
 }
@@ -129,12 +136,14 @@ SDL_Texture* SdlRenderDevice::textureFor(const Texture2D* t) {
         SDL_DestroyTexture(it->second.texture);
         m_textures.erase(it);
     }
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(t->pixels().data()), t->width(),
-                                                        t->height(), 32, t->width() * 4, SDL_PIXELFORMAT_ABGR8888);
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(t->pixels().data()), t->width(),
+                                           t->height(), 32, t->width() * 4, SDL_PIXELFORMAT_ABGR8888);
     SDL_Texture* tex = s ? SDL_CreateTextureFromSurface(m_renderer, s) : nullptr;
     if (s) SDL_FreeSurface(s);
     if (!tex) {
-        Log::WarningOnce("sdl-texture:" + t->name(), "Cannot upload texture " + t->name() + ": " + SDL_GetError());
+        Log::WarningOnce("sdl-texture:" + t->name(),
+                         "Cannot upload texture " + t->name() + ": " + SDL_GetError());
         return nullptr;
     }
     m_textures[t->id()] = {tex, t->version()};
@@ -156,7 +165,8 @@ void SdlRenderDevice::DrawGeometry(const Texture2D* texture, const RenderVertex*
     }
     int base = static_cast<int>(m_vertices.size());
     m_vertices.insert(m_vertices.end(), vertices, vertices + vertexCount);
-    for (int i = 0; i < indexCount; ++i) m_indices.push_back(indices[i] + base);
+    for (int i = 0; i < indexCount; ++i)
+        m_indices.push_back(indices[i] + base);
 }
 
 void SdlRenderDevice::Flush() {
@@ -164,10 +174,13 @@ void SdlRenderDevice::Flush() {
         m_vertices.clear();
         return;
     }
-    if (m_batchTexture) SDL_SetTextureBlendMode(m_batchTexture, sdlBlend(m_batchBlend));
-    else SDL_SetRenderDrawBlendMode(m_renderer, sdlBlend(m_batchBlend));
+    if (m_batchTexture)
+        SDL_SetTextureBlendMode(m_batchTexture, sdlBlend(m_batchBlend));
+    else
+        SDL_SetRenderDrawBlendMode(m_renderer, sdlBlend(m_batchBlend));
     SDL_RenderGeometry(m_renderer, m_batchTexture, reinterpret_cast<const SDL_Vertex*>(m_vertices.data()),
-                       static_cast<int>(m_vertices.size()), m_indices.data(), static_cast<int>(m_indices.size()));
+                       static_cast<int>(m_vertices.size()), m_indices.data(),
+                       static_cast<int>(m_indices.size()));
     ++m_batches;
     m_vertices.clear();
     m_indices.clear();
@@ -214,7 +227,8 @@ SdlRenderDevice::TextEntry* SdlRenderDevice::lineTexture(const Font* font, int s
     return &(m_text[key] = e);
 }
 
-Vector2 SdlRenderDevice::MeasureText(std::string_view text, const Font* font, float pixelSize, float wrapWidth) {
+Vector2 SdlRenderDevice::MeasureText(std::string_view text, const Font* font, float pixelSize,
+                                     float wrapWidth) {
     int size = std::max(1, static_cast<int>(std::lround(pixelSize)));
     TTF_Font* f = fontFor(font, size, 0);
     if (!f) return {};
@@ -226,7 +240,8 @@ Vector2 SdlRenderDevice::MeasureText(std::string_view text, const Font* font, fl
     };
     auto lines = TextLayout::BreakLines(text, wrapWidth, measure);
     float w = 0;
-    for (auto& l : lines) w = std::max(w, measure(l));
+    for (auto& l : lines)
+        w = std::max(w, measure(l));
     return {w, static_cast<float>(TTF_FontLineSkip(f) * static_cast<int>(lines.size()))};
 }
 
@@ -262,8 +277,8 @@ void SdlRenderDevice::DrawText(const TextDraw& t) {
                 SDL_SetTextureColorMod(e->texture, ToByte(t.outlineColor.r), ToByte(t.outlineColor.g),
                                        ToByte(t.outlineColor.b));
                 SDL_SetTextureAlphaMod(e->texture, ToByte(t.outlineColor.a * t.color.a));
-                SDL_FRect dst{x - static_cast<float>(ow), y - static_cast<float>(ow), static_cast<float>(e->w),
-                              static_cast<float>(e->h)};
+                SDL_FRect dst{x - static_cast<float>(ow), y - static_cast<float>(ow),
+                              static_cast<float>(e->w), static_cast<float>(e->h)};
                 SDL_RenderCopyF(m_renderer, e->texture, nullptr, &dst);
             }
         }
@@ -304,7 +319,8 @@ bool SdlRenderDevice::SavePng(const std::filesystem::path& file) {
     if (!ReadPixels(px)) return false;
     int w = width(), h = height();
     // Opaque copy: the screen has no meaningful alpha.
-    for (std::size_t i = 3; i < px.size(); i += 4) px[i] = 255;
+    for (std::size_t i = 3; i < px.size(); i += 4)
+        px[i] = 255;
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ABGR8888);
     bool ok = s && IMG_SavePNG(s, file.c_str()) == 0;
     if (!ok) Log::Warning("Cannot write screenshot " + file.string() + ": " + IMG_GetError());

@@ -31,10 +31,11 @@ public:
     void BeginFrame() override;
     void Clear(Color color, const Rect* area = nullptr) override;
     void SetClip(const Rect* area) override;
-    void DrawGeometry(const Texture2D* texture, const RenderVertex* vertices, int vertexCount, const int* indices,
-                      int indexCount, BlendMode blend = BlendMode::Alpha) override;
+    void DrawGeometry(const Texture2D* texture, const RenderVertex* vertices, int vertexCount,
+                      const int* indices, int indexCount, BlendMode blend = BlendMode::Alpha) override;
     void DrawText(const TextDraw& text) override;
-    Vector2 MeasureText(std::string_view text, const Font* font, float pixelSize, float wrapWidth = 0) override;
+    Vector2 MeasureText(std::string_view text, const Font* font, float pixelSize,
+                        float wrapWidth = 0) override;
     void EndFrame() override;
     void Present() override;
     bool ReadPixels(std::vector<std::uint8_t>& rgba) override;

@@ -6,8 +6,8 @@
 namespace engine {
 
 struct LoopLimits {
-    long frames = -1;     ///< stop after this many frames (-1: no limit)
-    double seconds = -1;  ///< stop after this much run time (-1: no limit)
+    long frames = -1;                           ///< stop after this many frames (-1: no limit)
+    double seconds = -1;                        ///< stop after this much run time (-1: no limit)
     std::function<void(long frame)> afterFrame; ///< called after each frame (screenshots, scripts)
 };
 

@@ -30,29 +30,51 @@ KeyCode toKeyCode(SDL_Keycode k) {
         return static_cast<KeyCode>(k);
     }
     switch (k) {
-    case SDLK_UP: return KeyCode::UpArrow;
-    case SDLK_DOWN: return KeyCode::DownArrow;
-    case SDLK_LEFT: return KeyCode::LeftArrow;
-    case SDLK_RIGHT: return KeyCode::RightArrow;
-    case SDLK_INSERT: return KeyCode::Insert;
-    case SDLK_HOME: return KeyCode::Home;
-    case SDLK_END: return KeyCode::End;
-    case SDLK_PAGEUP: return KeyCode::PageUp;
-    case SDLK_PAGEDOWN: return KeyCode::PageDown;
-    case SDLK_LSHIFT: return KeyCode::LeftShift;
-    case SDLK_RSHIFT: return KeyCode::RightShift;
-    case SDLK_LCTRL: return KeyCode::LeftControl;
-    case SDLK_RCTRL: return KeyCode::RightControl;
-    case SDLK_LALT: return KeyCode::LeftAlt;
-    case SDLK_RALT: return KeyCode::RightAlt;
-    case SDLK_LGUI: return KeyCode::LeftCommand;
-    case SDLK_RGUI: return KeyCode::RightCommand;
-    case SDLK_CAPSLOCK: return KeyCode::CapsLock;
-    case SDLK_KP_ENTER: return KeyCode::KeypadEnter;
-    case SDLK_MENU: return KeyCode::Menu;
-    default: break;
+    case SDLK_UP:
+        return KeyCode::UpArrow;
+    case SDLK_DOWN:
+        return KeyCode::DownArrow;
+    case SDLK_LEFT:
+        return KeyCode::LeftArrow;
+    case SDLK_RIGHT:
+        return KeyCode::RightArrow;
+    case SDLK_INSERT:
+        return KeyCode::Insert;
+    case SDLK_HOME:
+        return KeyCode::Home;
+    case SDLK_END:
+        return KeyCode::End;
+    case SDLK_PAGEUP:
+        return KeyCode::PageUp;
+    case SDLK_PAGEDOWN:
+        return KeyCode::PageDown;
+    case SDLK_LSHIFT:
+        return KeyCode::LeftShift;
+    case SDLK_RSHIFT:
+        return KeyCode::RightShift;
+    case SDLK_LCTRL:
+        return KeyCode::LeftControl;
+    case SDLK_RCTRL:
+        return KeyCode::RightControl;
+    case SDLK_LALT:
+        return KeyCode::LeftAlt;
+    case SDLK_RALT:
+        return KeyCode::RightAlt;
+    case SDLK_LGUI:
+        return KeyCode::LeftCommand;
+    case SDLK_RGUI:
+        return KeyCode::RightCommand;
+    case SDLK_CAPSLOCK:
+        return KeyCode::CapsLock;
+    case SDLK_KP_ENTER:
+        return KeyCode::KeypadEnter;
+    case SDLK_MENU:
+        return KeyCode::Menu;
+    default:
+        break;
     }
-    if (k >= SDLK_F1 && k <= SDLK_F12) return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (k - SDLK_F1));
+    if (k >= SDLK_F1 && k <= SDLK_F12)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (k - SDLK_F1));
     return KeyCode::None;
 }
 
@@ -70,7 +92,9 @@ void pumpEvents() {
     while (SDL_PollEvent(&e)) {
         ImGuiSdlEvents::Process(e);
         switch (e.type) {
-        case SDL_QUIT: Application::Quit(); break;
+        case SDL_QUIT:
+            Application::Quit();
+            break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             if (!e.key.repeat) {
@@ -78,7 +102,9 @@ void pumpEvents() {
                 if (k != KeyCode::None) Input::FeedKey(k, e.type == SDL_KEYDOWN);
             }
             break;
-        case SDL_MOUSEMOTION: Input::FeedMousePosition(toScreen(e.motion.x, e.motion.y)); break;
+        case SDL_MOUSEMOTION:
+            Input::FeedMousePosition(toScreen(e.motion.x, e.motion.y));
+            break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             int b = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
@@ -88,22 +114,30 @@ void pumpEvents() {
         }
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
-            case SDL_WINDOWEVENT_FOCUS_GAINED: Application::NotifyFocus(true); break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+                Application::NotifyFocus(true);
+                break;
             case SDL_WINDOWEVENT_FOCUS_LOST:
                 Input::ReleaseAll();
                 Application::NotifyFocus(false);
                 break;
-            case SDL_WINDOWEVENT_MINIMIZED: Application::NotifyPause(true); break;
-            case SDL_WINDOWEVENT_RESTORED: Application::NotifyPause(false); break;
+            case SDL_WINDOWEVENT_MINIMIZED:
+                Application::NotifyPause(true);
+                break;
+            case SDL_WINDOWEVENT_RESTORED:
+                Application::NotifyPause(false);
+                break;
             case SDL_WINDOWEVENT_SIZE_CHANGED: {
                 auto& dev = Graphics::device();
                 Screen::SetSize(dev.width(), dev.height());
                 break;
             }
-            default: break;
+            default:
+                break;
             }
             break;
-        default: break;
+        default:
+            break;
         }
     }
 }
@@ -136,8 +170,8 @@ long RunWindowed(const WindowOptions& o) {
         return -1;
     }
     ShutdownWindow();
-    s_window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height,
-                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    s_window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
+                                o.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!s_window) {
         Log::Error(std::string("Cannot open the window: ") + SDL_GetError());
         return -1;
@@ -163,12 +197,14 @@ long RunWindowed(const WindowOptions& o) {
     Uint64 freq = SDL_GetPerformanceFrequency(), last = SDL_GetPerformanceCounter(), start = last;
     double dt = 1.0 / 60.0; // the first frame
     while ((o.frames < 0 || n < o.frames) && !Engine::quitRequested()) {
-        if (o.seconds >= 0 && static_cast<double>(last - start) / static_cast<double>(freq) >= o.seconds) break;
+        if (o.seconds >= 0 && static_cast<double>(last - start) / static_cast<double>(freq) >= o.seconds)
+            break;
         Engine::Frame(dt);
         ++n;
         bool lastFrame = (o.frames >= 0 && n >= o.frames) || Engine::quitRequested() ||
-                    (o.seconds >= 0 &&
-                     static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(freq) >= o.seconds);
+                         (o.seconds >= 0 && static_cast<double>(SDL_GetPerformanceCounter() - start) /
+                                                    static_cast<double>(freq) >=
+                                                o.seconds);
         if (lastFrame && !o.screenshot.empty()) ScreenCapture::WriteNow(o.screenshot);
         Graphics::device().Present();
         if (o.afterFrame) o.afterFrame(n);

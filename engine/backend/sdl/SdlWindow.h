@@ -12,8 +12,8 @@ struct WindowOptions {
     int height = 720;
     std::string title = "Gorva";
     bool vsync = true;
-    long frames = -1;     ///< stop after this many frames (-1: until the game quits or the window closes)
-    double seconds = -1;  ///< stop after this much real time (-1: no limit)
+    long frames = -1;    ///< stop after this many frames (-1: until the game quits or the window closes)
+    double seconds = -1; ///< stop after this much real time (-1: no limit)
     std::function<void(long frame)> afterFrame; ///< called after each shown frame
     std::string screenshot; ///< PNG of the last frame, written before it is shown (empty: none)
 };

@@ -54,20 +54,23 @@ TEST_F(StandInsTest, PluginsAnswerTheCallsTheGameMakes) {
     EXPECT_TRUE(JavaBridge::RequireClass("com.dovevuzedu.utility.Utils")
                     ->CallStatic<std::vector<std::int32_t>>("filterInstalledApps", "a\nb\n")
                     .empty());
-    JavaBridge::RequireClass("com.dovevuzedu.nativevibration.Vibration")->CallStatic("Vibrate", std::int64_t{20});
+    JavaBridge::RequireClass("com.dovevuzedu.nativevibration.Vibration")
+        ->CallStatic("Vibrate", std::int64_t{20});
     auto n = JavaBridge::RequireClass("com.dovevuzedu.notification.Notification");
-    n->CallStatic("initNotificationToTime", "Title", "Msg", std::int64_t{1}, std::int64_t{0}, "info", std::int8_t{1},
-                  std::int8_t{1}, "", 0, "bg");
+    n->CallStatic("initNotificationToTime", "Title", "Msg", std::int64_t{1}, std::int64_t{0}, "info",
+                  std::int8_t{1}, std::int8_t{1}, "", 0, "bg");
     EXPECT_NE(n->CallStatic<std::string>("getAllSavedNotificationsString").find("Title"), std::string::npos);
     auto pop = JavaBridge::NewObject("rid.azazudodud.ozuzuzuzuza.Vizevovu");
     EXPECT_EQ(pop->Call<int>("setPriorityList"), -10);
     pop->Call("loadPopularityData", "{}");
     EXPECT_EQ(pop->Call<int>("setPriorityList"), 0);
-    EXPECT_TRUE(JavaBridge::RequireClass(JavaBridge::kPlayerClass)->GetStatic<std::shared_ptr<JavaObject>>("currentActivity"));
+    EXPECT_TRUE(JavaBridge::RequireClass(JavaBridge::kPlayerClass)
+                    ->GetStatic<std::shared_ptr<JavaObject>>("currentActivity"));
 }
 
 TEST_F(StandInsTest, TestAdsBecomeReadyAndCallBackOnAnotherThread) {
-    auto activity = JavaBridge::RequireClass(JavaBridge::kPlayerClass)->GetStatic<std::shared_ptr<JavaObject>>("currentActivity");
+    auto activity = JavaBridge::RequireClass(JavaBridge::kPlayerClass)
+                        ->GetStatic<std::shared_ptr<JavaObject>>("currentActivity");
     auto bridge = JavaBridge::NewObject("com.cleversolutions.ads.platforms.CASBridge", activity, nullptr, 7,
                                         "Gorva Engine", "0.1.0", 1);
     auto status = std::make_shared<Recorder>("com.cleversolutions.ads.platforms.CASBridgeStatusListener");

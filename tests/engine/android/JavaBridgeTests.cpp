@@ -43,7 +43,8 @@ TEST_F(BridgeTest, StaticCallsFieldsAndValueKinds) {
 
     auto cls = JavaBridge::FindClass("com.dovevuzedu.utility.Utils");
     ASSERT_TRUE(cls);
-    EXPECT_EQ(cls->CallStatic<std::vector<std::int32_t>>("filterInstalledApps", "a\nb\n"), (std::vector<int>{4, 0}));
+    EXPECT_EQ(cls->CallStatic<std::vector<std::int32_t>>("filterInstalledApps", "a\nb\n"),
+              (std::vector<int>{4, 0}));
     EXPECT_FLOAT_EQ(cls->CallStatic<float>("convertDpToPixel", 1.5f), 3.0f);
     EXPECT_EQ(JavaBridge::FindClass("android.os.Build$VERSION")->GetStatic<int>("SDK_INT"), 33);
 
@@ -59,11 +60,19 @@ TEST_F(BridgeTest, StaticCallsFieldsAndValueKinds) {
 }
 
 TEST_F(BridgeTest, ValuesKeepTheirJavaKinds) {
-    std::vector<Value> v{Value(true), Value(1), Value(std::int64_t{2}), Value(1.0f), Value(std::int8_t{5}),
-                         Value("text"), Value(static_cast<const char*>(nullptr)), Value(std::vector<int>{1})};
-    std::vector<Value::Kind> kinds{Value::Kind::Bool, Value::Kind::Int,    Value::Kind::Long, Value::Kind::Float,
-                                   Value::Kind::Byte, Value::Kind::String, Value::Kind::Null, Value::Kind::IntArray};
-    for (std::size_t i = 0; i < v.size(); ++i) EXPECT_EQ(v[i].kind(), kinds[i]) << i;
+    std::vector<Value> v{Value(true),
+                         Value(1),
+                         Value(std::int64_t{2}),
+                         Value(1.0f),
+                         Value(std::int8_t{5}),
+                         Value("text"),
+                         Value(static_cast<const char*>(nullptr)),
+                         Value(std::vector<int>{1})};
+    std::vector<Value::Kind> kinds{Value::Kind::Bool,  Value::Kind::Int,     Value::Kind::Long,
+                                   Value::Kind::Float, Value::Kind::Byte,    Value::Kind::String,
+                                   Value::Kind::Null,  Value::Kind::IntArray};
+    for (std::size_t i = 0; i < v.size(); ++i)
+        EXPECT_EQ(v[i].kind(), kinds[i]) << i;
     EXPECT_EQ(Value(7).as<std::int64_t>(), 7); // int widens to long
     EXPECT_EQ(Value().as<std::string>(), "");  // null String reads as empty
     EXPECT_THROW(Value("7").as<int>(), JavaException);
@@ -128,7 +137,8 @@ TEST_F(BridgeTest, ProxyCalledFromAnotherThreadReachesTheMainThreadThroughAPoll)
     std::vector<QueueingCallback::Entry> got;
     auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (got.size() < 2 && std::chrono::steady_clock::now() < end) {
-        for (auto& e : cb->Poll()) got.push_back(e);
+        for (auto& e : cb->Poll())
+            got.push_back(e);
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     ASSERT_EQ(got.size(), 2u);

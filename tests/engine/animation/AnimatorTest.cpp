@@ -29,7 +29,8 @@ public:
     }
 };
 
-// Idle (looping, 1 s) -> Jump on the trigger; Jump (0.25 s) -> Idle at its end; AnyState -> Fall while "falling".
+// Idle (looping, 1 s) -> Jump on the trigger; Jump (0.25 s) -> Idle at its end; AnyState -> Fall while
+// "falling".
 const char* kController = R"({"controller": {
   "parameters": [{"name": "Jump", "type": "Trigger"}, {"name": "falling", "type": "Bool"},
                  {"name": "speed", "type": "Float", "default": 1}],
@@ -62,7 +63,8 @@ protected:
         legs = GameObject::Create("Legs", go->transform());
         receiver = go->AddComponent<EventReceiver>();
         animator = go->AddComponent<Animator>();
-        animator->runtimeAnimatorController(AnimatorController::FromJson(nlohmann::json::parse(kController), "test"));
+        animator->runtimeAnimatorController(
+            AnimatorController::FromJson(nlohmann::json::parse(kController), "test"));
     }
     GameObject* go = nullptr;
     GameObject* legs = nullptr;

@@ -57,7 +57,9 @@ TEST_F(SkeletonTest, QueueingCompletionAndClearing) {
     hit->Complete.Add([&](TrackEntry& e) { log.push_back("complete " + e.animationName()); });
     auto next = st.AddAnimation(0, "run", true, 0);
     next->Complete.Add([&](TrackEntry& e) { log.push_back("complete " + e.animationName()); });
-    next->Event.Add([&](TrackEntry&, const SkeletonEventData& ev) { log.push_back(ev.name + std::to_string(ev.intValue)); });
+    next->Event.Add([&](TrackEntry&, const SkeletonEventData& ev) {
+        log.push_back(ev.name + std::to_string(ev.intValue));
+    });
     EXPECT_EQ(st.GetCurrent(0), hit);
     Step(kSecond / 4);
     EXPECT_EQ(st.GetCurrent(0), next);

@@ -34,14 +34,18 @@ struct EaseCase {
 
 TEST(EaseTable, ValuesAtChosenPoints) {
     const EaseCase cases[] = {
-        {Ease::Linear, 0.25f, 0.25f},        {Ease::InQuad, 0.5f, 0.25f},        {Ease::OutQuad, 0.5f, 0.75f},
-        {Ease::InOutQuad, 0.25f, 0.125f},    {Ease::InOutQuad, 0.75f, 0.875f},   {Ease::InCubic, 0.5f, 0.125f},
-        {Ease::OutCubic, 0.5f, 0.875f},      {Ease::InOutQuint, 0.25f, 0.015625f}, {Ease::InOutQuint, 0.75f, 0.984375f},
-        {Ease::InSine, 0.5f, 0.2928932f},    {Ease::OutSine, 0.5f, 0.7071068f},  {Ease::InOutSine, 0.25f, 0.1464466f},
-        {Ease::InCirc, 0.5f, 0.1339746f},    {Ease::OutCirc, 0.5f, 0.8660254f},  {Ease::InBack, 0.5f, -0.0876975f},
-        {Ease::OutBack, 0.5f, 1.0876975f},   {Ease::InOutBack, 0.5f, 0.5f},      {Ease::InOutBack, 0.25f, -0.0996818f},
-        {Ease::OutElastic, 0.5f, 1.015625f}, {Ease::OutBounce, 0.5f, 0.765625f}, {Ease::OutBounce, 0.25f, 0.4726563f},
-        {Ease::InOutBounce, 0.25f, 0.1171875f}, {Ease::InOutBounce, 0.75f, 0.8828125f},
+        {Ease::Linear, 0.25f, 0.25f},           {Ease::InQuad, 0.5f, 0.25f},
+        {Ease::OutQuad, 0.5f, 0.75f},           {Ease::InOutQuad, 0.25f, 0.125f},
+        {Ease::InOutQuad, 0.75f, 0.875f},       {Ease::InCubic, 0.5f, 0.125f},
+        {Ease::OutCubic, 0.5f, 0.875f},         {Ease::InOutQuint, 0.25f, 0.015625f},
+        {Ease::InOutQuint, 0.75f, 0.984375f},   {Ease::InSine, 0.5f, 0.2928932f},
+        {Ease::OutSine, 0.5f, 0.7071068f},      {Ease::InOutSine, 0.25f, 0.1464466f},
+        {Ease::InCirc, 0.5f, 0.1339746f},       {Ease::OutCirc, 0.5f, 0.8660254f},
+        {Ease::InBack, 0.5f, -0.0876975f},      {Ease::OutBack, 0.5f, 1.0876975f},
+        {Ease::InOutBack, 0.5f, 0.5f},          {Ease::InOutBack, 0.25f, -0.0996818f},
+        {Ease::OutElastic, 0.5f, 1.015625f},    {Ease::OutBounce, 0.5f, 0.765625f},
+        {Ease::OutBounce, 0.25f, 0.4726563f},   {Ease::InOutBounce, 0.25f, 0.1171875f},
+        {Ease::InOutBounce, 0.75f, 0.8828125f},
     };
     for (const auto& c : cases)
         EXPECT_NEAR(Evaluate(c.ease, c.t), c.expected, 1e-4f) << EnumName(c.ease) << " at " << c.t;
@@ -68,7 +72,9 @@ struct LoopCase {
 };
 
 TEST_F(TweenTest, LoopsEndWhereTheirTypeSays) {
-    const LoopCase cases[] = {{LoopType::Restart, 2, 1.f}, {LoopType::Yoyo, 2, 0.f}, {LoopType::Yoyo, 3, 1.f},
+    const LoopCase cases[] = {{LoopType::Restart, 2, 1.f},
+                              {LoopType::Yoyo, 2, 0.f},
+                              {LoopType::Yoyo, 3, 1.f},
                               {LoopType::Incremental, 3, 3.f}};
     for (const auto& c : cases) {
         value = 0;
@@ -87,7 +93,9 @@ TEST_F(TweenTest, LoopsEndWhereTheirTypeSays) {
 
 TEST_F(TweenTest, YoyoComesBackHalfWayThroughAndEndlessNeverCompletes) {
     bool completed = false;
-    Tween t = FloatTo(1, 0.5f).WithEase(Ease::Linear).WithLoops(-1, LoopType::Yoyo).OnComplete([&] { completed = true; });
+    Tween t = FloatTo(1, 0.5f).WithEase(Ease::Linear).WithLoops(-1, LoopType::Yoyo).OnComplete([&] {
+        completed = true;
+    });
     Step(kSecond / 2 + kSecond / 4); // 0.75 s: half way back
     EXPECT_NEAR(value, 0.5f, 1e-5f);
     Step(kSecond * 10);
@@ -100,8 +108,9 @@ TEST_F(TweenTest, YoyoComesBackHalfWayThroughAndEndlessNeverCompletes) {
 TEST_F(TweenTest, KillIsNotCompleting) {
     std::vector<std::string> calls;
     auto track = [&](Tween t, const std::string& name) {
-        t.OnComplete([&calls, name] { calls.push_back(name + ":complete"); })
-            .OnKill([&calls, name] { calls.push_back(name + ":kill"); });
+        t.OnComplete([&calls, name] { calls.push_back(name + ":complete"); }).OnKill([&calls, name] {
+            calls.push_back(name + ":kill");
+        });
         return t;
     };
     Tween killed = track(FloatTo(1, 1), "a");
@@ -194,9 +203,12 @@ TEST_F(TweenTest, UnscaledTweensRunAtTimeScaleZero) {
     float unscaled = 0;
     bool scaledCall = false, unscaledCall = false;
     FloatTo(1, 1).WithEase(Ease::Linear);
-    Tweens::To<float>([&] { return unscaled; }, [&](float v) { unscaled = v; }, 1, 1).WithEase(Ease::Linear).Unscaled();
+    Tweens::To<float>([&] { return unscaled; }, [&](float v) { unscaled = v; }, 1, 1)
+        .WithEase(Ease::Linear)
+        .Unscaled();
     Tweens::DelayedCall(0.5f, [&] { scaledCall = true; });
-    Tweens::DelayedCall(0.5f, [&] { unscaledCall = true; }, true);
+    Tweens::DelayedCall(
+        0.5f, [&] { unscaledCall = true; }, true);
     Step(kSecond / 2);
     EXPECT_FLOAT_EQ(value, 0);
     EXPECT_NEAR(unscaled, 0.5f, 1e-5f);
@@ -302,9 +314,12 @@ TEST_F(TweenTest, PathWaypointsFireInOrderAndCatmullRomPassesThroughThem) {
     // Catmull-Rom at a speed: passes the middle waypoint and ends on the last.
     t->position({0, 0, 0});
     bool passedMiddle = false;
-    Path(t, {{2, 2, 0}, {4, 0, 0}}, 4, PathType::CatmullRom, 10).SpeedBased().WithEase(Ease::Linear).OnWaypoint([&](int i) {
-        if (i == 0) passedMiddle = (t->position() - Vector3(2, 2, 0)).magnitude() < 0.15f;
-    });
+    Path(t, {{2, 2, 0}, {4, 0, 0}}, 4, PathType::CatmullRom, 10)
+        .SpeedBased()
+        .WithEase(Ease::Linear)
+        .OnWaypoint([&](int i) {
+            if (i == 0) passedMiddle = (t->position() - Vector3(2, 2, 0)).magnitude() < 0.15f;
+        });
     Step(kSecond * 3);
     EXPECT_TRUE(passedMiddle);
     EXPECT_TRUE(t->position() == Vector3(4, 0, 0));
@@ -322,7 +337,9 @@ TEST_F(TweenTest, RotationsTakeTheRequestedWay) {
 
     t->eulerAngles({0, 0, 0});
     int turnsHalf = 0;
-    Rotate(t, {0, 0, 720}, 1, RotateMode::FastBeyond360).WithEase(Ease::Linear).OnUpdate([&] { ++turnsHalf; });
+    Rotate(t, {0, 0, 720}, 1, RotateMode::FastBeyond360).WithEase(Ease::Linear).OnUpdate([&] {
+        ++turnsHalf;
+    });
     Step(kSecond / 4); // a quarter of 720: 180
     EXPECT_NEAR(std::fabs(Mathf::DeltaAngle(t->eulerAngles().z, 180)), 0, 1e-2f);
     Step(kSecond);

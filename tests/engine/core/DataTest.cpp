@@ -51,8 +51,9 @@ TEST_F(DataTest, ReferencesAndTemplatesResolveWithinTheFile) {
       {"name": "T", "children": [{"name": "Inner", "components": [{"type": "Probe", "label": "in"}]}]},
       {"template": "Bits/Thing", "name": "Copy", "transform": {"position": [3, 0, 0]},
        "overrides": {"Probe": {"label": "overridden"}}}]})");
-    writeFile("assets/Resources/Bits/Thing.json",
-              R"({"name": "Thing", "components": [{"type": "Probe", "label": "tpl"}], "children": [{"name": "Part"}]})");
+    writeFile(
+        "assets/Resources/Bits/Thing.json",
+        R"({"name": "Thing", "components": [{"type": "Probe", "label": "tpl"}], "children": [{"name": "Part"}]})");
     SceneSwitcher::LoadFirstScene("A");
     auto* h = GameObject::Find("H")->GetComponent<Holder>();
     ASSERT_NE(h, nullptr);
@@ -84,7 +85,8 @@ TEST_F(DataTest, BadSceneDataNamesTheFileTheObjectAndTheField) {
          "scenes/A.json: X: field 'target': reference to unknown object 'Missing'"},
         {R"({"objects": [{"name": "X", "components": [{"type": "Holder", "speed": "fast"}]}]})",
          "scenes/A.json: X: field 'speed': expected a number"},
-        {R"({"objects": [{"name": "X", "layer": "NoLayer"}]})", "scenes/A.json: X: field 'layer': unknown layer"},
+        {R"({"objects": [{"name": "X", "layer": "NoLayer"}]})",
+         "scenes/A.json: X: field 'layer': unknown layer"},
     };
     for (auto& c : cases) {
         useScenes(c.scene);

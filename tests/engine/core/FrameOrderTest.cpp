@@ -42,23 +42,28 @@ class FrameOrderTest : public engine::testing::EngineFixture {};
 
 TEST_F(FrameOrderTest, OneFrameRunsItsStagesInOrder) {
     TypeRegistry::Component<Stages>("Stages").Base<Behaviour>().Method("Timed", &Stages::Timed);
-    const std::pair<FrameStage, const char*> stages[] = {
-        {FrameStage::Input, "Input"},         {FrameStage::AfterPhysics, "AfterPhysics"},
-        {FrameStage::PointerEvents, "Pointer"}, {FrameStage::AfterUpdate, "AfterUpdate"},
-        {FrameStage::Tweens, "Tweens"},       {FrameStage::Animation, "Animation"},
-        {FrameStage::BeforeRender, "BeforeRender"}, {FrameStage::Render, "Render"},
-        {FrameStage::EndOfFrame, "EndOfFrame"}};
-    for (auto& [stage, name] : stages) Engine::AddFrameCallback(stage, [n = std::string(name)] { g_order.push_back(n); });
+    const std::pair<FrameStage, const char*> stages[] = {{FrameStage::Input, "Input"},
+                                                         {FrameStage::AfterPhysics, "AfterPhysics"},
+                                                         {FrameStage::PointerEvents, "Pointer"},
+                                                         {FrameStage::AfterUpdate, "AfterUpdate"},
+                                                         {FrameStage::Tweens, "Tweens"},
+                                                         {FrameStage::Animation, "Animation"},
+                                                         {FrameStage::BeforeRender, "BeforeRender"},
+                                                         {FrameStage::Render, "Render"},
+                                                         {FrameStage::EndOfFrame, "EndOfFrame"}};
+    for (auto& [stage, name] : stages)
+        Engine::AddFrameCallback(stage, [n = std::string(name)] { g_order.push_back(n); });
     Engine::SetPhysicsStepper([](float) { g_order.push_back("Physics"); });
     GameObject::Create("S")->AddComponent<Stages>();
     g_order.clear();
     // Frames of 1/64 s against fixed steps of 0.02 s: frame 2 holds the first fixed step.
     Step(2);
     EXPECT_THAT(g_order, ::testing::ElementsAre(
-        "Input", "Start", "AfterPhysics", "Pointer", "Update", "AfterUpdate", "Timed", "Tweens", "Animation",
-        "LateUpdate", "BeforeRender", "Render", "OnGUI", "EndOfFrameWait", "EndOfFrame",
-        "Input", "FixedUpdate", "Physics", "AfterPhysics", "Pointer", "Update", "AfterUpdate", "Routine", "Tweens",
-        "Animation", "LateUpdate", "BeforeRender", "Render", "OnGUI", "EndOfFrame"));
+                             "Input", "Start", "AfterPhysics", "Pointer", "Update", "AfterUpdate", "Timed",
+                             "Tweens", "Animation", "LateUpdate", "BeforeRender", "Render", "OnGUI",
+                             "EndOfFrameWait", "EndOfFrame", "Input", "FixedUpdate", "Physics",
+                             "AfterPhysics", "Pointer", "Update", "AfterUpdate", "Routine", "Tweens",
+                             "Animation", "LateUpdate", "BeforeRender", "Render", "OnGUI", "EndOfFrame"));
     g_order.clear();
     Step(1);
     EXPECT_EQ(std::count(g_order.begin(), g_order.end(), "FixedWait"), 1);

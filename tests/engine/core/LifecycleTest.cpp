@@ -23,7 +23,8 @@ protected:
             {"name": "ChildA", "components": [{"type": "Probe"}]},
             {"name": "ChildB", "components": [{"type": "Probe"}], "children": [
               {"name": "Grand", "components": [{"type": "Probe"}]}]}]}]})");
-        writeFile("assets/scenes/Other.json", R"({"objects": [{"name": "Lone", "components": [{"type": "Probe"}]}]})");
+        writeFile("assets/scenes/Other.json",
+                  R"({"objects": [{"name": "Lone", "components": [{"type": "Probe"}]}]})");
         RestartWith(assets);
         engine::SceneSwitcher::LoadFirstScene("Tree");
     }
@@ -36,8 +37,8 @@ protected:
 
 TEST_F(LifecycleTest, LoadWakesParentsFirstAndStartsAfterEveryAwake) {
     loadTree();
-    EXPECT_THAT(take(), ElementsAre("Root.Awake", "Root.OnEnable", "ChildA.Awake", "ChildA.OnEnable", "ChildB.Awake",
-                                    "ChildB.OnEnable", "Grand.Awake", "Grand.OnEnable"));
+    EXPECT_THAT(take(), ElementsAre("Root.Awake", "Root.OnEnable", "ChildA.Awake", "ChildA.OnEnable",
+                                    "ChildB.Awake", "ChildB.OnEnable", "Grand.Awake", "Grand.OnEnable"));
     Step();
     EXPECT_THAT(take(), ElementsAre("Root.Start", "ChildA.Start", "ChildB.Start", "Grand.Start"));
     Step();
@@ -51,7 +52,8 @@ TEST_F(LifecycleTest, DeactivationGoesChildrenFirstAndReactivationDoesNotWakeAga
     GameObject* childB = GameObject::Find("Root/ChildB");
     ASSERT_NE(childB, nullptr);
     GameObject::Find("Root")->SetActive(false);
-    EXPECT_THAT(take(), ElementsAre("Grand.OnDisable", "ChildB.OnDisable", "ChildA.OnDisable", "Root.OnDisable"));
+    EXPECT_THAT(take(),
+                ElementsAre("Grand.OnDisable", "ChildB.OnDisable", "ChildA.OnDisable", "Root.OnDisable"));
     EXPECT_FALSE(childB->activeInHierarchy());
     EXPECT_TRUE(childB->activeSelf());
     childB->transform()->root()->gameObject()->SetActive(true);
@@ -87,8 +89,9 @@ TEST_F(LifecycleTest, DestroyTakesEffectAtTheEndOfTheFrame) {
     EXPECT_TRUE(ref.isSet());
     EXPECT_EQ(ref.get(), nullptr);
     EXPECT_FALSE(grand.alive());
-    EXPECT_THAT(take(), ElementsAre("Grand.OnDisable", "ChildB.OnDisable", "ChildA.OnDisable", "Root.OnDisable",
-                                    "ChildA.OnDestroy", "Grand.OnDestroy", "ChildB.OnDestroy", "Root.OnDestroy"));
+    EXPECT_THAT(take(),
+                ElementsAre("Grand.OnDisable", "ChildB.OnDisable", "ChildA.OnDisable", "Root.OnDisable",
+                            "ChildA.OnDestroy", "Grand.OnDestroy", "ChildB.OnDestroy", "Root.OnDestroy"));
     EXPECT_EQ(GameObject::Find("Root"), nullptr);
 }
 

@@ -74,12 +74,14 @@ protected:
 
 TEST_F(RoutineTest, EveryWaitKindResumesInOrder) {
     runner->StartCoroutine(runner->Waits());
-    EXPECT_THAT(runner->steps, ::testing::ElementsAre("begin")) << "the first step runs inside the start call";
+    EXPECT_THAT(runner->steps, ::testing::ElementsAre("begin"))
+        << "the first step runs inside the start call";
     Step();
     EXPECT_EQ(runner->steps.back(), "frame");
     StepSeconds(0.45);
     EXPECT_EQ(runner->steps.back(), "frame");
-    while (runner->steps.back() == "frame" && Time::time() < 2) Step();
+    while (runner->steps.back() == "frame" && Time::time() < 2)
+        Step();
     EXPECT_GE(Time::time(), 0.5f + 1 / 64.f);
     EXPECT_EQ(runner->steps.back(), "nested") << "a nested routine starts at once";
     Step();
@@ -122,7 +124,8 @@ TEST_F(RoutineTest, DeactivationStopsRoutinesButDisablingDoesNot) {
     runner->gameObject()->SetActive(true);
     Step(2);
     EXPECT_EQ(runner->frames, before + 2) << "stopped routines do not come back";
-    EXPECT_FALSE(runner->StartCoroutine(runner->Forever()) == Coroutine()) << "enabled or not, an active object hosts";
+    EXPECT_FALSE(runner->StartCoroutine(runner->Forever()) == Coroutine())
+        << "enabled or not, an active object hosts";
 }
 
 TEST_F(RoutineTest, StartOnInactiveObjectFailsWithALogLine) {

@@ -27,7 +27,9 @@ struct Record {
     std::vector<int> order{9};
     Inner inner;
 };
-void ReadJson(const nlohmann::json& j, Inner& r) { Json::Field(j, "lvl", r.lvl); }
+void ReadJson(const nlohmann::json& j, Inner& r) {
+    Json::Field(j, "lvl", r.lvl);
+}
 void ReadJson(const nlohmann::json& j, Record& r) {
     Json::Field(j, "net", r.net);
     Json::Field(j, "lvl", r.lvl);
@@ -42,7 +44,8 @@ void ReadJson(const nlohmann::json& j, Record& r) {
 TEST(Json, RecordKeepsUnsetAndMistypedFields) {
     demo::Record r;
     std::string err;
-    ASSERT_TRUE(Json::ReadOver(R"({"lvl": 5, "kind": 2, "weight": "heavy", "order": [1, 2], "inner": {}})", r, &err))
+    ASSERT_TRUE(
+        Json::ReadOver(R"({"lvl": 5, "kind": 2, "weight": "heavy", "order": [1, 2], "inner": {}})", r, &err))
         << err;
     EXPECT_EQ(r.lvl, 5);
     EXPECT_EQ(r.kind, demo::Kind::C);

@@ -1,7 +1,7 @@
+#include "engine/input/Input.h"
 #include "engine/core/Time.h"
 #include "engine/input/CameraHooks.h"
 #include "engine/input/FingerEvents.h"
-#include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/TouchManager.h"
 #include "engine/testing/EngineFixture.h"
@@ -78,9 +78,12 @@ TEST_F(InputTest, MouseEmulatesTouchZeroAndFingersDriveTheMouse) {
 
 TEST_F(InputTest, ScriptedDragProducesGestureEventsInOrder) {
     std::vector<std::string> seen;
-    auto note = [&seen](const char* what) { return [&seen, what](const Gesture& g) {
-        seen.push_back(std::string(what) + (what == std::string("SwipeEnd") ? ":" + EnumName(g.swipe) : ""));
-    }; };
+    auto note = [&seen](const char* what) {
+        return [&seen, what](const Gesture& g) {
+            seen.push_back(std::string(what) +
+                           (what == std::string("SwipeEnd") ? ":" + EnumName(g.swipe) : ""));
+        };
+    };
     TouchManager::OnTouchStart += note("TouchStart");
     TouchManager::OnDragStart += note("DragStart");
     TouchManager::OnSwipeStart += note("SwipeStart");
@@ -91,8 +94,10 @@ TEST_F(InputTest, ScriptedDragProducesGestureEventsInOrder) {
     int drags = 0;
     TouchManager::OnDrag += [&drags](const Gesture&) { ++drags; };
     std::vector<std::string> fingers;
-    FingerEvents::OnFingerDown += [&fingers](Finger& f) { fingers.push_back("down@" + std::to_string(int(f.screenPosition.x))); };
-    FingerEvents::OnFingerUp += [&fingers](Finger& f) { fingers.push_back("up@" + std::to_string(int(f.screenPosition.x))); };
+    FingerEvents::OnFingerDown +=
+        [&fingers](Finger& f) { fingers.push_back("down@" + std::to_string(int(f.screenPosition.x))); };
+    FingerEvents::OnFingerUp +=
+        [&fingers](Finger& f) { fingers.push_back("up@" + std::to_string(int(f.screenPosition.x))); };
 
     auto script = std::make_shared<InputScript>();
     ASSERT_TRUE(script->FromJson(nlohmann::json::parse(R"({"events": [
@@ -104,8 +109,8 @@ TEST_F(InputTest, ScriptedDragProducesGestureEventsInOrder) {
     EXPECT_TRUE(logged("unknown type 'bogus'"));
     InputScript::Play(script);
     StepSeconds(0.8);
-    EXPECT_EQ(seen, (std::vector<std::string>{"TouchStart", "DragStart", "SwipeStart", "DragEnd", "SwipeEnd:Right",
-                                              "TouchEnd"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"TouchStart", "DragStart", "SwipeStart", "DragEnd",
+                                              "SwipeEnd:Right", "TouchEnd"}));
     EXPECT_GE(drags, 10);
     EXPECT_EQ(fingers, (std::vector<std::string>{"down@100", "up@300"}));
     StepSeconds(0.5);
@@ -141,11 +146,12 @@ TEST_F(InputTest, SwipeDirectionsFollowTolerance) {
         float tol;
         SwipeDirection want;
     };
-    const Case cases[] = {{{0, 0}, 0.85f, SwipeDirection::None},      {{10, 1}, 0.85f, SwipeDirection::Right},
-                          {{-10, 2}, 0.85f, SwipeDirection::Left},    {{0, 5}, 0.85f, SwipeDirection::Up},
-                          {{1, -5}, 0.85f, SwipeDirection::Down},     {{5, 5}, 0.85f, SwipeDirection::UpRight},
-                          {{-5, 5}, 0.85f, SwipeDirection::UpLeft},   {{-5, -4}, 0.85f, SwipeDirection::DownLeft},
-                          {{5, -5}, 0.85f, SwipeDirection::DownRight}, {{10, 6}, 0.99f, SwipeDirection::Other}};
+    const Case cases[] = {
+        {{0, 0}, 0.85f, SwipeDirection::None},       {{10, 1}, 0.85f, SwipeDirection::Right},
+        {{-10, 2}, 0.85f, SwipeDirection::Left},     {{0, 5}, 0.85f, SwipeDirection::Up},
+        {{1, -5}, 0.85f, SwipeDirection::Down},      {{5, 5}, 0.85f, SwipeDirection::UpRight},
+        {{-5, 5}, 0.85f, SwipeDirection::UpLeft},    {{-5, -4}, 0.85f, SwipeDirection::DownLeft},
+        {{5, -5}, 0.85f, SwipeDirection::DownRight}, {{10, 6}, 0.99f, SwipeDirection::Other}};
     for (const Case& c : cases)
         EXPECT_EQ(Gesture::DirectionOf(c.v, c.tol), c.want) << c.v.x << "," << c.v.y;
 }

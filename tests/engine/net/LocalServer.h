@@ -14,7 +14,8 @@ public:
     LocalServer() {
         m_port = m_server.bind_to_any_port("127.0.0.1");
         m_thread = std::thread([this] { m_server.listen_after_bind(); });
-        while (!m_server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        while (!m_server.is_running())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ~LocalServer() {
         m_stopping = true;
@@ -22,7 +23,9 @@ public:
         m_thread.join();
     }
     httplib::Server& server() { return m_server; }
-    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(m_port) + path; }
+    std::string url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(m_port) + path;
+    }
     /// Sleeps in small steps so a stopping server is not held up.
     void SleepUnlessStopping(std::chrono::milliseconds total) {
         auto end = std::chrono::steady_clock::now() + total;

@@ -28,7 +28,8 @@ TEST(UrlOpener, AcceptsOnlyWebAndMarketLinks) {
         {"", false},
         {"-e https://x", false},
     };
-    for (auto& c : cases) EXPECT_EQ(UrlOpener::IsAllowed(c.url), c.allowed) << c.url;
+    for (auto& c : cases)
+        EXPECT_EQ(UrlOpener::IsAllowed(c.url), c.allowed) << c.url;
     EXPECT_FALSE(UrlOpener::IsAllowed("https://x.org/" + std::string(3000, 'a')));
 }
 
@@ -50,7 +51,8 @@ TEST(UrlOpener, OpenPassesAnArgumentListAndRefusesOtherSchemes) {
     EXPECT_TRUE(UrlOpener::Open("market://details?id=x.y"));
     EXPECT_FALSE(UrlOpener::Open("file:///etc/passwd"));
     ASSERT_EQ(launched.size(), 1u);
-    EXPECT_EQ(launched[0], (std::vector<std::string>{"xdg-open", "https://play.google.com/store/apps/details?id=x.y"}));
+    EXPECT_EQ(launched[0],
+              (std::vector<std::string>{"xdg-open", "https://play.google.com/store/apps/details?id=x.y"}));
     engine::StaticReset::ResetAll();
 }
 
@@ -62,5 +64,6 @@ TEST(Reachability, OverrideWinsUntilCleared) {
     EXPECT_EQ(static_cast<int>(Reachability::internetReachability()), 1);
     engine::StaticReset::ResetAll();
     auto detected = Reachability::internetReachability();
-    EXPECT_NE(detected, NetworkReachability::ReachableViaCarrierDataNetwork); // desktop detection never says carrier
+    EXPECT_NE(detected,
+              NetworkReachability::ReachableViaCarrierDataNetwork); // desktop detection never says carrier
 }

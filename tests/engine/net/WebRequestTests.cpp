@@ -12,18 +12,21 @@ using engine::net::WebRequestResult;
 namespace {
 
 // A 1x1 PNG.
-const unsigned char kPng[] = {0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0x00, 0x00, 0x00, 0x0D, 0x49, 0x48,
-                              0x44, 0x52, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x08, 0x06, 0x00, 0x00,
-                              0x00, 0x1F, 0x15, 0xC4, 0x89, 0x00, 0x00, 0x00, 0x0D, 0x49, 0x44, 0x41, 0x54, 0x78,
-                              0x9C, 0x63, 0xF8, 0xCF, 0xC0, 0xF0, 0x1F, 0x00, 0x05, 0x00, 0x01, 0xFF, 0x89, 0x99,
-                              0x3D, 0x1D, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4E, 0x44, 0xAE, 0x42, 0x60, 0x82};
+const unsigned char kPng[] = {0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0x00, 0x00, 0x00, 0x0D,
+                              0x49, 0x48, 0x44, 0x52, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01,
+                              0x08, 0x06, 0x00, 0x00, 0x00, 0x1F, 0x15, 0xC4, 0x89, 0x00, 0x00, 0x00,
+                              0x0D, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9C, 0x63, 0xF8, 0xCF, 0xC0, 0xF0,
+                              0x1F, 0x00, 0x05, 0x00, 0x01, 0xFF, 0x89, 0x99, 0x3D, 0x1D, 0x00, 0x00,
+                              0x00, 0x00, 0x49, 0x45, 0x4E, 0x44, 0xAE, 0x42, 0x60, 0x82};
 
 class WebRequestTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::StaticReset::ResetAll();
         auto& s = server.server();
-        s.Get("/text", [](const httplib::Request&, httplib::Response& r) { r.set_content("hello world", "text/plain"); });
+        s.Get("/text", [](const httplib::Request&, httplib::Response& r) {
+            r.set_content("hello world", "text/plain");
+        });
         s.Get("/png", [](const httplib::Request&, httplib::Response& r) {
             r.set_content(std::string(reinterpret_cast<const char*>(kPng), sizeof kPng), "image/png");
         });
@@ -39,7 +42,9 @@ protected:
             server.SleepUnlessStopping(std::chrono::milliseconds(3000));
             r.set_content("late", "text/plain");
         });
-        s.Get("/big", [](const httplib::Request&, httplib::Response& r) { r.set_content(std::string(5000, 'x'), "text/plain"); });
+        s.Get("/big", [](const httplib::Request&, httplib::Response& r) {
+            r.set_content(std::string(5000, 'x'), "text/plain");
+        });
         s.Get("/big-chunked", [](const httplib::Request&, httplib::Response& r) {
             r.set_chunked_content_provider("text/plain", [](size_t offset, httplib::DataSink& sink) {
                 if (offset >= 5000) {
@@ -57,7 +62,8 @@ protected:
     }
 
     // Polls as the frame loop would until the request is delivered.
-    static void AwaitDone(const WebRequest& r, std::chrono::milliseconds limit = std::chrono::milliseconds(10000)) {
+    static void AwaitDone(const WebRequest& r,
+                          std::chrono::milliseconds limit = std::chrono::milliseconds(10000)) {
         auto end = std::chrono::steady_clock::now() + limit;
         while (!r.isDone() && std::chrono::steady_clock::now() < end) {
             WebRequest::PollAll();

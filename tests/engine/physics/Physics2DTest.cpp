@@ -1,15 +1,15 @@
+#include "engine/physics/Physics2D.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/input/CameraHooks.h"
+#include "engine/input/Input.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/EdgeCollider2D.h"
-#include "engine/physics/Physics2D.h"
+#include "engine/physics/MouseDownDispatcher.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/input/CameraHooks.h"
-#include "engine/input/Input.h"
-#include "engine/physics/MouseDownDispatcher.h"
 #include "engine/testing/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -60,11 +60,13 @@ protected:
     }
     static int Count(const std::string& entry) {
         int n = 0;
-        for (auto& h : g_hooks) n += h == entry;
+        for (auto& h : g_hooks)
+            n += h == entry;
         return n;
     }
     static void Steps(int n) {
-        for (int i = 0; i < n; ++i) Physics2D::Simulate(0.02f);
+        for (int i = 0; i < n; ++i)
+            Physics2D::Simulate(0.02f);
     }
 };
 
@@ -245,7 +247,8 @@ TEST_F(Physics2DTest, ManyPairsStayBalancedThroughChurnAndRemoval) {
     check();
     for (GameObject* b : balls) {
         if (auto* log = b->GetComponent<Balance>()) {
-            for (auto& [other, n] : log->open) EXPECT_GE(n, 0);
+            for (auto& [other, n] : log->open)
+                EXPECT_GE(n, 0);
         }
     }
 }
@@ -390,7 +393,8 @@ TEST_F(Physics2DTest, ConcavePolygonIsSplitAndStillHit) {
     GameObject* round = GameObject::Create("Round");
     round->transform()->position({10, 0, 0});
     std::vector<Vector2> ring;
-    for (int i = 0; i < 10; ++i) ring.push_back({std::cos(i * 0.6283f), std::sin(i * 0.6283f)});
+    for (int i = 0; i < 10; ++i)
+        ring.push_back({std::cos(i * 0.6283f), std::sin(i * 0.6283f)});
     round->AddComponent<PolygonCollider2D>()->points(ring);
     EXPECT_EQ(Physics2D::OverlapPoint({10.5f, 0}), round->GetComponent<Collider2D>());
     EXPECT_FALSE(logged("left out"));

@@ -71,7 +71,7 @@ TEST_F(RenderFeaturesTest, ParticlesPlayStopClearAndScaleTime) {
     ps->loop(false);
     g->SetActive(true); // plays on awake
     EXPECT_TRUE(ps->isPlaying());
-    Step(32);           // half a second
+    Step(32); // half a second
     EXPECT_NEAR(ps->particleCount(), 32, 1);
     EXPECT_EQ(dev.drawnTextures().size(), static_cast<std::size_t>(ps->particleCount()));
     ps->Stop();
@@ -213,15 +213,16 @@ TEST_F(RenderFeaturesTest, BadPicturesLogOnceAndDrawNothing) {
     writeFile("assets/Resources/Sprites/huge.svg",
               "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"5000\" height=\"10\"><rect width=\"5000\" "
               "height=\"10\"/></svg>");
-    writeFile("assets/Resources/Sprites/hugebox.svg",
-              "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 100 4097\"><rect width=\"9\" height=\"9\"/></svg>");
+    writeFile("assets/Resources/Sprites/hugebox.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 "
+                                                      "0 100 4097\"><rect width=\"9\" height=\"9\"/></svg>");
     // A PNG header declaring 5000 x 5000 pixels.
     std::string png("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x13\x88\0\0\x13\x88\x08\x06\0\0\0", 29);
     writeFile("assets/Resources/Sprites/hugepng.png", png);
     RestartWith(assets, false);
     auto& dev = useNull();
     makeCamera();
-    for (const char* name : {"Sprites/broken", "Sprites/huge", "Sprites/hugebox", "Sprites/hugepng", "Sprites/none"}) {
+    for (const char* name :
+         {"Sprites/broken", "Sprites/huge", "Sprites/hugebox", "Sprites/hugepng", "Sprites/none"}) {
         auto s = Resources::Load<Sprite>(name);
         EXPECT_FALSE(s && s->texture()) << name;
         makeSprite(name, s);

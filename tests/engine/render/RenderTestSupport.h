@@ -27,9 +27,7 @@ protected:
     }
 
     /// Installs a 200 x 100 offscreen device.
-    void useOffscreen(int w = 200, int h = 100) {
-        ASSERT_TRUE(InstallOffscreenRenderer(w, h));
-    }
+    void useOffscreen(int w = 200, int h = 100) { ASSERT_TRUE(InstallOffscreenRenderer(w, h)); }
     /// Installs a recording device and answers it.
     NullRenderDevice& useNull(int w = 200, int h = 100) {
         auto d = std::make_shared<NullRenderDevice>(w, h);

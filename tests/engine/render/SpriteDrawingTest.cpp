@@ -32,7 +32,8 @@ TEST_F(SpriteDrawingTest, SortingLayerThenOrderThenDistance) {
     // Left spot (50, 50): same layer, higher order in front although farther.
     makeSprite("low", solidSprite("blue", 0, 0, 255), {-1, 0, -1}, "Default", 1);
     makeSprite("high", solidSprite("green", 0, 255, 0), {-1, 0, 5}, "Default", 2);
-    // Right spot (150, 50): same layer and order, the nearer one (smaller z) in front, whatever the making order.
+    // Right spot (150, 50): same layer and order, the nearer one (smaller z) in front, whatever the making
+    // order.
     makeSprite("near", solidSprite("red", 255, 0, 0), {1, 0, -2}, "Default", 0);
     makeSprite("far", solidSprite("green", 0, 255, 0), {1, 0, 3}, "Default", 0);
     Step();
@@ -162,7 +163,8 @@ TEST_F(SpriteDrawingTest, CaptureEveryNFrames) {
     ScreenCapture::CaptureEvery(2, dir);
     Step(4);
     int files = 0;
-    for (auto& e : std::filesystem::directory_iterator(dir)) files += e.path().extension() == ".png";
+    for (auto& e : std::filesystem::directory_iterator(dir))
+        files += e.path().extension() == ".png";
     EXPECT_EQ(files, 2);
 }
 

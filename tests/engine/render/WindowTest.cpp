@@ -37,8 +37,8 @@ TEST(WindowTest, GameOpensAWindowAndScreenshotsTheFirstScene) {
     // The display libraries keep a few allocations for the life of the process.
     write(dir / "lsan.supp", "leak:libdbus\nleak:libX11\nleak:libGLX\nleak:libLLVM\nleak:dri\n");
     std::string cmd = "env -u SDL_VIDEODRIVER LSAN_OPTIONS=suppressions='" + (dir / "lsan.supp").string() +
-                      "' xvfb-run -a -s '-screen 0 1280x720x24' '" + gorva.string() +
-                      "' --assets '" + (dir / "assets").string() + "' --data-dir '" + (dir / "data").string() +
+                      "' xvfb-run -a -s '-screen 0 1280x720x24' '" + gorva.string() + "' --assets '" +
+                      (dir / "assets").string() + "' --data-dir '" + (dir / "data").string() +
                       "' --frames 10 --screenshot '" + shot.string() + "' > '" + log.string() + "' 2>&1";
     int rc = std::system(cmd.c_str());
     std::stringstream out;

@@ -38,7 +38,8 @@ protected:
     static std::vector<nlohmann::ordered_json> lines(const fs::path& p) {
         std::vector<nlohmann::ordered_json> out;
         std::ifstream in(p);
-        for (std::string l; std::getline(in, l);) out.push_back(nlohmann::ordered_json::parse(l));
+        for (std::string l; std::getline(in, l);)
+            out.push_back(nlohmann::ordered_json::parse(l));
         return out;
     }
     fs::path root;
@@ -79,8 +80,9 @@ TEST_F(ServicesTest, RemoteSettingsTypedReadsAndUpdatedEvent) {
     EXPECT_FALSE(RemoteSettings::Load()); // no file: defaults, still an update
     EXPECT_EQ(updates, 1);
 
-    ASSERT_TRUE(Files::WriteText(RemoteSettings::filePath(),
-                                 R"({"use_ad_banner": true, "refresh_banner": 45, "delay_ad_intertitial": 12.5,
+    ASSERT_TRUE(
+        Files::WriteText(RemoteSettings::filePath(),
+                         R"({"use_ad_banner": true, "refresh_banner": 45, "delay_ad_intertitial": 12.5,
                                      "blacklist_ads": "A,B", "allow_ad_no_net": "false"})"));
     EXPECT_TRUE(RemoteSettings::ForceUpdate());
     EXPECT_EQ(updates, 2);

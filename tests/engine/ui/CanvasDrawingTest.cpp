@@ -37,12 +37,13 @@ TEST_F(CanvasDrawingTest, ImageFilledImageAndTextOnTheOffscreenDevice) {
     Canvas* canvas = makeCanvas();
     // Device pixels are y down; the canvas is y up (200 x 100).
     makeImage("Red", canvas->transform(), {-70, 0}, {40, 40}, Color(1, 0, 0, 1)); // device x 10..50, y 30..70
-    Image* bar = makeImage("Bar", canvas->transform(), {0, 20}, {60, 20});     // device x 70..130, y 20..40
+    Image* bar = makeImage("Bar", canvas->transform(), {0, 20}, {60, 20}); // device x 70..130, y 20..40
     bar->sprite(Sprite::Create(Texture2D::Solid("green", 8, 8, 0, 255, 0)));
     bar->type(ImageType::Filled);
     bar->fillMethod(FillMethod::Horizontal);
     bar->fillAmount(0.5f);
-    RectTransform* tr = makeRect("Label", canvas->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {60, -25}, {70, 40});
+    RectTransform* tr =
+        makeRect("Label", canvas->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {60, -25}, {70, 40});
     auto* text = tr->gameObject()->AddComponent<Text>(); // device x 125..195, y 55..95
     text->text("WW");
     text->fontSize(30);
@@ -50,13 +51,15 @@ TEST_F(CanvasDrawingTest, ImageFilledImageAndTextOnTheOffscreenDevice) {
     text->color(Color(1, 1, 0, 1));
     // A half-transparent overlay image under a canvas group of alpha 0 draws nothing.
     makeImage("Hidden", canvas->transform(), {-70, 0}, {40, 40}, Color(0, 0, 1, 1))
-        ->gameObject()->AddComponent<CanvasGroup>()->alpha(0);
+        ->gameObject()
+        ->AddComponent<CanvasGroup>()
+        ->alpha(0);
     Step();
 
     EXPECT_TRUE(near(pixel(30, 50), {255, 0, 0}));
     EXPECT_TRUE(near(pixel(5, 50), {0, 0, 0}));
-    EXPECT_TRUE(near(pixel(85, 30), {0, 255, 0}));  // the filled half
-    EXPECT_TRUE(near(pixel(115, 30), {0, 0, 0}));   // the empty half
+    EXPECT_TRUE(near(pixel(85, 30), {0, 255, 0})); // the filled half
+    EXPECT_TRUE(near(pixel(115, 30), {0, 0, 0}));  // the empty half
     int yellow = 0, stray = 0;
     std::vector<std::uint8_t> px;
     ASSERT_TRUE(Graphics::device().ReadPixels(px));
@@ -81,8 +84,8 @@ TEST_F(CanvasDrawingTest, CanvasesDrawByOrderAndMasksClip) {
     Step();
     EXPECT_TRUE(near(pixel(100, 50), {0, 0, 255})); // the higher order on top
     EXPECT_TRUE(near(pixel(70, 50), {255, 0, 0}));
-    EXPECT_TRUE(near(pixel(30, 50), {0, 255, 0}));  // inside the mask
-    EXPECT_TRUE(near(pixel(10, 50), {0, 0, 0}));    // clipped
+    EXPECT_TRUE(near(pixel(30, 50), {0, 255, 0})); // inside the mask
+    EXPECT_TRUE(near(pixel(10, 50), {0, 0, 0}));   // clipped
 }
 
 TEST_F(CanvasDrawingTest, MissingSpriteAndFontDrawWithoutThemAndLogOnce) {

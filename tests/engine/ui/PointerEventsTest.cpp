@@ -68,8 +68,7 @@ protected:
         cam->AddComponent<Physics2DRaycaster>();
         m_es = makeEventSystem();
     }
-    template <class T>
-    T* worldBox(const std::string& name, Vector2 pos) {
+    template <class T> T* worldBox(const std::string& name, Vector2 pos) {
         GameObject* g = GameObject::Create(name);
         g->transform()->position({pos.x, pos.y, 0});
         g->AddComponent<BoxCollider2D>()->size({0.8f, 0.8f});
@@ -89,8 +88,8 @@ TEST_F(PointerEventsTest, DragOfAWorldSpriteOntoASlotDropsBeforeEndDrag) {
     worldBox<DragPiece>("Piece", {-1, 0});
     Slot* slot = worldBox<Slot>("Slot", {1, 0});
     drag({50, 50}, {150, 50}, 6);
-    std::vector<std::string> want = {"Piece:down", "Piece:beginDrag", "Piece:drag", "Piece:up", "Slot:drop",
-                                     "Piece:endDrag"};
+    std::vector<std::string> want = {"Piece:down", "Piece:beginDrag", "Piece:drag",
+                                     "Piece:up",   "Slot:drop",       "Piece:endDrag"};
     EXPECT_EQ(without(without(g_log, "enter"), "exit"), want);
     EXPECT_EQ(slot->dropped, "Piece");
 }

@@ -57,8 +57,10 @@ TEST_F(RectLayoutTest, ScalerCases) {
     const Case cases[] = {
         {"constant", 1600, 900, ScaleMode::ConstantPixelSize, ScreenMatchMode::MatchWidthOrHeight, 0, 1},
         {"match width", 1600, 900, ScaleMode::ScaleWithScreenSize, ScreenMatchMode::MatchWidthOrHeight, 0, 2},
-        {"match height", 1600, 900, ScaleMode::ScaleWithScreenSize, ScreenMatchMode::MatchWidthOrHeight, 1, 1.5f},
-        {"match half", 1600, 900, ScaleMode::ScaleWithScreenSize, ScreenMatchMode::MatchWidthOrHeight, 0.5f, std::sqrt(3.f)},
+        {"match height", 1600, 900, ScaleMode::ScaleWithScreenSize, ScreenMatchMode::MatchWidthOrHeight, 1,
+         1.5f},
+        {"match half", 1600, 900, ScaleMode::ScaleWithScreenSize, ScreenMatchMode::MatchWidthOrHeight, 0.5f,
+         std::sqrt(3.f)},
         {"expand wide screen", 1600, 900, ScaleMode::ScaleWithScreenSize, ScreenMatchMode::Expand, 0, 1.5f},
         {"expand tall screen", 600, 1200, ScaleMode::ScaleWithScreenSize, ScreenMatchMode::Expand, 0, 0.75f},
         {"shrink", 1600, 900, ScaleMode::ScaleWithScreenSize, ScreenMatchMode::Shrink, 0, 2},
@@ -124,7 +126,8 @@ TEST_F(RectLayoutTest, LayoutGroupsUseSpacingAndPadding) {
     h->spacing(10);
     h->padding({5, 0, 8, 0});
     std::vector<RectTransform*> kids;
-    for (int i = 0; i < 3; ++i) kids.push_back(makeRect("k" + std::to_string(i), row, {}, {}, {0.5f, 0.5f}, {}, {40, 20}));
+    for (int i = 0; i < 3; ++i)
+        kids.push_back(makeRect("k" + std::to_string(i), row, {}, {}, {0.5f, 0.5f}, {}, {40, 20}));
     kids[1]->gameObject()->SetActive(false); // inactive children take no place
     Canvas::ForceUpdateCanvases();
     expectRect(screenRect(kids[0]), {5, 100 - 8 - 20, 40, 20}, "first");

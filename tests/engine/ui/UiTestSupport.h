@@ -62,7 +62,8 @@ protected:
         return rt;
     }
 
-    Image* makeImage(const std::string& name, Transform* parent, Vector2 pos, Vector2 size, Color c = Color::white()) {
+    Image* makeImage(const std::string& name, Transform* parent, Vector2 pos, Vector2 size,
+                     Color c = Color::white()) {
         RectTransform* rt = makeRect(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, pos, size);
         auto* img = rt->gameObject()->AddComponent<Image>();
         img->color(c);
@@ -100,7 +101,8 @@ protected:
     /// Press at a, move to b in `steps` frames, release at b.
     void drag(Vector2 a, Vector2 b, int steps = 5) {
         press(a);
-        for (int i = 1; i <= steps; ++i) moveTo(a + (b - a) * (static_cast<float>(i) / steps));
+        for (int i = 1; i <= steps; ++i)
+            moveTo(a + (b - a) * (static_cast<float>(i) / steps));
         release(b);
     }
 

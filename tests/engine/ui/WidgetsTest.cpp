@@ -26,7 +26,8 @@ protected:
         makeEventSystem();
     }
     Text* makeText(const std::string& s, Vector2 size) {
-        RectTransform* rt = makeRect("Text", m_canvas->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, size);
+        RectTransform* rt =
+            makeRect("Text", m_canvas->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, size);
         auto* t = rt->gameObject()->AddComponent<Text>();
         t->text(s);
         return t;
@@ -68,13 +69,15 @@ TEST_F(WidgetsTest, ToggleGroupKeepsOneOn) {
     std::vector<Toggle*> ts;
     std::vector<std::string> changes;
     for (int i = 0; i < 3; ++i) {
-        Image* img = makeImage("T" + std::to_string(i), m_canvas->transform(), {-100.f + 100.f * i, 0}, {50, 50});
+        Image* img =
+            makeImage("T" + std::to_string(i), m_canvas->transform(), {-100.f + 100.f * i, 0}, {50, 50});
         Image* check = makeImage("Check", img->transform(), {}, {20, 20});
         auto* t = img->gameObject()->AddComponent<Toggle>();
         t->SetIsOnWithoutNotify(i == 0);
         t->graphic(Ref<Graphic>(check));
         t->group(Ref<ToggleGroup>(group));
-        t->onValueChanged().AddListener([&changes, i](bool on) { changes.push_back(std::to_string(i) + (on ? "+" : "-")); });
+        t->onValueChanged().AddListener(
+            [&changes, i](bool on) { changes.push_back(std::to_string(i) + (on ? "+" : "-")); });
         ts.push_back(t);
     }
     Step();
@@ -101,7 +104,8 @@ TEST_F(WidgetsTest, ToggleGroupKeepsOneOn) {
 }
 
 TEST_F(WidgetsTest, ScrollRectNormalisedPositions) {
-    RectTransform* view = makeRect("View", m_canvas->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {100, 100});
+    RectTransform* view =
+        makeRect("View", m_canvas->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {100, 100});
     view->gameObject()->AddComponent<Image>();
     RectTransform* content = makeRect("Content", view, {0, 1}, {1, 1}, {0.5f, 1}, {}, {0, 300});
     auto* sr = view->gameObject()->AddComponent<ScrollRect>();
@@ -153,14 +157,16 @@ TEST_F(WidgetsTest, SliderClampsRoundsAndFollowsThePointer) {
     s->value(3.4f);
     EXPECT_EQ(s->value(), 3);
     EXPECT_NEAR(fill->anchorMax().x, 0.3f, 1e-5f);
-    tap({100 + 150, 150}); // three quarters along
+    tap({100 + 150, 150});             // three quarters along
     EXPECT_NEAR(s->value(), 8, 1e-5f); // 7.5 rounded
     EXPECT_EQ(seen, (std::vector<float>{10, 3, 8}));
 }
 
 TEST_F(WidgetsTest, MaskedIntegerInputFieldEndsEdit) {
     Text* shown = makeText("", {100, 30});
-    auto* f = makeImage("Pin", m_canvas->transform(), {0, 100}, {100, 30})->gameObject()->AddComponent<InputField>();
+    auto* f = makeImage("Pin", m_canvas->transform(), {0, 100}, {100, 30})
+                  ->gameObject()
+                  ->AddComponent<InputField>();
     f->textComponent(Ref<Text>(shown));
     f->contentType(InputContentType::Pin);
     f->characterLimit(4);
@@ -215,7 +221,10 @@ TEST_F(WidgetsTest, SceneDataBindsClicksAndChangesToRegisteredMethods) {
           {"type":"Toggle","isOn":false,
            "onValueChanged":[{"target":{"ref":"Receiver","component":"Receiver"},"method":"Flag"}]}]}]}]})");
     RestartWith(assets);
-    TypeRegistry::Component<Receiver>("Receiver").Base<Behaviour>().Method("Add", &Receiver::Add).Method("Flag", &Receiver::Flag);
+    TypeRegistry::Component<Receiver>("Receiver")
+        .Base<Behaviour>()
+        .Method("Add", &Receiver::Add)
+        .Method("Flag", &Receiver::Flag);
     useNull(400, 300);
     SceneManager::LoadScene("Bind");
     Step(2);

@@ -18,7 +18,8 @@ struct FakeAds : IAdsManager {
     std::map<AdType, bool> enabled;
     std::vector<std::string> calls;
     bool ShowAd(AdType t, const std::string&) override {
-        calls.push_back("show " + std::string(engine::EnumName(t)) + (AdsInterop::interstitial_shown() ? " flagged" : ""));
+        calls.push_back("show " + std::string(engine::EnumName(t)) +
+                        (AdsInterop::interstitial_shown() ? " flagged" : ""));
         return accept;
     }
     bool HideAd(AdType) override { return true; }
@@ -70,9 +71,13 @@ TEST_F(AdsInteropTest, OldSwitchIgnoredWhenTypesWereChosen) {
 
 TEST_F(AdsInteropTest, EnableAdTypesPushesEveryTypeAndReportsChanges) {
     AdsInterop::manager = fake;
-    fake->enabled = {{AdType::Small, true}, {AdType::Interstitial, true}, {AdType::Rewarded, true}, {AdType::Native, true}};
+    fake->enabled = {{AdType::Small, true},
+                     {AdType::Interstitial, true},
+                     {AdType::Rewarded, true},
+                     {AdType::Native, true}};
     std::vector<std::string> changes;
-    AdsInterop::OnAdsEnabled += [&](AdType t, bool e) { changes.push_back(std::string(engine::EnumName(t)) + (e ? "+" : "-")); };
+    AdsInterop::OnAdsEnabled +=
+        [&](AdType t, bool e) { changes.push_back(std::string(engine::EnumName(t)) + (e ? "+" : "-")); };
     AdsInterop::EnableAdTypes(AdTypeFlags::Everything); // current value: nothing written, still pushed
     EXPECT_FALSE(engine::PlayerPrefs::HasKey("typesadsavailable"));
     EXPECT_EQ(fake->calls.size(), 4u);

@@ -13,10 +13,10 @@
 
 namespace {
 
-using KWB::AnalyticsManager;
 using engine::services::Analytics;
 using engine::services::AnalyticsRecord;
 using engine::services::EngineAnalytics;
+using KWB::AnalyticsManager;
 
 class AnalyticsTest : public engine::testing::EngineFixture {
 protected:
@@ -60,7 +60,8 @@ TEST_F(AnalyticsTest, MessageFieldOnlyForNonEmptyValuesAndStartReportNextFrame) 
     AnalyticsManager::Log("Fight_Meteor", "");
     AnalyticsManager::Log("Fight_Meteor", "Start level");
     AnalyticsManager::Log(KWB::AnalyticsEvents::LevelComplete, "score", 12);
-    EXPECT_EQ(hub, (std::vector<std::string>{"Fight_Meteor|", "Fight_Meteor|message:Start level", "LevelComplete|score:12"}));
+    EXPECT_EQ(hub, (std::vector<std::string>{"Fight_Meteor|", "Fight_Meteor|message:Start level",
+                                             "LevelComplete|score:12"}));
     Step(2);
     EXPECT_EQ(hub.back(), "StartApplication|");
     auto ev = events();

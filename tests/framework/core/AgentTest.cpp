@@ -94,7 +94,8 @@ TEST_F(AgentTest, MonitorReportsEachTurnOnce) {
 TEST_F(AgentTest, EscapeReachesEveryHandlerOnceAndRemovedKeysAreIgnored) {
     std::vector<std::string> got;
     KWB::KeyListener::AddOnKeyPressed([&](engine::KeyCode k) { got.push_back("a" + engine::EnumName(k)); });
-    KWB::KeyListener::AddKey(engine::KeyCode::F12, [&](engine::KeyCode k) { got.push_back("b" + engine::EnumName(k)); });
+    KWB::KeyListener::AddKey(engine::KeyCode::F12,
+                             [&](engine::KeyCode k) { got.push_back("b" + engine::EnumName(k)); });
     engine::Input::FeedKey(engine::KeyCode::Escape, true);
     Step();
     EXPECT_EQ(got, (std::vector<std::string>{"aEscape", "bEscape"}));

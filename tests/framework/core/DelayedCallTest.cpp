@@ -22,7 +22,8 @@ protected:
 TEST_F(DelayedCallTest, InvokeBelowOneFrameBecomesANextFrameCall) {
     Step(); // a frame has a delta now
     int calls = 0;
-    engine::Coroutine c = KWB::DelayedCallHandler::Invoke(nullptr, [&] { ++calls; }, engine::Time::deltaTime() / 2);
+    engine::Coroutine c = KWB::DelayedCallHandler::Invoke(
+        nullptr, [&] { ++calls; }, engine::Time::deltaTime() / 2);
     EXPECT_FALSE(c);
     EXPECT_EQ(calls, 0);
     Step();
@@ -34,8 +35,10 @@ TEST_F(DelayedCallTest, InvokeAtTimeScaleZeroStartsARoutineEvenForZero) {
     engine::Time::timeScale(0);
     Step(); // delta is 0 now
     int calls = 0;
-    EXPECT_TRUE(KWB::DelayedCallHandler::Invoke(nullptr, [] {}, 0)); // not below a delta of 0
-    engine::Coroutine c = KWB::DelayedCallHandler::Invoke(nullptr, [&] { ++calls; }, 0.01f);
+    EXPECT_TRUE(KWB::DelayedCallHandler::Invoke(
+        nullptr, [] {}, 0)); // not below a delta of 0
+    engine::Coroutine c = KWB::DelayedCallHandler::Invoke(
+        nullptr, [&] { ++calls; }, 0.01f);
     EXPECT_TRUE(c);
     Step(3);
     EXPECT_EQ(calls, 0); // game time stands still
@@ -49,7 +52,8 @@ TEST_F(DelayedCallTest, ArgumentChecks) {
     EXPECT_THROW(KWB::DelayedCallHandler::InvokeRepeating(nullptr, nullptr, 1), KWB::ArgumentNullException);
     for (float rate : {0.f, -1.f}) {
         try {
-            KWB::DelayedCallHandler::InvokeRepeating(nullptr, [] {}, rate);
+            KWB::DelayedCallHandler::InvokeRepeating(
+                nullptr, [] {}, rate);
             ADD_FAILURE() << "rate " << rate << " accepted";
         } catch (const KWB::ArgumentException& e) {
             EXPECT_NE(std::string(e.what()).find("cannot be zero"), std::string::npos);
@@ -60,10 +64,13 @@ TEST_F(DelayedCallTest, ArgumentChecks) {
 
 TEST_F(DelayedCallTest, RepeatingCallOneIntervalApartAndThrowingCallbackKeepsGoing) {
     int calls = 0;
-    KWB::DelayedCallHandler::InvokeRepeating(nullptr, [&] {
-        ++calls;
-        throw std::runtime_error("tick");
-    }, 0.25f, false, true);
+    KWB::DelayedCallHandler::InvokeRepeating(
+        nullptr,
+        [&] {
+            ++calls;
+            throw std::runtime_error("tick");
+        },
+        0.25f, false, true);
     StepSeconds(0.2);
     EXPECT_EQ(calls, 0);
     StepSeconds(1.0);
@@ -74,9 +81,12 @@ TEST_F(DelayedCallTest, RepeatingCallOneIntervalApartAndThrowingCallbackKeepsGoi
 TEST_F(DelayedCallTest, SceneBoundRoutinesStopWithTheirSceneUndestroyableOnesGoOn) {
     TwoScenes();
     int bound = 0, kept = 0, realtime = 0;
-    KWB::DelayedCallHandler::InvokeRepeating(nullptr, [&] { ++bound; }, 0.1f);
-    KWB::DelayedCallHandler::InvokeRepeating(nullptr, [&] { ++kept; }, 0.1f, false, true);
-    KWB::DelayedCallHandler::InvokeRepeating(nullptr, [&] { ++realtime; }, 0.1f, true, false);
+    KWB::DelayedCallHandler::InvokeRepeating(
+        nullptr, [&] { ++bound; }, 0.1f);
+    KWB::DelayedCallHandler::InvokeRepeating(
+        nullptr, [&] { ++kept; }, 0.1f, false, true);
+    KWB::DelayedCallHandler::InvokeRepeating(
+        nullptr, [&] { ++realtime; }, 0.1f, true, false);
     StepSeconds(0.5);
     EXPECT_GT(bound, 0);
     EXPECT_GT(realtime, 0);
@@ -91,15 +101,18 @@ TEST_F(DelayedCallTest, SceneBoundRoutinesStopWithTheirSceneUndestroyableOnesGoO
     EXPECT_EQ(realtime, realAt);
     EXPECT_GT(kept, keptAt);
     // A new scene-bound call makes a new host in the new scene.
-    KWB::DelayedCallHandler::Invoke(nullptr, [&] { ++bound; }, 0.1f);
+    KWB::DelayedCallHandler::Invoke(
+        nullptr, [&] { ++bound; }, 0.1f);
     StepSeconds(0.3);
     EXPECT_EQ(bound, boundAt + 1);
 }
 
 TEST_F(DelayedCallTest, StopByHandleAndByRoutine) {
     int calls = 0;
-    engine::Coroutine c = KWB::DelayedCallHandler::InvokeRepeating(nullptr, [&] { ++calls; }, 0.1f, false, true);
-    auto wait = KWB::CoroutineHandler::InstructionCallback(engine::WaitForSeconds(0.1f), [&] { calls += 100; }, true);
+    engine::Coroutine c = KWB::DelayedCallHandler::InvokeRepeating(
+        nullptr, [&] { ++calls; }, 0.1f, false, true);
+    auto wait = KWB::CoroutineHandler::InstructionCallback(
+        engine::WaitForSeconds(0.1f), [&] { calls += 100; }, true);
     KWB::CoroutineHandler::Start(wait, true);
     KWB::CoroutineHandler::Stop(c);
     KWB::CoroutineHandler::Stop(std::shared_ptr<engine::IEnumerator>(wait));
@@ -111,7 +124,8 @@ TEST_F(DelayedCallTest, StopByHandleAndByRoutine) {
 TEST_F(DelayedCallTest, WaitRealtimeResetsItsClockBetweenRepeats) {
     int calls = 0;
     engine::Time::timeScale(0);
-    KWB::DelayedCallHandler::InvokeRepeating(nullptr, [&] { ++calls; }, 0.25f, true, true);
+    KWB::DelayedCallHandler::InvokeRepeating(
+        nullptr, [&] { ++calls; }, 0.25f, true, true);
     StepSeconds(1.01);
     EXPECT_EQ(calls, 4);
 }

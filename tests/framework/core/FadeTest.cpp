@@ -43,9 +43,11 @@ TEST_F(FadeTest, CoverIsTheCanvasFirstChildAndStartsHidden) {
     ASSERT_EQ(fade->children().size(), 3u); // the loading pieces
     EXPECT_EQ(fade->children()[0]->name(), "LoadingIndicator");
     ServiceFade::ShowLoadingUI();
-    for (auto& ch : fade->children()) EXPECT_TRUE(ch->activeSelf());
+    for (auto& ch : fade->children())
+        EXPECT_TRUE(ch->activeSelf());
     ServiceFade::HideLoadingUI();
-    for (auto& ch : fade->children()) EXPECT_FALSE(ch->activeSelf());
+    for (auto& ch : fade->children())
+        EXPECT_FALSE(ch->activeSelf());
 }
 
 TEST_F(FadeTest, FadeOutAndBackTellReceiversInOrderOnUnscaledTime) {
@@ -79,13 +81,15 @@ struct Threshold {
 
 TEST_F(FadeTest, ReceiverThresholdsWithAndWithoutCover) {
     const Threshold table[] = {
-        {true, 0.95f, true, false},  {true, 0.5f, false, false},  {true, 0.02f, false, false},
+        {true, 0.95f, true, false},  {true, 0.5f, false, false},   {true, 0.02f, false, false},
         {true, 0.005f, false, true}, {false, 0.995f, true, false}, {false, 0.95f, false, false},
         {false, 0.5f, false, false}, {false, 0.05f, false, true},
     };
     for (const Threshold& t : table) {
-        if (!t.cover) RestartWith(makeAssets({"Empty"})); // no "FadeScreen" template
-        else RestartWith(sourceAssets());
+        if (!t.cover)
+            RestartWith(makeAssets({"Empty"})); // no "FadeScreen" template
+        else
+            RestartWith(sourceAssets());
         ServiceFade::AddReceiver(&a);
         calls.clear();
         bool done = false;

@@ -1,5 +1,5 @@
-#include "framework/core/ConstSettings.h"
 #include "framework/core/IdentifierIOS.h"
+#include "framework/core/ConstSettings.h"
 
 #include "engine/testing/EngineFixture.h"
 

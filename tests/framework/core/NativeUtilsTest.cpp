@@ -8,10 +8,10 @@
 
 namespace {
 
-using KWB::Utility::NativeUtils;
 using engine::android::FakeJavaClass;
 using engine::android::JavaBridge;
 using engine::android::Value;
+using KWB::Utility::NativeUtils;
 
 class NativeUtilsTest : public engine::testing::EngineFixture {
 protected:
@@ -32,7 +32,8 @@ protected:
 TEST_F(NativeUtilsTest, AndroidAsksThePluginAndSortsTheInstalledIndexes) {
     StartOn(engine::RuntimePlatform::Android);
     EXPECT_FLOAT_EQ(NativeUtils::ConvertDpToPixel(12.f), 42.5f);
-    EXPECT_EQ(NativeUtils::FilterInstalledAppsIndexes({"com.a", "com.b", "com.c", "com.d"}), (std::vector<int>{0, 2, 3}));
+    EXPECT_EQ(NativeUtils::FilterInstalledAppsIndexes({"com.a", "com.b", "com.c", "com.d"}),
+              (std::vector<int>{0, 2, 3}));
     EXPECT_FLOAT_EQ(NativeUtils::GetSystemVersion(), 33.f);
 
     auto calls = plugin->calls();
@@ -77,7 +78,8 @@ TEST_F(NativeUtilsTest, AndroidBridgeErrorsReachTheCaller) {
 TEST_F(NativeUtilsTest, OtherPlatformsAnswerLocallyWithoutTheBridge) {
     for (auto platform : {engine::RuntimePlatform::LinuxPlayer, engine::RuntimePlatform::IPhonePlayer}) {
         StartOn(platform);
-        for (auto [dpi, dp, px] : {std::tuple{160.f, 10.f, 10.f}, std::tuple{320.f, 10.f, 20.f}, std::tuple{480.f, 2.f, 6.f}}) {
+        for (auto [dpi, dp, px] :
+             {std::tuple{160.f, 10.f, 10.f}, std::tuple{320.f, 10.f, 20.f}, std::tuple{480.f, 2.f, 6.f}}) {
             engine::Screen::dpi(dpi);
             EXPECT_FLOAT_EQ(NativeUtils::ConvertDpToPixel(dp), px) << dpi;
         }

@@ -58,8 +58,8 @@ TEST_F(NextFrameCallTest, OneTimeCallCoalescesBySameTargetAndMethod) {
     KWB::NextFrameCall::AddOneTimeCall({c, &Counter::B});
     auto lambda = KWB::NextFrameCall::Action([c] { ++c->a; });
     KWB::NextFrameCall::AddOneTimeCall(lambda);
-    KWB::NextFrameCall::AddOneTimeCall(lambda);               // same identity: coalesced
-    KWB::NextFrameCall::AddOneTimeCall([c] { ++c->a; });      // another lambda: its own identity
+    KWB::NextFrameCall::AddOneTimeCall(lambda);          // same identity: coalesced
+    KWB::NextFrameCall::AddOneTimeCall([c] { ++c->a; }); // another lambda: its own identity
     EXPECT_TRUE(KWB::NextFrameCall::Contains({c, &Counter::B}));
     EXPECT_EQ(KWB::NextFrameCall::pendingCount(), 4u);
     Step();

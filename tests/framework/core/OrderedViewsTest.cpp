@@ -33,7 +33,8 @@ protected:
     static std::vector<int> orders() {
         std::vector<int> out;
         auto* first = OrderedViewsManager::first();
-        for (auto* n = first; n; n = n->next == first ? nullptr : n->next) out.push_back(n->order);
+        for (auto* n = first; n; n = n->next == first ? nullptr : n->next)
+            out.push_back(n->order);
         return out;
     }
 };
@@ -60,7 +61,8 @@ TEST_F(OrderedViewsTest, LowOrderViewLogsAndIsToldAloneAndSimpleRefreshStopsBelo
     OrderedViewsManager::AddView(&top, 9);
     g_told.clear();
     OrderedViewsManager::AddView(&under, 3);
-    EXPECT_TRUE(logged("Ordered Views: You added new View with low order and call hide. Your order: 3 < top order: 9"));
+    EXPECT_TRUE(logged(
+        "Ordered Views: You added new View with low order and call hide. Your order: 3 < top order: 9"));
     EXPECT_EQ(g_told, (std::vector<std::string>{"Under-"}));
     EXPECT_EQ(orders(), (std::vector<int>{2, 3, 5, 9}));
     g_told.clear();

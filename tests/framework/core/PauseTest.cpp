@@ -34,13 +34,15 @@ protected:
         AdsInterop::manager = std::make_shared<FakeAds>();
         PauseManager::StaticAwake();
         KWB::TweenInit::InitDefault();
-        PauseManager::OnPause() += KWB::SafeEvent<void(bool)>::Handler([this](bool p) { events.push_back(p); });
+        PauseManager::OnPause() +=
+            KWB::SafeEvent<void(bool)>::Handler([this](bool p) { events.push_back(p); });
     }
 };
 
 TEST_F(PauseTest, InterstitialPausesAndItsCloseResumes) {
     float value = 0;
-    auto tween = engine::tween::Tweens::To<float>([&] { return value; }, [&](float v) { value = v; }, 10.0f, 2.0f);
+    auto tween =
+        engine::tween::Tweens::To<float>([&] { return value; }, [&](float v) { value = v; }, 10.0f, 2.0f);
     ASSERT_TRUE(AdsInterop::ShowInterstitialAd());
     EXPECT_TRUE(PauseManager::IsPaused());
     EXPECT_FALSE(PauseManager::game_paused());
@@ -96,7 +98,8 @@ TEST_F(PauseTest, AutomaticPauseStaysAutomaticAndBackgroundIsIgnoredDuringAnAd) 
 
 TEST_F(PauseTest, TweenPausedByGameCodeBeforehandPlaysAgainOnResume) {
     float value = 0;
-    auto tween = engine::tween::Tweens::To<float>([&] { return value; }, [&](float v) { value = v; }, 1.0f, 1.0f);
+    auto tween =
+        engine::tween::Tweens::To<float>([&] { return value; }, [&](float v) { value = v; }, 1.0f, 1.0f);
     tween.Pause();
     PauseManager::SetPause(true);
     ASSERT_TRUE(KWB::TweenInit::paused_tweens().has_value());

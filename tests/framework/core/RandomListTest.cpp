@@ -26,10 +26,12 @@ TEST_F(RandomListTest, FirstGetShufflesThenCyclesFromPositionOne) {
     RandomList<int> list(source);
     EXPECT_EQ(list.index(), 0);
     std::vector<int> got;
-    for (int i = 0; i < 13; ++i) got.push_back(list.Get());
+    for (int i = 0; i < 13; ++i)
+        got.push_back(list.Get());
     // The list itself holds the shuffled order: a permutation of the source.
     EXPECT_TRUE(std::is_permutation(list.begin(), list.end(), source.begin()));
-    for (int i = 0; i < 13; ++i) EXPECT_EQ(got[static_cast<std::size_t>(i)], list[static_cast<std::size_t>((i + 1) % 6)]) << i;
+    for (int i = 0; i < 13; ++i)
+        EXPECT_EQ(got[static_cast<std::size_t>(i)], list[static_cast<std::size_t>((i + 1) % 6)]) << i;
     EXPECT_EQ(list.index(), 13 % 6);
     // The first six answers give every item once.
     EXPECT_TRUE(std::is_permutation(got.begin(), got.begin() + 6, source.begin()));
@@ -45,14 +47,24 @@ TEST_F(RandomListTest, OrderIsKeptUntilTheCountMovesByTwoOrAForcedShuffle) {
         {"no change", [](RandomList<int>&) {}, false},
         {"one added", [](RandomList<int>& l) { l.push_back(10); }, false},
         {"one removed", [](RandomList<int>& l) { l.pop_back(); }, false},
-        {"two added", [](RandomList<int>& l) { l.insert(l.end(), {10, 11}); }, true},
+        {"two added",
+         [](RandomList<int>& l) {
+             l.insert(l.end(), {10, 11});
+         },
+         true},
         {"two removed", [](RandomList<int>& l) { l.resize(l.size() - 2); }, true},
-        {"one added, one removed", [](RandomList<int>& l) { l.push_back(10); l.erase(l.begin()); }, false},
+        {"one added, one removed",
+         [](RandomList<int>& l) {
+             l.push_back(10);
+             l.erase(l.begin());
+         },
+         false},
         {"forced", [](RandomList<int>& l) { l.ForceShuffle(); }, true},
     };
     for (const Case& c : cases) {
         RandomList<int> list(std::vector<int>{1, 2, 3, 4, 5, 6});
-        for (int i = 0; i < 3; ++i) list.Get();
+        for (int i = 0; i < 3; ++i)
+            list.Get();
         c.change(list);
         const std::vector<int> before(list.begin(), list.end());
         int got = list.Get();
@@ -77,7 +89,8 @@ TEST_F(RandomListTest, CountDriftIsMeasuredFromTheLastShuffle) {
 
 TEST_F(RandomListTest, SingleItemIsAlwaysAnswered) {
     RandomList<std::string> list(std::vector<std::string>{"only"});
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(list.Get(), "only");
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(list.Get(), "only");
     EXPECT_EQ(list.index(), 0);
 }
 

@@ -60,7 +60,8 @@ TEST_F(SafeEventTest, HandlerRemovingAnotherDuringTheRaise) {
 }
 
 TEST_F(SafeEventTest, HandlersAddedOrRemovedDuringTheRaise) {
-    // Added by a middle entry: runs in the same pass. Added by the entry that was last: waits for the next pass.
+    // Added by a middle entry: runs in the same pass. Added by the entry that was last: waits for the next
+    // pass.
     for (bool byLast : {false, true}) {
         Ev ev;
         std::vector<std::string> calls;
@@ -82,8 +83,10 @@ TEST_F(SafeEventTest, HandlersAddedOrRemovedDuringTheRaise) {
             if (byLast) add();
         };
         ev.Invoke(0);
-        if (byLast) EXPECT_EQ(calls, (std::vector<std::string>{"first", "last"}));
-        else EXPECT_EQ(calls, (std::vector<std::string>{"first", "last", "new"}));
+        if (byLast)
+            EXPECT_EQ(calls, (std::vector<std::string>{"first", "last"}));
+        else
+            EXPECT_EQ(calls, (std::vector<std::string>{"first", "last", "new"}));
         calls.clear();
         ev.Invoke(0);
         EXPECT_EQ(calls, (std::vector<std::string>{"last", "new"})) << byLast;

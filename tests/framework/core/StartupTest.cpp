@@ -54,8 +54,9 @@ TEST_F(StartupTest, AssetFieldsOverrideAndMissingOnesKeepDefaults) {
     const auto& s = KWB::KWBSettings::settings();
     EXPECT_EQ(s.first_scene_name, "Intro");
     EXPECT_EQ(s.global_assets_version_folder(), "7");
-    EXPECT_EQ(s.available_languages, (std::vector<KWB::Languages::Language>{KWB::Languages::Language::English,
-                                                                            KWB::Languages::Language::Ukrainian}));
+    EXPECT_EQ(s.available_languages,
+              (std::vector<KWB::Languages::Language>{KWB::Languages::Language::English,
+                                                     KWB::Languages::Language::Ukrainian}));
     EXPECT_EQ(s.transition_method, KWB::TransitionMethod::None);
     ASSERT_EQ(s.audio_groups.size(), 1u);
     EXPECT_TRUE(s.audio_groups[0].isMusicLike);

@@ -1,5 +1,5 @@
-#include "framework/core/ConstSettings.h"
 #include "framework/core/Texture2DUtils.h"
+#include "framework/core/ConstSettings.h"
 
 #include "engine/testing/EngineFixture.h"
 
@@ -18,14 +18,15 @@ protected:
         std::vector<std::uint8_t> px;
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x)
-                px.insert(px.end(), {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
-                                     static_cast<std::uint8_t>(x * 7 + y * 3), static_cast<std::uint8_t>(255 - x - y)});
+                px.insert(px.end(),
+                          {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
+                           static_cast<std::uint8_t>(x * 7 + y * 3), static_cast<std::uint8_t>(255 - x - y)});
         return engine::Texture2D::Create("pattern", w, h, std::move(px));
     }
     fs::path writeBytes(const std::string& name, const std::vector<std::uint8_t>& bytes) const {
         fs::path p = tempDir() / name;
-        std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                 static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(p, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         return p;
     }
 };

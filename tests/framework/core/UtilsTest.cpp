@@ -1,6 +1,6 @@
+#include "framework/core/Utils.h"
 #include "framework/core/BufferManager.h"
 #include "framework/core/ConstSettings.h"
-#include "framework/core/Utils.h"
 #include "framework/core/WallClock.h"
 #include "framework/core/WeightedRandom.h"
 #include "framework/localization/Languages.h"
@@ -91,9 +91,12 @@ TEST_F(UtilsTest, Md5AndVersionNumbers) {
 TEST_F(UtilsTest, IconPathAcceptsOnlyPlainNamesInsideTheCacheFolder) {
     namespace fs = std::filesystem;
     fs::path folder = fs::path(engine::Application::persistentDataPath()) / "KWBPromo";
-    EXPECT_EQ(KWB::ConstSettings::GetStorageIconPath("com.kwb.game_2-x"), (folder / "com.kwb.game_2-x.png").string());
-    EXPECT_EQ(KWB::ConstSettings::GetStorageIconPath("com.kwb.game/extra"), (folder / "com.kwb.game.png").string());
-    for (const char* bad : {"", ".", "..", "../evil", "..\\evil", "/etc/passwd", "a b", "x\n", "%2e%2e", "~user", "a:b"})
+    EXPECT_EQ(KWB::ConstSettings::GetStorageIconPath("com.kwb.game_2-x"),
+              (folder / "com.kwb.game_2-x.png").string());
+    EXPECT_EQ(KWB::ConstSettings::GetStorageIconPath("com.kwb.game/extra"),
+              (folder / "com.kwb.game.png").string());
+    for (const char* bad :
+         {"", ".", "..", "../evil", "..\\evil", "/etc/passwd", "a b", "x\n", "%2e%2e", "~user", "a:b"})
         EXPECT_EQ(KWB::ConstSettings::GetStorageIconPath(bad), "") << bad;
     EXPECT_TRUE(fs::is_directory(folder));
 }
@@ -111,13 +114,13 @@ TEST_F(UtilsTest, BufferManagerTypeRules) {
     EXPECT_FALSE(KWB::BufferManager::HasTable());
     KWB::BufferManager::SetVar("PersonageType", 3);
     EXPECT_EQ(KWB::BufferManager::GetVar<int>("PersonageType", -1), 3);
-    EXPECT_EQ(KWB::BufferManager::GetVar<long>("PersonageType", -1), -1);  // exact type for values
+    EXPECT_EQ(KWB::BufferManager::GetVar<long>("PersonageType", -1), -1); // exact type for values
     EXPECT_EQ(KWB::BufferManager::GetVar<float>("PersonageType", 0.5f), 0.5f);
     KWB::BufferManager::SetVar("text", "hello");
     EXPECT_EQ(KWB::BufferManager::GetVar<std::string>("text"), "hello");
     auto d = std::make_shared<Derived>();
     KWB::BufferManager::SetVar("obj", d);
-    EXPECT_EQ(KWB::BufferManager::GetVar<std::shared_ptr<Base>>("obj"), d);     // a base of the stored class
+    EXPECT_EQ(KWB::BufferManager::GetVar<std::shared_ptr<Base>>("obj"), d); // a base of the stored class
     EXPECT_EQ(KWB::BufferManager::GetVar<std::shared_ptr<Derived>>("obj"), d);
     EXPECT_EQ(KWB::BufferManager::GetVar<std::shared_ptr<Other>>("obj"), nullptr);
     Derived raw;
@@ -126,7 +129,8 @@ TEST_F(UtilsTest, BufferManagerTypeRules) {
     EXPECT_EQ(KWB::BufferManager::GetVar<Other*>("raw"), nullptr);
     KWB::BufferManager::SetVar("PersonageType", 4); // replaces
     EXPECT_EQ(KWB::BufferManager::GetVar<int>("PersonageType"), 4);
-    for (const char* k : {"PersonageType", "text", "obj", "raw"}) KWB::BufferManager::RemoveVar(k);
+    for (const char* k : {"PersonageType", "text", "obj", "raw"})
+        KWB::BufferManager::RemoveVar(k);
     EXPECT_FALSE(KWB::BufferManager::HasTable());
 }
 
@@ -134,7 +138,8 @@ TEST_F(UtilsTest, WeightedRandomEdges) {
     EXPECT_EQ(KWB::WeightedRandom::RandomW({}), -1);
     EXPECT_EQ(KWB::WeightedRandom::RandomW({0, 0}), -1);
     EXPECT_EQ(KWB::WeightedRandom::RandomW({5}), 0);
-    for (int i = 0; i < 50; ++i) EXPECT_EQ(KWB::WeightedRandom::RandomW({0, 1, 0}), 1);
+    for (int i = 0; i < 50; ++i)
+        EXPECT_EQ(KWB::WeightedRandom::RandomW({0, 1, 0}), 1);
     auto l = KWB::WeightedRandom::CalcLookups({1, 1, 2});
     EXPECT_FLOAT_EQ(l[0], 0.25f);
     EXPECT_FLOAT_EQ(l[2], 1.f);

@@ -2,12 +2,12 @@
 #include "engine/core/SceneSwitcher.h"
 #include "engine/input/Input.h"
 #include "engine/testing/EngineFixture.h"
+#include "engine/ui/CanvasGroup.h"
 #include "framework/bridges/AdsInterop.h"
 #include "framework/core/ArgumentException.h"
 #include "framework/core/KeyListener.h"
 #include "framework/core/SafeEvent.h"
 #include "framework/core/ServiceFade.h"
-#include "engine/ui/CanvasGroup.h"
 #include "framework/scenes/LoadableAsyncOperation.h"
 #include "framework/scenes/LoadableObject.h"
 #include "framework/scenes/SceneLoaderBase.h"
@@ -33,7 +33,8 @@ protected:
         makeAssets({"A", "B", "C"});
         if (withFadeCover) {
             std::ifstream in(sourceAssets() / "Resources" / "FadeScreen.json");
-            writeFile("assets/Resources/FadeScreen.json", std::string(std::istreambuf_iterator<char>(in), {}));
+            writeFile("assets/Resources/FadeScreen.json",
+                      std::string(std::istreambuf_iterator<char>(in), {}));
         }
         for (const char* s : {"A", "B", "C"})
             writeFile(std::string("assets/scenes/") + s + ".json", R"({"objects":[{"name":"Thing"}]})");
@@ -67,7 +68,9 @@ public:
         return m_r;
     }
     std::optional<std::vector<std::string>> ScenesList() override { return std::vector<std::string>{"A"}; }
-    std::optional<std::string> OfferScene() override { return m_redirect.empty() ? std::nullopt : std::optional(m_redirect); }
+    std::optional<std::string> OfferScene() override {
+        return m_redirect.empty() ? std::nullopt : std::optional(m_redirect);
+    }
 
 private:
     int m_p;
@@ -85,9 +88,10 @@ TEST_F(SceneTransitionTest, MainTransitionReachesTargetAndLogsItsSteps) {
     ASSERT_TRUE(RunUntilIdle());
     EXPECT_EQ(active(), "B");
     EXPECT_EQ(SceneLoaderBase::GetPreviousSceneName(), "A");
-    for (const char* line : {"SceneLoader ► Apply TransitionHandlerMain: B", "SceneLoader ► Prepare default transition",
-                             "SceneLoader ► Call Screen Obscured event", "SceneLoader ► Load target scene: B",
-                             "SceneLoader ► Complete TransitionHandlerMain: B"})
+    for (const char* line :
+         {"SceneLoader ► Apply TransitionHandlerMain: B", "SceneLoader ► Prepare default transition",
+          "SceneLoader ► Call Screen Obscured event", "SceneLoader ► Load target scene: B",
+          "SceneLoader ► Complete TransitionHandlerMain: B"})
         EXPECT_TRUE(logged(line)) << line;
 }
 
@@ -208,8 +212,10 @@ TEST_F(SceneTransitionTest, ViaEmptyReportsItsProgressValues) {
     bool loading = false;
     for (std::size_t i = 1; i + 1 < values.size(); ++i) {
         if (values[i] >= 0.6f) loading = true;
-        if (loading) EXPECT_GE(values[i], 0.6f) << i; // load phase: load x 0.5 + 0.6
-        else EXPECT_LE(values[i], 0.5f) << i;          // unload phase: unload x 0.5
+        if (loading)
+            EXPECT_GE(values[i], 0.6f) << i; // load phase: load x 0.5 + 0.6
+        else
+            EXPECT_LE(values[i], 0.5f) << i; // unload phase: unload x 0.5
     }
     EXPECT_TRUE(loading);
 }
@@ -223,7 +229,8 @@ TEST_F(SceneTransitionTest, MainProgressStartsAtOneHundredthAndEndsAtOne) {
     ASSERT_GE(values.size(), 2u);
     EXPECT_FLOAT_EQ(values.front(), 0.01f);
     EXPECT_FLOAT_EQ(values.back(), 1.f);
-    for (std::size_t i = 1; i < values.size(); ++i) EXPECT_GE(values[i], 0.1f);
+    for (std::size_t i = 1; i < values.size(); ++i)
+        EXPECT_GE(values[i], 0.1f);
 }
 
 TEST_F(SceneTransitionTest, LoadableHoldsTheChangeUntilDone) {
@@ -250,7 +257,8 @@ TEST_F(SceneTransitionTest, ThrowingLoadableRoutineIsLoggedAndTheChangeGoesOn) {
         co_await engine::NextFrame{};
         throw std::runtime_error("broken download");
     };
-    auto loadable = std::make_shared<KWB::LoadableObject::LoadableEnumerator>(engine::Yield(failing()), "bad");
+    auto loadable =
+        std::make_shared<KWB::LoadableObject::LoadableEnumerator>(engine::Yield(failing()), "bad");
     loadable->LoadForNextScene();
     SceneLoaderBase::SwitchToScene("B");
     ASSERT_TRUE(RunUntilIdle());
@@ -261,7 +269,8 @@ TEST_F(SceneTransitionTest, ThrowingLoadableRoutineIsLoggedAndTheChangeGoesOn) {
 TEST_F(SceneTransitionTest, SimulatedTransitionWithThrowingAdCallLogsAndGoesOn) {
     Start();
     int changed = 0;
-    SceneLoaderBase::SimulateTransition([&] { ++changed; }, [] { throw std::runtime_error("no ad network"); });
+    SceneLoaderBase::SimulateTransition([&] { ++changed; },
+                                        [] { throw std::runtime_error("no ad network"); });
     ASSERT_TRUE(RunUntilIdle());
     EXPECT_EQ(changed, 1);
     EXPECT_EQ(active(), "A");
@@ -340,10 +349,15 @@ TEST(LoadableText, BytesToStringScalesBothByTheUnitOfTheTotal) {
     struct Case {
         std::int64_t cur, total;
         const char* text;
-    } cases[] = {{Mi * 3 / 2, Mi * 13 / 4, "1.5/3.25 Mb"}, {10, Mi * 13 / 4, "0/3.25 Mb"}, {512, 1024, "0.5/1 Kb"},
-                 {5, 0, "5/0 b"},   {5, -7, "5/-7 b"}, {1000, 1000, "1000/1000 b"},
+    } cases[] = {{Mi * 3 / 2, Mi * 13 / 4, "1.5/3.25 Mb"},
+                 {10, Mi * 13 / 4, "0/3.25 Mb"},
+                 {512, 1024, "0.5/1 Kb"},
+                 {5, 0, "5/0 b"},
+                 {5, -7, "5/-7 b"},
+                 {1000, 1000, "1000/1000 b"},
                  {0, 4 * Mi * 1024 * 1024, "0/4096 Gb"}};
-    for (const Case& c : cases) EXPECT_EQ(KWB::LoadableObject::BytesToString(c.cur, c.total), c.text);
+    for (const Case& c : cases)
+        EXPECT_EQ(KWB::LoadableObject::BytesToString(c.cur, c.total), c.text);
 }
 
 TEST(LoadableText, AsyncOperationWrappersHaveUniqueIdentifiers) {

@@ -61,7 +61,8 @@ TEST_F(ClickTest, PauseButtonCentresPivotWithoutMovingAndPausesOnClick) {
     EXPECT_EQ(rt->pivot(), engine::Vector2(0.5f, 0.5f));
     rt->UpdateLocalPosition();
     rt->GetWorldCorners(after);
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(before[i], after[i]) << i;
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(before[i], after[i]) << i;
     button->onClick().Invoke();
     EXPECT_TRUE(KWB::PauseManager::IsPaused());
     EXPECT_TRUE(KWB::PauseManager::game_paused());

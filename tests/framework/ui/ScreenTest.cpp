@@ -115,7 +115,8 @@ TEST_F(ScreenTest, SmartAspectRatioPicksTheEntryForTheScreen) {
             EXPECT_FLOAT_EQ(cam->orthographicSize(), 5);
             EXPECT_NE(go->GetComponent<KWB::SmartAspectRatio>(), nullptr);
         } else {
-            EXPECT_NEAR(cam->orthographicSize(), KWB::SmartAspectRatio::SizeForAspect(5, aspect, c.type, b), 1e-4f);
+            EXPECT_NEAR(cam->orthographicSize(), KWB::SmartAspectRatio::SizeForAspect(5, aspect, c.type, b),
+                        1e-4f);
             EXPECT_NEAR(cam->orthographicSize(), b * 5 / (aspect + (1 - c.type / 2) * (b - aspect)), 1e-4f);
             EXPECT_EQ(go->GetComponent<KWB::SmartAspectRatio>(), nullptr);
         }
