@@ -120,6 +120,7 @@ engine::Routine AdsSettings::LoadRemoteAction(Complete complete) {
     }
     engine::Log::Debug(log_tag() + "LoadRemote:" + url.substr(0, url.find('?')));
     bool usedLocal = false;
+    std::shared_ptr<engine::net::WebRequest> request;
     for (;;) {
         while (engine::Application::internetReachability() == engine::NetworkReachability::NotReachable)
             co_await engine::NextFrame{};
@@ -127,17 +128,17 @@ engine::Routine AdsSettings::LoadRemoteAction(Complete complete) {
         options.requireTls = !KWBServiceSettings::settings().allow_http;
         options.maxBytes = kMaxOrderBytes;
         std::string json;
-        {
-            auto request = engine::net::WebRequest::Get(url, options);
-            co_await engine::WaitUntil([request] { return request->isDone(); });
-            if (request->isNetworkError() || request->isHttpError()) {
-                AdsManager::LogError("AdsRemoteSettings load failed with error: " + request->error() +
-                                     " |Core:" + std::to_string(request->responseCode()));
-            } else {
-                json = TrimmedText(request->text());
-                if (json.empty()) AdsManager::LogError("AdsRemoteSettings downloaded empty data");
-            }
+        request = engine::net::WebRequest::Get(url, options);
+        while (!request->isDone())
+            co_await engine::NextFrame{};
+        if (request->isNetworkError() || request->isHttpError()) {
+            AdsManager::LogError("AdsRemoteSettings load failed with error: " + request->error() +
+                                 " |Core:" + std::to_string(request->responseCode()));
+        } else {
+            json = TrimmedText(request->text());
+            if (json.empty()) AdsManager::LogError("AdsRemoteSettings downloaded empty data");
         }
+        request.reset();
         if (!json.empty()) {
             auto result = FreshResult();
             if (result->Overwrite(json)) {
