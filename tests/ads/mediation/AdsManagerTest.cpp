@@ -116,9 +116,13 @@ TEST_F(AdsManagerTest, DelayRestartsAndAShownInterstitialPostsNothing) {
 
 TEST_F(AdsManagerTest, RewardedShowGivesOneCallback) {
     backEnd->accept[AdType::Rewarded] = true;
+    KWB::ADS::AdsSettings::SetInterstitialInterval(1);
+    StepSeconds(1.5);
     ASSERT_TRUE(AdsManager::TryShowRewardedVideoAd(Note("success"), Note("fail")));
     AdsManager::RewardedComplete();
-    AdsManager::RewardedClosed();
+    EXPECT_TRUE(AdsManager::IsInterDelayPassed());
+    AdsManager::RewardedClosed(); // a rewarded ad that was on screen restarts the interstitial delay
+    EXPECT_FALSE(AdsManager::IsInterDelayPassed());
     AdsInterop::RewardedClosed();
     EXPECT_EQ(log, (std::vector<std::string>{"show Rewarded", "success", "rewarded closed"}));
 

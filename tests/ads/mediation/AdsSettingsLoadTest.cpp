@@ -64,7 +64,8 @@ protected:
                 r.set_content("{\"providers\":[", "application/json");
                 break;
             case Mode::NoProviders:
-                r.set_content(R"({"debugMode":true})", "application/json");
+                r.set_content(R"({"debugMode":true,"admob_app_id":"from-a-failed-read"})",
+                              "application/json");
                 break;
             case Mode::Error500:
                 r.status = 500;
@@ -188,6 +189,27 @@ TEST_F(AdsSettingsLoadTest, BadRepliesFallBackToTheAsset) {
         EXPECT_TRUE(logged(line)) << line;
         EXPECT_FALSE(std::filesystem::exists(AdsSettings::CachePath())) << line;
     }
+}
+
+TEST_F(AdsSettingsLoadTest, CacheFallbackStartsFromAFreshRecord) {
+    WriteCache(R"({"providers":[{"net":"Dummy","label":"cached"}],"Banner":[0]})", 7200);
+    mode = Mode::NoProviders;
+    Load();
+    ASSERT_TRUE(StepUntil([&] { return !completed.empty(); }));
+    EXPECT_EQ(FirstId(completed[0]), "Dummy_cached");
+    EXPECT_EQ(completed[0]->admob_app_id, ""); // nothing of the unreadable answer
+}
+
+TEST_F(AdsSettingsLoadTest, OtherPlatformsUseTheAssetAsItIs) {
+    m_config.platform = engine::RuntimePlatform::LinuxPlayer;
+    RestartWith(sourceAssets());
+    UseServer(server.url(""));
+    Load();
+    ASSERT_EQ(completed.size(), 1u);
+    EXPECT_EQ(completed[0], AdsSettings::settings());
+    EXPECT_EQ(FirstId(completed[0]), "Dummy");
+    Step(10);
+    EXPECT_EQ(requests, 0);
 }
 
 TEST_F(AdsSettingsLoadTest, SlowServerKeepsTheGameRunning) {
