@@ -131,7 +131,9 @@ void AdsSettingsData::ClampValues(bool asOrder) {
 bool AdsSettingsData::Overwrite(std::string_view jsonData) {
     if (jsonData.empty()) return false;
     try {
-        nlohmann::json j = nlohmann::json::parse(jsonData);
+        nlohmann::json j = nlohmann::json::parse(jsonData, nullptr, false);
+        // The reader's own message quotes the text; the log names only the place.
+        if (j.is_discarded()) throw std::invalid_argument("malformed JSON in the order");
         if (!j.is_object()) throw std::invalid_argument("the order is not a JSON object");
         if (providers && jsonData.find("providers", 1) != std::string_view::npos) providers.reset();
         engine::ReadRecordJson(j, *this, "advertising order");

@@ -172,7 +172,7 @@ TEST_F(AdsSettingsLoadTest, NoCacheGivesTheAssetThenTheRetriedOrder) {
 TEST_F(AdsSettingsLoadTest, BadRepliesFallBackToTheAsset) {
     const std::pair<Mode, const char*> cases[] = {
         {Mode::Empty, "AdsRemoteSettings downloaded empty data"},
-        {Mode::Malformed, "parse error"},
+        {Mode::Malformed, "malformed JSON in the order"},
         {Mode::NoProviders, ""},
         {Mode::Error500, "|Core:500"},
     };
