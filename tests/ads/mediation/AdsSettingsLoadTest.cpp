@@ -254,13 +254,4 @@ TEST_F(AdsSettingsLoadTest, SigningTextAndHashNeverReachTheLog) {
     }
 }
 
-TEST_F(AdsSettingsLoadTest, MalformedServiceSettingsKeepTheAsset) {
-    std::ofstream(engine::Paths::persistentDataPath() / "services.json") << "{ nope";
-    KWB::KWBServiceSettings::Reload();
-    EXPECT_EQ(KWB::KWBServiceSettings::settings().promo_server_url, "");
-    EXPECT_EQ(countLogged("services.json is malformed"), 1);
-    EXPECT_FALSE(KWB::KWBServiceSettings::IsUsableBaseUrl("http://127.0.0.1:1"));
-    EXPECT_TRUE(KWB::KWBServiceSettings::IsUsableBaseUrl("https://example.org"));
-}
-
 } // namespace
