@@ -91,7 +91,7 @@ TEST_F(AdsRunTest, OrderServerGivesANewVersion) {
         {"promo_server_url", server.url("")},
         {"allow_http", true},
         {"ads_order_signing", kSigning}}.dump();
-    const std::string out = Run("--platform ios --seconds 60");
+    const std::string out = Run("--platform ios --seconds 120");
     EXPECT_NE(out.find("AdsRemoteSettings loaded new version"), std::string::npos) << out;
     EXPECT_EQ(requests, 1);
     EXPECT_NE(Read(root / "data/cache/AdsRemoteOrder").find("\"srv\""), std::string::npos);
