@@ -9,6 +9,29 @@
 
 namespace KWB::ADS::Core {
 
+namespace {
+// What the provider holds: forwards to the wrapper while it exists, so the two never own each other.
+class Relay : public Mediation::IAdProviderListener {
+public:
+    explicit Relay(std::weak_ptr<NetworkWrapper> w) : m_wrapper(std::move(w)) {}
+    void OnInitialized(bool success, const std::string& message) override {
+        if (auto w = m_wrapper.lock()) w->OnInitialized(success, message);
+    }
+    void OnInitializeDone() override {
+        if (auto w = m_wrapper.lock()) w->OnInitializeDone();
+    }
+    void Log(const std::string& message) override {
+        if (auto w = m_wrapper.lock()) w->Log(message);
+    }
+    void Warning(const std::string& message) override {
+        if (auto w = m_wrapper.lock()) w->Warning(message);
+    }
+
+private:
+    std::weak_ptr<NetworkWrapper> m_wrapper;
+};
+} // namespace
+
 NetworkWrapper::NetworkWrapper(Mediation::MediationInfo entry, std::string message)
     : info(std::move(entry)), state(AdStatus::InitFailed), m_error_message(std::move(message)) {}
 
@@ -51,7 +74,7 @@ void NetworkWrapper::Init() {
     state = AdStatus::Loading;
     AdsManager::Log("Try init\t" + GetName());
     try {
-        provider->InitMain(shared_from_this());
+        provider->InitMain(std::make_shared<Relay>(weak_from_this()));
         if (state == AdStatus::Loading) {
             std::weak_ptr<NetworkWrapper> weak = weak_from_this();
             DelayedCallHandler::Invoke(
