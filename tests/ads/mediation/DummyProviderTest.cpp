@@ -106,4 +106,34 @@ TEST_F(DummyProviderTest, FailChanceOfOneGivesNoFill) {
     EXPECT_TRUE(logged("Dummy Update consent True"));
 }
 
+TEST_F(DummyProviderTest, ThirtyEntriesOnThreeNetworksStartAtTheTopLevel) {
+    std::string providers;
+    std::string list;
+    for (int i = 0; i < 30; ++i) {
+        providers += std::string(i ? "," : "") + R"({"net":"Dummy)" + std::to_string(i % 3 + 1) +
+                     R"(","label":")" + std::to_string(i) + R"(","lvl":)" + std::to_string(i / 10) +
+                     R"(,"load_mode":2})";
+        list += std::string(i ? "," : "") + std::to_string(i);
+    }
+    Build(R"({"providers":[)" + providers + R"(],"Interstitial":[)" + list + "]}");
+    Step(3);
+    EXPECT_EQ(engine::Object::FindObjectsOfType<DummyProvider>().size(), 3u) << "one provider per network";
+    EXPECT_EQ(Manager(AdType::Interstitial)->target_level, 2);
+    EXPECT_EQ(StateAt(AdType::Interstitial, 20), AdStatus::Loading);
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(SlotAt(AdType::Interstitial, i), nullptr) << i;
+}
+
+TEST_F(DummyProviderTest, ShownBannerIsPreviewedAtItsPlace) {
+    Build(R"({"providers":[{"net":"Dummy"}],"Banner":[0]})");
+    StepSeconds(5.1);
+    const int bottom = Brightness(100, 95);
+    const int top = Brightness(100, 10);
+    ASSERT_TRUE(MediationManager().ShowAd(AdType::Small, ""));
+    Step();
+    EXPECT_GT(Brightness(100, 95), bottom + 30) << "bottom centre, 100 x 16 pixels on a 200 x 100 screen";
+    EXPECT_EQ(Brightness(100, 10), top);
+    EXPECT_EQ(Brightness(20, 95), Brightness(20, 50)) << "narrower than the screen";
+}
+
 } // namespace
