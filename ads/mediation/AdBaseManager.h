@@ -127,6 +127,9 @@ protected:
     /// An Idle or FirstStart slot: a cached one counts as ready (a first one reports its load), else it
     /// requests.
     void UpdateIdle(StackInfo& stack, AdAgent& slot);
+    /// The walk's step by the slot's state; a Timeout slot is skipped, and counts as waiting when
+    /// `timeoutWaits`.
+    void UpdateByState(StackInfo& stack, AdAgent& slot, bool timeoutWaits);
     /// TryRequestAd on the slot: accepted counts it as waiting, refused as skipped.
     void RequestOrSkip(StackInfo& stack, AdAgent& slot);
     /// The walk's answer to an exception at a slot: logged, Error for 120 s with its text, skipped.

@@ -218,23 +218,31 @@ void AdBaseManager::UpdateStatus(StackInfo& stack) {
         return;
     }
     try {
-        switch (slot->currStatus) {
-        case AdStatus::Idle:
-        case AdStatus::FirstStart:
-            UpdateIdle(stack, *slot);
-            break;
-        case AdStatus::Loading:
-            stack.SetLoading(false);
-            break;
-        case AdStatus::Cached:
-            stack.SetLoading(true);
-            break;
-        default:
-            ++stack.skipped;
-            break;
-        }
+        UpdateByState(stack, *slot, false);
     } catch (...) {
         FailSlot(stack, *slot, std::current_exception());
+    }
+}
+
+void AdBaseManager::UpdateByState(StackInfo& stack, AdAgent& slot, bool timeoutWaits) {
+    switch (slot.currStatus) {
+    case AdStatus::Idle:
+    case AdStatus::FirstStart:
+        UpdateIdle(stack, slot);
+        break;
+    case AdStatus::Loading:
+        stack.SetLoading(false);
+        break;
+    case AdStatus::Cached:
+        stack.SetLoading(true);
+        break;
+    case AdStatus::Timeout:
+        if (timeoutWaits) stack.isWaiting = true;
+        ++stack.skipped;
+        break;
+    default:
+        ++stack.skipped;
+        break;
     }
 }
 

@@ -72,25 +72,7 @@ void BannerManager::UpdateStatus(StackInfo& stack) {
                 ++stack.skipped;
             return;
         }
-        switch (state) {
-        case AdStatus::Idle:
-        case AdStatus::FirstStart:
-            UpdateIdle(stack, *slot);
-            break;
-        case AdStatus::Loading:
-            stack.SetLoading(false);
-            break;
-        case AdStatus::Timeout:
-            stack.isWaiting = true;
-            ++stack.skipped;
-            break;
-        case AdStatus::Cached:
-            stack.SetLoading(true);
-            break;
-        default:
-            ++stack.skipped;
-            break;
-        }
+        UpdateByState(stack, *slot, true);
     } catch (...) {
         FailSlot(stack, *slot, std::current_exception());
     }
