@@ -116,7 +116,8 @@ engine::Routine LoadableLangText::Load() {
     options.maxBytes = std::min<std::uint64_t>(options.maxBytes, maxDownloadBytes);
     auto request =
         engine::net::WebRequest::Get(identifier_ + LocalizationManager::FileExtension(format), options);
-    co_await engine::WaitUntil([request] { return request->isDone(); });
+    while (!request->isDone())
+        co_await engine::NextFrame{};
     const std::string text = request->text();
     bool success = false;
     if (request->result() == engine::net::WebRequestResult::Success && !text.empty())
