@@ -27,6 +27,11 @@ public:
     static Audio::PlayingSound PlaySound(const std::vector<std::string>& snd_name,
                                          StreamGroup group = StreamGroup::FX, float interval = 0,
                                          float volume_override = 1, bool loop = false);
+    static Audio::PlayingSound PlaySound(std::initializer_list<std::string> snd_name,
+                                         StreamGroup group = StreamGroup::FX, float interval = 0,
+                                         float volume_override = 1, bool loop = false) {
+        return PlaySound(std::vector<std::string>(snd_name), group, interval, volume_override, loop);
+    }
     static float PlaySound(const Clip& clip, engine::AudioSource* custom_src, StreamGroup group,
                            float volume_override = 1, bool loop = false, float pitch = 1,
                            Action on_complete = {});
@@ -55,6 +60,13 @@ public:
     static float GetGroupVolume(StreamGroup group);
     static float GetStreamVolume(StreamGroup group) { return GetGroupVolume(group); }
     static void EnableMusic(bool param);
+
+    static float PlaySound(std::initializer_list<std::string> snd_name, engine::AudioSource* custom_src,
+                           StreamGroup group = StreamGroup::FX, float interval = 0, float volume_override = 1,
+                           bool loop = false, float pitch = 1, Action on_complete = {}) {
+        return PlaySound(std::vector<std::string>(snd_name), custom_src, group, interval, volume_override,
+                         loop, pitch, std::move(on_complete));
+    }
 
 private:
     static std::vector<float> EachInterval(std::size_t count, float interval);

@@ -7,6 +7,7 @@
 #include "framework/audio/AudioStreamContainer.h"
 #include "framework/audio/PlayingSound.h"
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,6 +43,9 @@ public:
 
     /// A request for the named clips; "||" followed by a number is a pause in seconds.
     static AudioHandler Play(const std::vector<std::string>& sound);
+    static AudioHandler Play(std::initializer_list<std::string> sound) {
+        return Play(std::vector<std::string>(sound));
+    }
     static AudioHandler Play(const std::vector<std::shared_ptr<engine::AudioClip>>& clip);
     static PlayingSound PlayMusic(const std::string& name, float volume = 1, bool loop = true);
     static PlayingSound PlayVoice(const std::string& snd_name, float volume_override = 1, bool loop = false);
