@@ -186,10 +186,7 @@ AudioHandler AudioControllerBase::Play(const std::vector<std::string>& sound) {
         LogMessage("ArgumentNull - Audio clip names can not be empty!", true);
         return AudioHandler();
     }
-    if (sound.size() == 1) {
-        auto clip = LocalizationManager::GetSound(sound.front());
-        return clip ? AudioHandler({std::move(clip)}) : AudioHandler();
-    }
+    if (sound.size() == 1) return Play(sound.front());
     AudioHandler::Clips clips;
     std::vector<float> intervals;
     float pending = 0;
@@ -217,6 +214,12 @@ AudioHandler AudioControllerBase::Play(const std::vector<std::string>& sound) {
     AudioHandler h(std::move(clips));
     h.Intervals(std::move(intervals));
     return h;
+}
+
+AudioHandler AudioControllerBase::Play(const std::string& name) {
+    EnsureCreated();
+    auto clip = LocalizationManager::GetSound(name);
+    return clip ? AudioHandler({std::move(clip)}) : AudioHandler();
 }
 
 AudioHandler AudioControllerBase::Play(const std::vector<std::shared_ptr<engine::AudioClip>>& clip) {

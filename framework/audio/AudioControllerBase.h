@@ -43,7 +43,10 @@ public:
 
     /// A request for the named clips; "||" followed by a number is a pause in seconds.
     static AudioHandler Play(const std::vector<std::string>& sound);
+    /// A request for one named clip.
+    static AudioHandler Play(const std::string& name);
     static AudioHandler Play(std::initializer_list<std::string> sound) {
+        if (sound.size() == 1) return Play(*sound.begin());
         return Play(std::vector<std::string>(sound));
     }
     static AudioHandler Play(const std::vector<std::shared_ptr<engine::AudioClip>>& clip);

@@ -1,5 +1,7 @@
 #include "framework/audio/AudioStream.h"
 
+#include "engine/core/Engine.h"
+#include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"
 #include "framework/audio/AudioControllerBase.h"
 #include "framework/audio/AudioHandler.h"
@@ -57,6 +59,16 @@ std::vector<std::string> ClipNames(const std::vector<std::shared_ptr<engine::Aud
     return names;
 }
 
+struct WatchState {
+    std::vector<std::weak_ptr<AudioStream>> list;
+    bool hooked = false;
+};
+WatchState s_watches;
+const bool s_watchReset = engine::StaticReset::Register([] { s_watches = WatchState{}; });
+WatchState& Watches() {
+    return s_watches;
+}
+
 } // namespace
 
 std::shared_ptr<AudioStream> AudioStream::Create(engine::AudioSource* source,
@@ -71,6 +83,41 @@ std::shared_ptr<AudioStream> AudioStream::Create(engine::AudioSource* source,
 
 bool AudioStream::FollowsTimeScale() const {
     return container && container->handle_time_scale && src && !src->ignoreListenerPause();
+}
+
+void AudioStream::ApplyLoop(bool v) {
+    if (!src) return;
+    if (pool_index >= 0 && m_applied && m_loop == v) return;
+    src->loop(v);
+    m_loop = v;
+}
+
+void AudioStream::ApplyPitch(float v) {
+    if (!src) return;
+    if (pool_index >= 0 && m_applied && m_pitch == v) return;
+    src->pitch(v);
+    m_pitch = v;
+}
+
+void AudioStream::ApplyMute(bool v) {
+    if (!src) return;
+    if (pool_index >= 0 && m_applied && m_mute == v) return;
+    src->mute(v);
+    m_mute = v;
+}
+
+void AudioStream::ApplyIgnorePause(bool v) {
+    if (!src) return;
+    if (pool_index >= 0 && m_applied && m_ignorePause == v) return;
+    src->ignoreListenerPause(v);
+    m_ignorePause = v;
+}
+
+void AudioStream::ApplyMixerGroup(std::shared_ptr<engine::AudioMixerGroup> g) {
+    if (!src) return;
+    if (pool_index >= 0 && m_applied && m_group == g) return;
+    m_group = g;
+    src->outputAudioMixerGroup(std::move(g));
 }
 
 void AudioStream::LogClip(const std::string& msg, bool error) const {
@@ -92,26 +139,35 @@ PlayingSound AudioStream::Play(AudioHandler& handler, bool firstOnly) {
         AudioControllerBase::LogMessage("Play is called on null AudioSource", true);
         return PlayingSound::Empty();
     }
-    OnComplete = handler.complete_action;
+    ++sound_number;
+    OnComplete = std::move(handler.complete_action);
+    handler.complete_action.clear();
     OnStop.Clear();
     engine::AudioSource* s = src.get();
-    s->ignoreListenerPause(handler.ignore_pause);
-    s->outputAudioMixerGroup(handler.mixer_group);
+    if (!m_applied) {
+        m_loop = s->loop();
+        m_ignorePause = s->ignoreListenerPause();
+        m_group = s->outputAudioMixerGroup();
+        m_mute = s->mute();
+        m_pitch = s->pitch();
+        m_applied = true;
+    }
+    ApplyIgnorePause(handler.ignore_pause);
+    ApplyMixerGroup(handler.mixer_group);
     SetPitch(handler.pitch);
-    s->mute(container ? container->mute : false);
+    ApplyMute(container ? container->mute : false);
     playing = true;
     paused = false;
     mute_self = false;
     SetVolume(handler.volume);
     if (firstOnly) {
-        s->loop(handler.loop);
+        ApplyLoop(handler.loop);
         s->clip(handler.audio_clips.front());
-        s->time(0);
-        s->Play();
+        s->Play(); // from the start
         if (!handler.loop) StartSoundStopMonitor();
         LogClip("Play");
     } else {
-        s->loop(false);
+        ApplyLoop(false);
         s->Stop();
         auto self = shared_from_this();
         sequence_playing = std::make_shared<AudioSequenceStream>(self, handler);
@@ -130,27 +186,27 @@ void AudioStream::SetVolume(float v) {
 
 void AudioStream::SetMute(bool m) {
     mute_self = m;
-    if (src) src->mute(m || (container && container->mute));
+    ApplyMute(m || (container && container->mute));
 }
 
 void AudioStream::SetPitch(float p) {
     pitch_self = p;
     if (!src) return;
-    src->pitch(FollowsTimeScale() ? p * engine::Time::timeScale() : p);
+    ApplyPitch(FollowsTimeScale() ? p * engine::Time::timeScale() : p);
 }
 
 void AudioStream::SetOutputMixerGroup(std::shared_ptr<engine::AudioMixerGroup> group) {
-    if (src) src->outputAudioMixerGroup(std::move(group));
+    ApplyMixerGroup(std::move(group));
 }
 
 void AudioStream::SetLoops(int repetitions) {
     if (sequence_playing) {
-        if (src) src->loop(false);
+        ApplyLoop(false);
         sequence_playing->repeats = repetitions;
         return;
     }
     if (repetitions >= 0) {
-        if (src) src->loop(false);
+        ApplyLoop(false);
         if (repetitions >= 2) {
             LogClip(
                 "Set repetitions not supported for started single play. Try set number of repetitions before "
@@ -161,7 +217,7 @@ void AudioStream::SetLoops(int repetitions) {
         StartSoundStopMonitor();
         return;
     }
-    if (src) src->loop(true);
+    ApplyLoop(true);
     KillSoundStopMonitor();
 }
 
@@ -198,22 +254,42 @@ bool AudioStream::IsAttachedTo(const engine::GameObject* holder) const {
 
 void AudioStream::StartSoundStopMonitor() {
     if (sound_stop_monitor) return;
-    std::weak_ptr<AudioStream> weak = weak_from_this();
-    sound_stop_monitor =
-        CoroutineHandler::Start(engine::Yield(std::make_shared<WaitForEndAudio>(weak)), Action([weak] {
-                                    if (auto s = weak.lock()) s->OnMonitorEnded();
-                                }),
-                                false, false);
+    sound_stop_monitor = true;
+    WatchState& w = Watches();
+    if (!w.hooked) {
+        w.hooked = true;
+        engine::Engine::AddFrameCallback(engine::FrameStage::Tweens, &AudioStream::PollEndWatches);
+    }
+    if (!m_inWatchList) {
+        m_inWatchList = true;
+        w.list.push_back(weak_from_this());
+    }
 }
 
 void AudioStream::KillSoundStopMonitor() {
-    if (!sound_stop_monitor) return;
-    CoroutineHandler::Stop(std::exchange(sound_stop_monitor, engine::Coroutine{}));
+    sound_stop_monitor = false; // dropped from the list at the next pass
 }
 
 void AudioStream::OnMonitorEnded() {
-    sound_stop_monitor = {}; // ending by itself: nothing to stop
+    sound_stop_monitor = false;
     CompleteStream();
+}
+
+void AudioStream::PollEndWatches() {
+    WatchState& w = Watches();
+    // Streams watched during the pass wait for the next one.
+    const std::size_t n = w.list.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        auto s = w.list[i].lock();
+        if (!s || !s->sound_stop_monitor) continue;
+        if (!WaitForEndAudio::KeepWaiting(*s)) s->OnMonitorEnded();
+    }
+    std::erase_if(w.list, [](const std::weak_ptr<AudioStream>& weak) {
+        auto s = weak.lock();
+        if (s && s->sound_stop_monitor) return false;
+        if (s) s->m_inWatchList = false;
+        return true;
+    });
 }
 
 void AudioStream::OnFadeEnded() {
@@ -266,6 +342,8 @@ void AudioStream::Stop() {
     KillSoundStopMonitor();
     playing = false;
     paused = false;
+    ++sound_number; // every handle of this sound lets go
+    if (container) container->StreamFreed(*this);
     if (src) {
         LogClip("Stopped");
         src->Stop();

@@ -11,6 +11,7 @@
 #include "engine/core/Routine.h"
 #include "framework/core/SafeEvent.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,12 +43,15 @@ public:
     bool playing = false;
     bool paused = false;
     bool mute_self = false;
+    int pool_index = -1; ///< position among the holder's streams, -1 for a caller's source
+    std::uint64_t sound_number =
+        0; ///< counts the sounds of the stream; handles keep the one they were made for
     float volume_self = 1;
     float pitch_self = 1;
     std::vector<Action> OnComplete;
     SafeEvent<void()> OnStop;
     std::shared_ptr<AudioSequenceStream> sequence_playing;
-    engine::Coroutine sound_stop_monitor;
+    bool sound_stop_monitor = false; ///< the end watch runs (polled once a frame with the other streams)
     engine::Coroutine smooth_volume_change_action;
 
     PlayingSound Play(AudioHandler& handler, bool firstOnly);
@@ -77,15 +81,33 @@ public:
     bool FollowsTimeScale() const;
     explicit operator bool() const { return src.alive(); }
 
-    /// Called by the end watch when it ends (it must not be stopped from inside).
+    /// Writes the source's pitch and mute (only what changes on a holder's source).
+    void ApplyPitch(float v);
+    void ApplyMute(bool v);
+    /// Called by the end watch when the sound has ended.
     void OnMonitorEnded();
+    /// Tests every watched stream once (the frame's end-watch pass).
+    static void PollEndWatches();
     /// Called by the fade when it ends.
     void OnFadeEnded();
 
     AudioStream() = default;
 
 private:
+    // Source settings last written to a holder's source, so a request writes only what changes (nothing else
+    // writes to the holder's sources).
+    void ApplyLoop(bool v);
+    void ApplyIgnorePause(bool v);
+    void ApplyMixerGroup(std::shared_ptr<engine::AudioMixerGroup> g);
+    bool m_applied = false;
+    bool m_loop = false;
+    bool m_ignorePause = false;
+    bool m_mute = false;
+    float m_pitch = 1;
+    std::shared_ptr<engine::AudioMixerGroup> m_group;
+
     Action m_fadeCallback; ///< run when the fade reaches its target
+    bool m_inWatchList = false;
 };
 
 } // namespace KWB::Audio

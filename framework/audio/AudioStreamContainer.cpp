@@ -60,7 +60,7 @@ void AudioStreamContainer::Mute(bool param, bool save_prefs) {
         NextFrameCall::SavePrefs();
     }
     for (auto& s : elements)
-        if (!s->mute_self && s->src) s->src->mute(param);
+        if (!s->mute_self) s->ApplyMute(param);
     if (groupMuted) groupMuted.Invoke(param);
 }
 
@@ -137,10 +137,22 @@ void AudioStreamContainer::OnPrepareNewSound() {
     RaiseCounter(OnStopSound, std::string(), count);
 }
 
+void AudioStreamContainer::StreamFreed(const AudioStream& stream) {
+    if (stream.pool_index >= 0)
+        m_firstFree = std::min(m_firstFree, static_cast<std::size_t>(stream.pool_index));
+}
+
 std::shared_ptr<AudioStream> AudioStreamContainer::GetEmpty() {
     engine::GameObject* holder = src_parent.get();
-    for (auto& s : elements)
-        if (!s->playing && s->IsAttachedTo(holder)) return s;
+    // The first free stream of the holder, in creation order.
+    for (std::size_t i = m_firstFree; i < m_pool.size(); ++i) {
+        AudioStream* s = m_pool[i];
+        if (!s->playing && s->IsAttachedTo(holder)) {
+            m_firstFree = i + 1;
+            return s->shared_from_this();
+        }
+    }
+    m_firstFree = m_pool.size() + 1;
     AudioControllerBase::LogMessage("Creating new stream on group " + stream_type_name);
     if (Utils::isEditor() && elements.size() > 15) {
         std::string msg = "Too many [" + std::to_string(elements.size()) +
@@ -158,7 +170,10 @@ std::shared_ptr<AudioStream> AudioStreamContainer::GetEmpty() {
         engine::Object::DontDestroyOnLoad(holder);
         src_parent = holder;
     }
-    return AudioStream::Create(holder->AddComponent<engine::AudioSource>(), this);
+    auto stream = AudioStream::Create(holder->AddComponent<engine::AudioSource>(), this);
+    stream->pool_index = static_cast<int>(m_pool.size());
+    m_pool.push_back(stream.get());
+    return stream;
 }
 
 void AudioStreamContainer::BindStream(const std::shared_ptr<AudioStream>& stream) {

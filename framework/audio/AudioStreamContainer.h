@@ -65,8 +65,12 @@ public:
     std::shared_ptr<AudioStream> GetEmpty();
     void BindStream(const std::shared_ptr<AudioStream>& stream);
     void UnbindStream(const AudioStream* stream);
+    /// A stream of the holder has stopped (keeps the search for a free stream short).
+    void StreamFreed(const AudioStream& stream);
 
 private:
+    std::vector<AudioStream*> m_pool; ///< the holder's streams in creation order (never shrinks)
+    std::size_t m_firstFree = 0;      ///< every pool stream before it plays
     void RaiseCounter(CounterCallback& callback, const std::string& name, int& count);
 };
 

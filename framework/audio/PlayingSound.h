@@ -1,6 +1,7 @@
 #pragma once
-// The caller's handle of a playing sound. Copies share one link to the stream, which lets go of the stream
-// for good when that sound stops for any reason. Converts to the seconds left (a delay) and can be awaited in
+// The caller's handle of a playing sound: the stream and the number of the sound it was made for, so it
+// lets go of the stream for good when that sound stops for any reason (a later sound on the same stream has
+// another number). Converts to the seconds left (a delay) and can be awaited in
 // a routine (Wait). The empty handle (Empty) is shared.
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixerGroup.h"
@@ -9,6 +10,7 @@
 #include "engine/core/Routine.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 
 namespace KWB::Audio {
@@ -46,7 +48,7 @@ public:
     const PlayingSound& Stop() const;
     const PlayingSound& Stop(float fade_duration) const;
 
-    void Dispose() const;
+    void Dispose();
     bool CheckAllow() const;
     operator float() const { return TimeLeft(); }
 
@@ -61,11 +63,13 @@ public:
     /// The stream while the sound plays, else null.
     std::shared_ptr<AudioStream> stream() const;
 
-    struct Link;
-
 private:
-    explicit PlayingSound(std::shared_ptr<Link> link) : m_link(std::move(link)) {}
-    std::shared_ptr<Link> m_link;
+    /// The stream while the sound of this handle plays (no warning).
+    AudioStream* live() const;
+
+    std::shared_ptr<AudioStream> m_stream;
+    std::uint64_t m_sound = 0;
+    bool m_allowWarnings = false;
 };
 
 } // namespace KWB::Audio

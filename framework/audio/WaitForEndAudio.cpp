@@ -7,9 +7,13 @@ namespace KWB::Audio {
 
 bool WaitForEndAudio::keepWaiting() const {
     auto s = stream.lock();
-    if (!s || !s->src) return false;
-    engine::AudioSource* src = s->src.get();
-    if (s->FollowsTimeScale()) src->pitch(s->pitch_self * engine::Time::timeScale());
+    return s && KeepWaiting(*s);
+}
+
+bool WaitForEndAudio::KeepWaiting(AudioStream& s) {
+    engine::AudioSource* src = s.src.get();
+    if (!src) return false;
+    if (s.FollowsTimeScale()) s.ApplyPitch(s.pitch_self * engine::Time::timeScale());
     return src->isPlaying() || src->timeSamples() != 0;
 }
 

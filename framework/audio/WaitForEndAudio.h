@@ -14,6 +14,8 @@ class WaitForEndAudio : public engine::CustomYieldInstruction {
 public:
     explicit WaitForEndAudio(std::weak_ptr<AudioStream> stream_) : stream(std::move(stream_)) {}
     bool keepWaiting() const override;
+    /// The test for one stream (also used by the streams' end watch).
+    static bool KeepWaiting(AudioStream& stream);
 
     std::weak_ptr<AudioStream> stream;
 };

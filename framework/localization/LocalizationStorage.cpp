@@ -3,7 +3,6 @@
 #include "engine/core/StaticReset.h"
 #include "framework/localization/LocalizationManager.h"
 
-#include <cctype>
 #include <stdexcept>
 
 namespace KWB::Localization {
@@ -19,17 +18,29 @@ SafeEvent<void(Languages::Language)>& LocalizationStorage::OnLanguageLoaded() {
 }
 
 std::string LocalizationStorage::Lower(std::string s) {
+    // ASCII only, like the clip names; other bytes (UTF-8) stay as they are.
     for (char& c : s)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     return s;
 }
+
+namespace {
+// The lower-cased key in a reused buffer: lookups by name run for every sound request.
+const std::string& LookupKey(const std::string& name) {
+    thread_local std::string key;
+    key.assign(name);
+    for (char& c : key)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return key;
+}
+} // namespace
 
 Languages::Language LocalizationStorage::GetLoadedLang() {
     return loaded_lang != Language::None ? loaded_lang : Languages::DetectLanguage(false);
 }
 
 bool LocalizationStorage::TryGetSoundLang(const std::string& name, std::shared_ptr<engine::AudioClip>& clip) {
-    auto it = language_sounds.find(Lower(name));
+    auto it = language_sounds.find(LookupKey(name));
     if (it == language_sounds.end()) return false;
     clip = it->second;
     return true;
@@ -41,7 +52,7 @@ bool LocalizationStorage::TryGetSoundNonLang(const std::string& name,
         clip.reset();
         return true;
     }
-    auto it = nonlanguage_sounds.find(Lower(name));
+    auto it = nonlanguage_sounds.find(LookupKey(name));
     if (it == nonlanguage_sounds.end()) return false;
     clip = it->second;
     return true;
