@@ -42,49 +42,42 @@ PlayingSound AudioController::PlaySound(const std::vector<std::string>& snd_name
     return h.Start();
 }
 
-float AudioController::PlaySound(const Clip& clip, engine::AudioSource* custom_src, StreamGroup group,
-                                 float volume_override, bool loop, float pitch, Action on_complete) {
-    return Play(std::vector<Clip>{clip})
-        .Group(static_cast<int>(group))
+float AudioController::StartOn(AudioHandler&& h, engine::AudioSource* custom_src, StreamGroup group,
+                               float volume_override, bool loop, float pitch, Action on_complete) {
+    return h.Group(static_cast<int>(group))
         .Volume(volume_override)
         .Loop(loop)
         .Pitch(pitch)
         .OnComplete(std::move(on_complete))
         .Start(custom_src);
+}
+
+float AudioController::PlaySound(const Clip& clip, engine::AudioSource* custom_src, StreamGroup group,
+                                 float volume_override, bool loop, float pitch, Action on_complete) {
+    return StartOn(Play(std::vector<Clip>{clip}), custom_src, group, volume_override, loop, pitch,
+                   std::move(on_complete));
 }
 
 float AudioController::PlaySound(const std::string& snd_name, engine::AudioSource* custom_src,
                                  StreamGroup group, float volume_override, bool loop, float pitch,
                                  Action on_complete) {
-    return Play({snd_name})
-        .Group(static_cast<int>(group))
-        .Volume(volume_override)
-        .Loop(loop)
-        .Pitch(pitch)
-        .OnComplete(std::move(on_complete))
-        .Start(custom_src);
+    return StartOn(Play(snd_name), custom_src, group, volume_override, loop, pitch, std::move(on_complete));
 }
 
 float AudioController::PlaySound(const std::vector<Clip>& clips, engine::AudioSource* custom_src,
                                  StreamGroup group, const std::vector<float>& intervals,
                                  float volume_override, bool loop, float pitch, Action on_complete) {
-    return Play(clips)
-        .Group(static_cast<int>(group))
-        .Volume(volume_override)
-        .Loop(loop)
-        .Intervals(intervals)
-        .Pitch(pitch)
-        .OnComplete(std::move(on_complete))
-        .Start(custom_src);
+    AudioHandler h = Play(clips);
+    h.Intervals(intervals);
+    return StartOn(std::move(h), custom_src, group, volume_override, loop, pitch, std::move(on_complete));
 }
 
 float AudioController::PlaySound(const std::vector<std::string>& snd_name, engine::AudioSource* custom_src,
                                  StreamGroup group, float interval, float volume_override, bool loop,
                                  float pitch, Action on_complete) {
     AudioHandler h = Play(snd_name);
-    h.Group(static_cast<int>(group)).Volume(volume_override).Loop(loop);
     if (interval > 0) h.AddIntervals(EachInterval(snd_name.size(), interval));
-    return h.Pitch(pitch).OnComplete(std::move(on_complete)).Start(custom_src);
+    return StartOn(std::move(h), custom_src, group, volume_override, loop, pitch, std::move(on_complete));
 }
 
 Audio::AudioStreamContainer* AudioController::GetGroup(StreamGroup group) {

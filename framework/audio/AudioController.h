@@ -69,6 +69,8 @@ public:
     }
 
 private:
+    static float StartOn(Audio::AudioHandler&& h, engine::AudioSource* custom_src, StreamGroup group,
+                         float volume_override, bool loop, float pitch, Action on_complete);
     static std::vector<float> EachInterval(std::size_t count, float interval);
 };
 

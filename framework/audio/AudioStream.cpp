@@ -85,39 +85,38 @@ bool AudioStream::FollowsTimeScale() const {
     return container && container->handle_time_scale && src && !src->ignoreListenerPause();
 }
 
+namespace {
+/// Calls `write` unless the value last written (known when `known`) is the same.
+template <class T, class Write> void WriteIfChanged(bool known, T& last, const T& v, Write write) {
+    if (known && last == v) return;
+    last = v;
+    write(v);
+}
+} // namespace
+
+bool AudioStream::KnowsSource() const {
+    return pool_index >= 0 && m_applied;
+}
+
 void AudioStream::ApplyLoop(bool v) {
-    if (!src) return;
-    if (pool_index >= 0 && m_applied && m_loop == v) return;
-    src->loop(v);
-    m_loop = v;
+    if (src) WriteIfChanged(KnowsSource(), m_loop, v, [this](bool x) { src->loop(x); });
 }
 
 void AudioStream::ApplyPitch(float v) {
-    if (!src) return;
-    if (pool_index >= 0 && m_applied && m_pitch == v) return;
-    src->pitch(v);
-    m_pitch = v;
+    if (src) WriteIfChanged(KnowsSource(), m_pitch, v, [this](float x) { src->pitch(x); });
 }
 
 void AudioStream::ApplyMute(bool v) {
-    if (!src) return;
-    if (pool_index >= 0 && m_applied && m_mute == v) return;
-    src->mute(v);
-    m_mute = v;
+    if (src) WriteIfChanged(KnowsSource(), m_mute, v, [this](bool x) { src->mute(x); });
 }
 
 void AudioStream::ApplyIgnorePause(bool v) {
-    if (!src) return;
-    if (pool_index >= 0 && m_applied && m_ignorePause == v) return;
-    src->ignoreListenerPause(v);
-    m_ignorePause = v;
+    if (src) WriteIfChanged(KnowsSource(), m_ignorePause, v, [this](bool x) { src->ignoreListenerPause(x); });
 }
 
 void AudioStream::ApplyMixerGroup(std::shared_ptr<engine::AudioMixerGroup> g) {
-    if (!src) return;
-    if (pool_index >= 0 && m_applied && m_group == g) return;
-    m_group = g;
-    src->outputAudioMixerGroup(std::move(g));
+    if (src)
+        WriteIfChanged(KnowsSource(), m_group, g, [this](const auto& x) { src->outputAudioMixerGroup(x); });
 }
 
 void AudioStream::LogClip(const std::string& msg, bool error) const {

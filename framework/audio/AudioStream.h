@@ -96,6 +96,7 @@ public:
 private:
     // Source settings last written to a holder's source, so a request writes only what changes (nothing else
     // writes to the holder's sources).
+    bool KnowsSource() const;
     void ApplyLoop(bool v);
     void ApplyIgnorePause(bool v);
     void ApplyMixerGroup(std::shared_ptr<engine::AudioMixerGroup> g);
