@@ -560,11 +560,11 @@ def buildings(seed, height, base_y, colours, tallest, window_col, width_total=10
 def backdrop():
     grad = ('<linearGradient id="sky" x1="0" y1="0" x2="0" y2="1">'
             '<stop offset="0" stop-color="#4FC0F0"/><stop offset="1" stop-color="#CDEFFF"/></linearGradient>')
-    sky = '<rect x="0" y="0" width="1024" height="1000" fill="url(#sky)"/>'
+    sky = '<rect x="0" y="0" width="1024" height="1040" fill="url(#sky)"/>'
     for cx, cy, k in ((220, 200, 1.0), (700, 140, 0.8), (900, 320, 0.6)):
         for dx, dy, r in ((-50, 10, 36), (0, -10, 50), (50, 10, 36), (0, 20, 40)):
             sky += flat(circle(cx + dx * k, cy + dy * k, r * k), WHITE, outline=False)
-    sprite("City/sky", 1024, 1000, sky, grad)
+    sprite("City/sky", 1024, 1040, sky, grad)
     sprite("City/city_far", 1024, 600, buildings(3, 600, 600, ["#8FA3D9", "#9AB0E0", "#A3A0D6"], 470, "#C9D6F5"))
     sprite("City/city_near", 1024, 420, buildings(7, 420, 420, ["#F28B82", "#FDD663", "#81C995", "#FFB870",
                                                                 "#A7C7FA"], 400, "#FFF6C8"))

@@ -12,6 +12,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneSwitcher.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Font.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SortingLayer.h"
 #include "engine/render/Sprite.h"
@@ -159,6 +160,9 @@ void checkResources(LogCollector& log, std::vector<std::string>& out) {
                     drawn = px[i] != 0;
             }
             if (!drawn) out.push_back(where + ": picture draws nothing");
+        } else if (endsWith(rel, ".ttf") || endsWith(rel, ".otf")) {
+            if (!Resources::Load<Font>(stripExt(rel, rel.substr(rel.size() - 4))))
+                out.push_back(where + ": font does not load");
         } else if (endsWith(rel, ".wav") || endsWith(rel, ".ogg")) {
             std::string stem = stripExt(rel, rel.substr(rel.size() - 4));
             auto [it, fresh] = clipNames.emplace(lower(stem), rel);
