@@ -146,12 +146,17 @@ def fx_fireworks():
     return b
 
 
-def fx_coins():
-    b = empty(1.5)
-    for i in range(6):
-        tone(b, i * 0.16, 0.5, note_hz("B5"), 0.3, "square", attack=0.002, release=0.3)
-        tone(b, i * 0.16 + 0.06, 0.6, note_hz("E6"), 0.3, "square", attack=0.002, release=0.4)
+def beeps(seconds, count, step, notes, attack):
+    """`count` repeats, `step` apart, of square-wave notes (name, offset, duration, release)."""
+    b = empty(seconds)
+    for i in range(count):
+        for name, at, dur, release in notes:
+            tone(b, i * step + at, dur, note_hz(name), 0.3, "square", attack=attack, release=release)
     return b
+
+
+def fx_coins():
+    return beeps(1.5, 6, 0.16, (("B5", 0, 0.5, 0.3), ("E6", 0.06, 0.6, 0.4)), 0.002)
 
 
 def fx_departure():
@@ -162,11 +167,7 @@ def fx_departure():
 
 
 def fx_alarm():
-    b = empty(2.0)
-    for i in range(4):
-        tone(b, i * 0.5, 0.25, note_hz("A5"), 0.3, "square", attack=0.01, release=2)
-        tone(b, i * 0.5 + 0.25, 0.25, note_hz("E5"), 0.3, "square", attack=0.01, release=2)
-    return b
+    return beeps(2.0, 4, 0.5, (("A5", 0, 0.25, 2), ("E5", 0.25, 0.25, 2)), 0.01)
 
 
 def fx_win():
