@@ -229,19 +229,19 @@ def music(bpm, bars, chords, voice, drums, seed):
     return b
 
 
-def rain_loop(seconds=12.0):
+def rain_loop(seconds=12.0, fade=0.5):
     b = empty(seconds)
-    noise(b, 0, seconds, 0.35, 0.15, attack=0.001, decay=0.0, seed=11, wrap=True)
+    # the noise bed runs `fade` seconds longer; that overhang is faded into the start, so the end flows on
+    # into the first sample
+    bed = empty(seconds + fade)
+    noise(bed, 0, seconds + fade, 0.35, 0.15, attack=0.001, decay=0.0, seed=11)
+    n, f = len(b), int(fade * RATE)
+    for i in range(n):
+        b[i] = bed[i] if i >= f else bed[i] * (i / f) + bed[n + i] * (1 - i / f)
     rnd = random.Random(12)
     for k in range(int(seconds * 25)):
         t = rnd.uniform(0, seconds)
         noise(b, t, 0.03, 0.15, 0.8, attack=0.001, decay=6, seed=100 + k, wrap=True)
-    # wrap the noise bed's own ends together so the join has no step
-    fade = int(0.5 * RATE)
-    head = b[:fade]
-    for i in range(fade):
-        w = i / fade
-        b[len(b) - fade + i] = b[len(b) - fade + i] * (1 - w) + head[i] * w
     return b
 
 
