@@ -134,6 +134,20 @@ def suit(c):
     return w, h, s
 
 
+def glove(c):
+    """The costume's sleeve and glove, drawn over Gorva's arm (same size)."""
+    w, h = 46, 96
+    return w, h, blob(rect(5, 5, 36, 78, 18), c["colour"], (23, 44), (36, 78)) + blob(
+        circle(23, 78, 16), c["accent"], (23, 78), (32, 32), hi=False)
+
+
+def boot(c):
+    """The costume's leg and boot, drawn over Gorva's leg (same size)."""
+    w, h = 60, 76
+    return w, h, blob(rect(12, 4, 36, 52, 16), c["colour"], (30, 30), (36, 52)) + blob(
+        ellipse(30, 58, 27, 15), c["accent"], (30, 58), (54, 30), hi=False)
+
+
 def costume(c):
     """The costume lying loose: the tunic laid out flat with its sleeves."""
     w, h = 200, 170
@@ -585,7 +599,10 @@ def main():
         sprite(f"Costumes/{hero}/suit", *suit(c))
         sprite(f"Costumes/{hero}/hood", *hood(c, False))
         sprite(f"Costumes/{hero}/piece", *piece(c))
-        bones = list(BONES_GORVA)
+        sprite(f"Costumes/{hero}/glove", *glove(c))
+        sprite(f"Costumes/{hero}/boot", *boot(c))
+        worn = {"Sprites/Gorva/arm": f"Sprites/Costumes/{hero}/glove", "Sprites/Gorva/leg": f"Sprites/Costumes/{hero}/boot"}
+        bones = [(n, p, x, y, worn.get(spr, spr), o) for n, p, x, y, spr, o in BONES_GORVA]
         bones.append(("suit", "body", 0, 0, f"Sprites/Costumes/{hero}/suit", 4))
         bones.append(("hood", "head", 0, 0, f"Sprites/Costumes/{hero}/hood", 7))
         pn, pp, px, py, po = PIECE_BONE[c["piece"]]
