@@ -101,6 +101,7 @@ const std::vector<Broken> kBroken = {
     {"skeleton_bone_sprite", {"Resources/Skeletons/Hero.skeleton.json", "bone 'head'", "field 'sprite'"}},
     {"skeleton_unknown_bone", {"Skeletons/Hero.skeleton.json", "tail"}},
     {"controller_unknown_state", {"Animators/Door.controller.json", "Opne"}},
+    {"unknown_animation_event", {"scenes/Level.json", "Gate", "field 'controller'", "SlideEnd"}},
 };
 
 TEST_F(AssetsTest, EachBrokenFixtureIsRejectedWithFileAndField) {

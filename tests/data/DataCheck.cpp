@@ -1,5 +1,6 @@
 #include "DataCheck.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/SkeletonData.h"
 #include "engine/assets/Resources.h"
@@ -12,6 +13,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneSwitcher.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/render/Font.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SortingLayer.h"
@@ -87,6 +89,28 @@ void checkSortingLayers(GameObject* g, const std::string& file, std::vector<std:
     }
 }
 
+/// Animation events of every animator below `g` call a method that a component of the animator's object has.
+void checkAnimationEvents(GameObject* g, const std::string& file, std::vector<std::string>& out) {
+    for (auto* a : g->GetComponentsInChildren<Animator>(true)) {
+        const auto& controller = a->runtimeAnimatorController();
+        if (!controller) continue;
+        for (const auto& clip : controller->clips)
+            for (const auto& e : clip.events) {
+                bool found = false;
+                for (const auto& c : a->gameObject()->components()) {
+                    const TypeInfo* info = TypeRegistry::Of(c.get());
+                    found =
+                        found || (info && (info->FindMethod(e.function) || info->FindArgMethod(e.function) ||
+                                           info->FindRoutine(e.function)));
+                }
+                if (!found)
+                    out.push_back(file + ": " + a->gameObject()->path() + ": field 'controller': clip '" +
+                                  clip.name + "' calls '" + e.function +
+                                  "', which no component of the object has");
+            }
+    }
+}
+
 void checkSceneNames(std::vector<std::string>& out) {
     const auto& build = ProjectSettings::buildScenes();
     std::set<std::string> files;
@@ -121,8 +145,10 @@ void checkScenes(LogCollector& log, std::vector<std::string>& out) {
         Scene active = SceneManager::GetActiveScene();
         if (active.name() != name) out.push_back("scenes/" + name + ".json: does not load");
         log.MoveTo(out);
-        for (GameObject* root : active.GetRootGameObjects())
+        for (GameObject* root : active.GetRootGameObjects()) {
             checkSortingLayers(root, "scenes/" + name + ".json", out);
+            checkAnimationEvents(root, "scenes/" + name + ".json", out);
+        }
     }
 }
 
@@ -146,9 +172,10 @@ void checkResources(LogCollector& log, std::vector<std::string>& out) {
         } else if (endsWith(rel, ".json")) {
             auto j = DataLoader::ReadJsonFile(Resources::AssetsRoot() / "Resources" / rel);
             if (!j.is_object() || (!j.contains("components") && !j.contains("children"))) continue;
-            if (auto t = Resources::Load<GameObject>(stripExt(rel, ".json")))
+            if (auto t = Resources::Load<GameObject>(stripExt(rel, ".json"))) {
                 checkSortingLayers(t.get(), where, out);
-            else
+                checkAnimationEvents(t.get(), where, out);
+            } else
                 out.push_back(where + ": template does not load");
         } else if (endsWith(rel, ".svg") || endsWith(rel, ".png")) {
             auto s = Resources::Load<Sprite>(stripExt(rel, rel.substr(rel.size() - 4)));

@@ -1,10 +1,10 @@
 #pragma once
 // The check of a folder of game data, run over the engine's current assets: scene files match the build list
 // exactly (case included); every build scene, template, animator controller and skeleton loads without a
-// problem line (unknown type, field, tag, layer, sorting layer, reference, method binding or resource, each
-// named with file, object path and field); every picture decodes to a sprite that draws something; every font
-// loads; every clip has a length and no two clips of a folder differ in case only. Clip tables check lengths
-// and loudness.
+// problem line (unknown type, field, tag, layer, sorting layer, reference, method binding (button calls and
+// animation events) or resource, each named with file, object path and field); every picture decodes to a
+// sprite that draws something; every font loads; every clip has a length and no two clips of a folder differ
+// in case only. Clip tables check lengths and loudness.
 #include <filesystem>
 #include <string>
 #include <vector>
