@@ -1,0 +1,169 @@
+#include "framework/tutorial/FingerTutorial.h"
+
+#include "engine/animation/Tweens.h"
+#include "framework/tutorial/FingerManager.h"
+#include "framework/tutorial/FingerUtils.h"
+
+#include <algorithm>
+
+namespace KWB_Tutorials {
+
+FingerTutorial::FingerTutorial() : m_life(std::make_shared<char>(0)) {}
+
+FingerTutorial::FingerTutorial(Step primitive) : FingerTutorial(std::vector<Step>{std::move(primitive)}) {}
+
+FingerTutorial::FingerTutorial(std::vector<Step> array) : FingerTutorial() {
+    array.erase(std::remove(array.begin(), array.end(), nullptr), array.end());
+    primitiveList = std::move(array);
+    if (primitiveList.empty()) return; // nothing to show: no finger is taken
+    firstPrimitive = primitiveList.front();
+    finger = engine::Ref<Finger>(FingerManager::GetAvaliableFinger());
+    m_holding = finger.isSet();
+    for (const Step& s : primitiveList)
+        s->SetFinger(finger.get());
+    chain();
+}
+
+FingerTutorial::~FingerTutorial() {
+    if (inert()) return;
+    if (m_holding) {
+        Stop();
+        return;
+    }
+    killHideTween(); // the finger may serve another tutorial by now: leave it as it is
+    for (const Step& s : primitiveList)
+        s->Kill();
+}
+
+std::function<void()> FingerTutorial::guarded(std::function<void()> fn) const {
+    return [life = std::weak_ptr<char>(m_life), fn = std::move(fn)] {
+        if (!life.expired()) fn();
+    };
+}
+
+void FingerTutorial::chain() {
+    if (primitiveList.size() == 1) {
+        firstPrimitive->OnComplete(guarded([this] { Stop(); }));
+        return;
+    }
+    for (std::size_t i = 0; i + 1 < primitiveList.size(); ++i) {
+        Step next = primitiveList[i + 1];
+        std::weak_ptr<TutorialPrimitiveBase> weakNext = next;
+        primitiveList[i]->OnComplete(guarded([this, weakNext] {
+            Step n = weakNext.lock();
+            if (!n) return;
+            activePrimitive = n;
+            n->Play();
+        }));
+    }
+    lastPrimitive = primitiveList.back();
+    lastPrimitive->OnComplete(guarded([this] { AddLoop(); }));
+}
+
+void FingerTutorial::killHideTween() {
+    FingerUtils::KillAndClear(hideFingerTween);
+}
+
+void FingerTutorial::Play() {
+    if (inert()) return;
+    killHideTween();
+    if (activePrimitive) activePrimitive->Kill();
+    activePrimitive = firstPrimitive;
+    if (Finger* f = finger.get(); f && !m_holding && f->isAvaliable()) {
+        f->Ocupy(); // played again after it ended: the finger is not handed out while it plays
+        m_holding = true;
+    }
+    activePrimitive->Play();
+    if (Finger* f = finger.get()) f->Resume();
+    isPlaying = true;
+}
+
+void FingerTutorial::Show() {
+    if (inert() || !activePrimitive) return;
+    killHideTween();
+    if (Finger* f = finger.get()) f->Show();
+    activePrimitive->Play();
+    isPlaying = true;
+}
+
+void FingerTutorial::Hide() {
+    if (inert()) return;
+    if (Finger* f = finger.get()) f->Hide();
+    if (activePrimitive) activePrimitive->Kill();
+    killHideTween(); // one hidden-state tween at a time
+    TweenCallback update = onUpdateCallback;
+    hideFingerTween = engine::tween::Tweens::To([] { return 0.f; }, [](float) {}, 1.f, FingerUtils::INFINITY_);
+    hideFingerTween.WithLoops(-1).WithEase(engine::tween::Ease::Linear).OnUpdate(guarded([update] { update(); }));
+    isPlaying = false;
+}
+
+void FingerTutorial::Pause() {
+    if (inert()) return;
+    killHideTween();
+    if (activePrimitive) activePrimitive->Pause();
+    if (Finger* f = finger.get()) f->Pause();
+    isPlaying = false;
+}
+
+void FingerTutorial::NextStep() {
+    if (inert()) return;
+    killHideTween();
+    if (activePrimitive) activePrimitive->Complete();
+}
+
+void FingerTutorial::Stop() {
+    if (inert()) return;
+    killHideTween();
+    for (const Step& s : primitiveList)
+        s->Kill();
+    releaseFinger();
+    isPlaying = false;
+}
+
+void FingerTutorial::releaseFinger() {
+    if (Finger* f = finger.get(); f && m_holding) f->Release();
+    m_holding = false;
+}
+
+void FingerTutorial::AddLoop() {
+    loops -= 1;
+    if (loops >= 1) {
+        activePrimitive = firstPrimitive;
+        activePrimitive->Play();
+        return;
+    }
+    if (activePrimitive) activePrimitive->Kill();
+    Complete();
+}
+
+void FingerTutorial::Complete() {
+    killHideTween();
+    releaseFinger();
+    const TweenCallbacks list = OnCompleteCallbacks;
+    for (const TweenCallback& cb : list)
+        cb();
+    isPlaying = false;
+}
+
+FingerTutorial& FingerTutorial::OnComplete(TweenCallback callback) {
+    OnCompleteCallbacks.push_back(std::move(callback));
+    return *this;
+}
+
+FingerTutorial& FingerTutorial::OnUpdate(TweenCallback callback) {
+    for (const Step& s : primitiveList)
+        s->OnUpdate(callback);
+    onUpdateCallback = std::move(callback);
+    return *this;
+}
+
+FingerTutorial& FingerTutorial::OnStepComplete(TweenCallback) {
+    return *this;
+}
+
+FingerTutorial& FingerTutorial::SetLoops(int n) {
+    loops = n;
+    return *this;
+}
+
+} // namespace KWB_Tutorials
