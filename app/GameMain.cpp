@@ -27,6 +27,7 @@
 #include "engine/render/ScreenCapture.h"
 #include "framework/RegisterTypes.h"
 #include "framework/core/StartupHooks.h"
+#include "game/RegisterTypes.h"
 
 #include <cstdlib>
 #include <iostream>
@@ -138,6 +139,7 @@ void RegisterAppTypes() {
     added = true;
     engine::Engine::AddInitHook(engine::RegisterModules);
     engine::Engine::AddInitHook(KWB::RegisterTypes);
+    engine::Engine::AddInitHook(RegisterGameTypes);
 }
 
 int GameMain(int argc, char** argv) {

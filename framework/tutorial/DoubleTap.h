@@ -5,10 +5,10 @@
 
 class DoubleTap final : public KWB_Tutorials::StationaryChain<DoubleTap> {
 public:
-    explicit DoubleTap(engine::Vector3 tapPosition, bool scaleWhileTap = false)
-        : StationaryChain(tapPosition, Kind{}), scaleWhileTap(scaleWhileTap) {}
-    explicit DoubleTap(const engine::Transform* tapTransform, bool scaleWhileTap = false)
-        : StationaryChain(tapTransform, Kind{}), scaleWhileTap(scaleWhileTap) {}
+    explicit DoubleTap(engine::Vector3 tapPosition, bool scale = false)
+        : StationaryChain(tapPosition, Kind{}), scaleWhileTap(scale) {}
+    explicit DoubleTap(const engine::Transform* tapTransform, bool scale = false)
+        : StationaryChain(tapTransform, Kind{}), scaleWhileTap(scale) {}
 
     bool scaleWhileTap;
     engine::Vector3 tapPosition() const { return m_position; }

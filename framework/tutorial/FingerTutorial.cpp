@@ -46,18 +46,25 @@ void FingerTutorial::chain() {
         firstPrimitive->OnComplete(guarded([this] { Stop(); }));
         return;
     }
-    for (std::size_t i = 0; i + 1 < primitiveList.size(); ++i) {
-        Step next = primitiveList[i + 1];
-        std::weak_ptr<TutorialPrimitiveBase> weakNext = next;
-        primitiveList[i]->OnComplete(guarded([this, weakNext] {
-            Step n = weakNext.lock();
-            if (!n) return;
-            activePrimitive = n;
-            n->Play();
-        }));
-    }
+    for (std::size_t i = 0; i < primitiveList.size(); ++i)
+        primitiveList[i]->OnComplete(guarded([this, i] { StepCompleted(i); }));
     lastPrimitive = primitiveList.back();
-    lastPrimitive->OnComplete(guarded([this] { AddLoop(); }));
+}
+
+void FingerTutorial::StepCompleted(std::size_t index) {
+    // A step listed twice has a listener for each place: only the place it plays at answers.
+    if (index != m_activeIndex) return;
+    if (index + 1 == primitiveList.size()) {
+        AddLoop();
+        return;
+    }
+    playStep(index + 1);
+}
+
+void FingerTutorial::playStep(std::size_t index) {
+    m_activeIndex = index;
+    activePrimitive = primitiveList[index];
+    activePrimitive->Play();
 }
 
 void FingerTutorial::killHideTween() {
@@ -68,12 +75,11 @@ void FingerTutorial::Play() {
     if (inert()) return;
     killHideTween();
     if (activePrimitive) activePrimitive->Kill();
-    activePrimitive = firstPrimitive;
     if (Finger* f = finger.get(); f && !m_holding && f->isAvaliable()) {
         f->Ocupy(); // played again after it ended: the finger is not handed out while it plays
         m_holding = true;
     }
-    activePrimitive->Play();
+    playStep(0);
     if (Finger* f = finger.get()) f->Resume();
     isPlaying = true;
 }
@@ -128,8 +134,7 @@ void FingerTutorial::releaseFinger() {
 void FingerTutorial::AddLoop() {
     loops -= 1;
     if (loops >= 1) {
-        activePrimitive = firstPrimitive;
-        activePrimitive->Play();
+        playStep(0);
         return;
     }
     if (activePrimitive) activePrimitive->Kill();

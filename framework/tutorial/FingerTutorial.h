@@ -61,6 +61,8 @@ public:
 private:
     bool inert() const { return primitiveList.empty() || !finger.isSet(); }
     void chain();
+    void StepCompleted(std::size_t index);
+    void playStep(std::size_t index);
     void AddLoop();
     void Complete();
     void killHideTween();
@@ -70,6 +72,7 @@ private:
     std::function<void()> guarded(std::function<void()> fn) const;
 
     std::shared_ptr<char> m_life;
+    std::size_t m_activeIndex = 0; ///< the place in the list of the current step
     bool m_holding = false; ///< the finger is occupied for this tutorial
 };
 

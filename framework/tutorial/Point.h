@@ -10,8 +10,8 @@ public:
                    KWB_Tutorials::Directions pointDirection = KWB_Tutorials::Directions::Right)
         : StationaryChain(pointPosition, Kind{}), direction(pointDirection) {}
     explicit Point(const engine::Transform* pointTransform,
-                   KWB_Tutorials::Directions direction = KWB_Tutorials::Directions::Right)
-        : StationaryChain(pointTransform, Kind{}), direction(direction) {}
+                   KWB_Tutorials::Directions pointDirection = KWB_Tutorials::Directions::Right)
+        : StationaryChain(pointTransform, Kind{}), direction(pointDirection) {}
 
     KWB_Tutorials::Directions direction;
     engine::Vector3 pointPosition() const { return m_position; }

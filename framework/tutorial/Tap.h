@@ -5,10 +5,10 @@
 
 class Tap final : public KWB_Tutorials::StationaryChain<Tap> {
 public:
-    explicit Tap(engine::Vector3 tapPosition, bool scaleWhileTap = false)
-        : StationaryChain(tapPosition, Kind{}), scaleWhileTap(scaleWhileTap) {}
-    explicit Tap(const engine::Transform* tapTransform, bool scaleWhileTap = false)
-        : StationaryChain(tapTransform, Kind{}), scaleWhileTap(scaleWhileTap) {}
+    explicit Tap(engine::Vector3 tapPosition, bool scale = false)
+        : StationaryChain(tapPosition, Kind{}), scaleWhileTap(scale) {}
+    explicit Tap(const engine::Transform* tapTransform, bool scale = false)
+        : StationaryChain(tapTransform, Kind{}), scaleWhileTap(scale) {}
 
     bool scaleWhileTap;
     engine::Vector3 tapPosition() const { return m_position; }

@@ -7,10 +7,10 @@
 
 class Twist final : public KWB_Tutorials::StationaryChain<Twist> {
 public:
-    Twist(engine::Vector3 twistPosition, RotationType rotationType)
-        : StationaryChain(twistPosition, {ParentMode::ChildAndFollow, true}), rotationType(rotationType) {}
-    Twist(const engine::Transform* twistTransform, RotationType rotationType)
-        : StationaryChain(twistTransform, {ParentMode::ChildAndFollow, true}), rotationType(rotationType) {}
+    Twist(engine::Vector3 twistPosition, RotationType rotation)
+        : StationaryChain(twistPosition, {ParentMode::ChildAndFollow, true}), rotationType(rotation) {}
+    Twist(const engine::Transform* twistTransform, RotationType rotation)
+        : StationaryChain(twistTransform, {ParentMode::ChildAndFollow, true}), rotationType(rotation) {}
 
     RotationType rotationType;
     engine::Vector3 twistPosition() const { return m_position; }

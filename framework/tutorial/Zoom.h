@@ -7,10 +7,10 @@
 
 class Zoom final : public KWB_Tutorials::StationaryChain<Zoom> {
 public:
-    Zoom(engine::Vector3 tapPosition, ZoomType zoomType)
-        : StationaryChain(tapPosition, {ParentMode::Child, true}), zoomType(zoomType) {}
-    Zoom(const engine::Transform* tapTransform, ZoomType zoomType)
-        : StationaryChain(tapTransform, {ParentMode::Child, true}), zoomType(zoomType) {}
+    Zoom(engine::Vector3 tapPosition, ZoomType type)
+        : StationaryChain(tapPosition, {ParentMode::Child, true}), zoomType(type) {}
+    Zoom(const engine::Transform* tapTransform, ZoomType type)
+        : StationaryChain(tapTransform, {ParentMode::Child, true}), zoomType(type) {}
 
     ZoomType zoomType;
     engine::Vector3 tapPosition() const { return m_position; }
