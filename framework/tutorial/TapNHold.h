@@ -7,13 +7,13 @@
 
 class TapNHold final : public KWB_Tutorials::StationaryChain<TapNHold> {
 public:
-    explicit TapNHold(engine::Vector3 tapPosition, float duration = -1)
+    explicit TapNHold(engine::Vector3 tapPosition, float holdSeconds = -1)
         : StationaryChain(tapPosition, {ParentMode::ChildAndFollow, true}) {
-        init(duration);
+        init(holdSeconds);
     }
-    explicit TapNHold(const engine::Transform* tapTransform, float duration = -1)
+    explicit TapNHold(const engine::Transform* tapTransform, float holdSeconds = -1)
         : StationaryChain(tapTransform, {ParentMode::ChildAndFollow, true}) {
-        init(duration);
+        init(holdSeconds);
     }
 
     engine::Vector3 tapPosition() const { return m_position; }
