@@ -14,8 +14,8 @@ public:
 
     Drag(std::vector<engine::Vector3> positions, float duration, PathType pathType = PathType::Linear,
          PathMode pathMode = PathMode::Full3D);
-    Drag(const std::vector<engine::Transform*>& positions, float duration, PathType pathType = PathType::Linear,
-         PathMode pathMode = PathMode::Full3D);
+    Drag(const std::vector<engine::Transform*>& positions, float duration,
+         PathType pathType = PathType::Linear, PathMode pathMode = PathMode::Full3D);
     Drag(const engine::Transform* startTransform, const engine::Transform* endTransform, float duration,
          PathType pathType = PathType::Linear, PathMode pathMode = PathMode::Full3D);
     Drag(engine::Vector3 startPosition, engine::Vector3 endPosition, float duration,

@@ -25,7 +25,8 @@ public:
     void Release();
     void Ocupy();
     /// `anim` once then `anim2` (None: none), the last one repeating when `loop`.
-    void SetAnimation(FingerAnimations anim, FingerAnimations anim2 = FingerAnimations::None, bool loop = false);
+    void SetAnimation(FingerAnimations anim, FingerAnimations anim2 = FingerAnimations::None,
+                      bool loop = false);
     void SetAnimation(const std::string& anim, const std::string& anim2 = "", bool loop = false);
 };
 

@@ -34,17 +34,19 @@ enum class FingerAnimations : int {
     None = 26, ///< no animation
 };
 
-#define KWB_FINGER_ANIM(n) {FingerAnimations::n, #n}
+#define KWB_FINGER_ANIM(n)                                                                                   \
+    { FingerAnimations::n, #n }
 ENGINE_ENUM_NAMES(FingerAnimations, KWB_FINGER_ANIM(Tap_Down), KWB_FINGER_ANIM(Tap), KWB_FINGER_ANIM(Tap_Up),
                   KWB_FINGER_ANIM(Tap_Down_Idle), KWB_FINGER_ANIM(Idle), KWB_FINGER_ANIM(Zoom_In),
                   KWB_FINGER_ANIM(Zoom_Out), KWB_FINGER_ANIM(Double_Tap), KWB_FINGER_ANIM(Tap_Scaling),
                   KWB_FINGER_ANIM(Point_Up), KWB_FINGER_ANIM(Point_Down), KWB_FINGER_ANIM(Point_Left),
                   KWB_FINGER_ANIM(Point_Right), KWB_FINGER_ANIM(Swipe_Up), KWB_FINGER_ANIM(Swipe_Down),
-                  KWB_FINGER_ANIM(Swipe_Left), KWB_FINGER_ANIM(Swipe_Right), KWB_FINGER_ANIM(Swipe_Up_Stationary),
-                  KWB_FINGER_ANIM(Swipe_Down_Stationary), KWB_FINGER_ANIM(Swipe_Left_Stationary),
-                  KWB_FINGER_ANIM(Swipe_Right_Stationary), KWB_FINGER_ANIM(Twist_ClockWise),
-                  KWB_FINGER_ANIM(Twist_AntiClockWise), KWB_FINGER_ANIM(Shake), KWB_FINGER_ANIM(Clean),
-                  KWB_FINGER_ANIM(Wipe), KWB_FINGER_ANIM(None));
+                  KWB_FINGER_ANIM(Swipe_Left), KWB_FINGER_ANIM(Swipe_Right),
+                  KWB_FINGER_ANIM(Swipe_Up_Stationary), KWB_FINGER_ANIM(Swipe_Down_Stationary),
+                  KWB_FINGER_ANIM(Swipe_Left_Stationary), KWB_FINGER_ANIM(Swipe_Right_Stationary),
+                  KWB_FINGER_ANIM(Twist_ClockWise), KWB_FINGER_ANIM(Twist_AntiClockWise),
+                  KWB_FINGER_ANIM(Shake), KWB_FINGER_ANIM(Clean), KWB_FINGER_ANIM(Wipe),
+                  KWB_FINGER_ANIM(None));
 #undef KWB_FINGER_ANIM
 
 } // namespace KWB_Tutorials

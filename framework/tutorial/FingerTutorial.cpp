@@ -98,8 +98,11 @@ void FingerTutorial::Hide() {
     if (activePrimitive) activePrimitive->Kill();
     killHideTween(); // one hidden-state tween at a time
     TweenCallback update = onUpdateCallback;
-    hideFingerTween = engine::tween::Tweens::To([] { return 0.f; }, [](float) {}, 1.f, FingerUtils::INFINITY_);
-    hideFingerTween.WithLoops(-1).WithEase(engine::tween::Ease::Linear).OnUpdate(guarded([update] { update(); }));
+    hideFingerTween =
+        engine::tween::Tweens::To([] { return 0.f; }, [](float) {}, 1.f, FingerUtils::INFINITY_);
+    hideFingerTween.WithLoops(-1).WithEase(engine::tween::Ease::Linear).OnUpdate(guarded([update] {
+        update();
+    }));
     isPlaying = false;
 }
 
@@ -156,8 +159,13 @@ FingerTutorial& FingerTutorial::OnComplete(TweenCallback callback) {
 }
 
 FingerTutorial& FingerTutorial::OnUpdate(TweenCallback callback) {
-    for (const Step& s : primitiveList)
+    // Once per step, also for a step listed twice: the listener runs once per update.
+    std::vector<TutorialPrimitiveBase*> done;
+    for (const Step& s : primitiveList) {
+        if (std::find(done.begin(), done.end(), s.get()) != done.end()) continue;
+        done.push_back(s.get());
         s->OnUpdate(callback);
+    }
     onUpdateCallback = std::move(callback);
     return *this;
 }

@@ -73,7 +73,7 @@ private:
 
     std::shared_ptr<char> m_life;
     std::size_t m_activeIndex = 0; ///< the place in the list of the current step
-    bool m_holding = false; ///< the finger is occupied for this tutorial
+    bool m_holding = false;        ///< the finger is occupied for this tutorial
 };
 
 } // namespace KWB_Tutorials

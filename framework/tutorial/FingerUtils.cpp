@@ -31,7 +31,8 @@ const bool s_reset = engine::StaticReset::Register([] {
 });
 
 void LogNotInitialised() {
-    engine::Log::Error("Finger Manager Is Not Initialised. Call  \"FingerManager.Init()\" in the main thread once");
+    engine::Log::Error(
+        "Finger Manager Is Not Initialised. Call  \"FingerManager.Init()\" in the main thread once");
 }
 
 } // namespace

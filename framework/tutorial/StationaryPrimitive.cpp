@@ -51,8 +51,7 @@ void StationaryPrimitive::CreateTweens() {
     Kill();
     if (m_kind.parentMode != ParentMode::Follow) AttachToParent();
     PlaceFinger(m_position);
-    tween = engine::tween::Tweens::To(
-        [] { return 0.f; }, [](float) {}, 1.f, CycleLength());
+    tween = engine::tween::Tweens::To([] { return 0.f; }, [](float) {}, 1.f, CycleLength());
     tParams().ApplyTo(tween);
 }
 

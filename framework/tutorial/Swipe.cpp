@@ -16,7 +16,8 @@ Swipe::Swipe(const engine::Transform* swipeTransform, KWB_Tutorials::Directions 
     : PrimitiveChain(swipeTransform, kSwipeKind), swipeDirection(direction), swipeType(SwipeType::Position) {}
 
 Swipe::Swipe(engine::Vector3 start, engine::Vector3 end)
-    : PrimitiveChain(start, kSwipeKind), startPosition(start), endPosition(end), swipeType(SwipeType::Interval) {}
+    : PrimitiveChain(start, kSwipeKind), startPosition(start), endPosition(end),
+      swipeType(SwipeType::Interval) {}
 
 Swipe::Swipe(const engine::Transform* start, const engine::Transform* end)
     : Swipe(KWB_Tutorials::PositionOf(start, "Swipe"), KWB_Tutorials::PositionOf(end, "Swipe")) {}

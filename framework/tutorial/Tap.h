@@ -1,5 +1,6 @@
 #pragma once
-// A tap at a place: "Tap" (or "Tap_Scaling" when the hand shrinks while tapping), one cycle per tap animation.
+// A tap at a place: "Tap" (or "Tap_Scaling" when the hand shrinks while tapping), one cycle per tap
+// animation.
 #include "framework/tutorial/FingerUtils.h"
 #include "framework/tutorial/StationaryPrimitive.h"
 

@@ -21,7 +21,9 @@ public:
 
 protected:
     std::string AnimationName() const override { return "Tap_Down"; }
-    float CycleLength() const override { return duration < 0 ? KWB_Tutorials::FingerUtils::INFINITY_ : duration; }
+    float CycleLength() const override {
+        return duration < 0 ? KWB_Tutorials::FingerUtils::INFINITY_ : duration;
+    }
 
 private:
     void init(float d) {

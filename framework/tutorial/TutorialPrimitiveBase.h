@@ -39,7 +39,11 @@ struct TweenParams {
 
     /// Applies the settings to a tween or sequence before it starts.
     template <class H> H& ApplyTo(H& h) const {
-        h.WithLoops(loops, loopType).WithEase(ease).Unscaled(unscaledTime).WithDelay(delay).SpeedBased(speedBased);
+        h.WithLoops(loops, loopType)
+            .WithEase(ease)
+            .Unscaled(unscaledTime)
+            .WithDelay(delay)
+            .SpeedBased(speedBased);
         h.OnStart(onStart).OnUpdate(onUpdate).OnStepComplete(onStepComplete).OnComplete(onComplete);
         h.OnWaypoint(onWaypoint);
         return h;
@@ -90,7 +94,8 @@ public:
     TutorialPrimitiveBase& OnUpdate(TweenCallback callback);
     TutorialPrimitiveBase& OnWayPointChange(TweenCallback callback);
     TutorialPrimitiveBase& SetDelay(float delay);
-    TutorialPrimitiveBase& SetLoops(int cycles, engine::tween::LoopType type = engine::tween::LoopType::Restart);
+    TutorialPrimitiveBase& SetLoops(int cycles,
+                                    engine::tween::LoopType type = engine::tween::LoopType::Restart);
     TutorialPrimitiveBase& SetSpeedBase();
     TutorialPrimitiveBase& SetEase(engine::tween::Ease ease);
     TutorialPrimitiveBase& SetUpdate(bool unscaledTime);

@@ -328,9 +328,8 @@ TEST_F(TweenTest, PathWaypointsFireInOrderAndCatmullRomPassesThroughThem) {
 TEST_F(TweenTest, PathInALoopingSequenceReachesItsWaypointsEveryLoop) {
     Transform* t = GameObject::Create("P")->transform();
     std::vector<int> reached;
-    Tween path = Path(t, {{1, 0, 0}, {2, 0, 0}}, 1, PathType::Linear).OnWaypoint([&](int i) {
-        reached.push_back(i);
-    });
+    Tween path =
+        Path(t, {{1, 0, 0}, {2, 0, 0}}, 1, PathType::Linear).OnWaypoint([&](int i) { reached.push_back(i); });
     Sequence s = Tweens::NewSequence();
     s.AppendInterval(0.25f).Append(path).WithLoops(3);
     Step(kSecond * 4);

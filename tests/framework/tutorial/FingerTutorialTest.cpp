@@ -213,8 +213,10 @@ TEST_F(FingerTutorialTest, WithoutTheTemplateTheManagerLogsOnceAndTutorialsAreIn
     Tutorial other(std::make_shared<Tap>(engine::Vector3{}));
     tutorial.Play();
     StepSeconds(1);
-    EXPECT_EQ(countLogged("Finger Manager Is Not Initialised. Call  \"FingerManager.Init()\" in the main thread once"),
-              1);
+    EXPECT_EQ(
+        countLogged(
+            "Finger Manager Is Not Initialised. Call  \"FingerManager.Init()\" in the main thread once"),
+        1);
     EXPECT_FALSE(tutorial.finger.isSet());
     EXPECT_FALSE(tutorial.IsPlaying());
     EXPECT_EQ(FingerUtils::TAP_ANIM_LENGTH, 0.f);

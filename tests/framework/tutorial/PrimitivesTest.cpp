@@ -19,9 +19,9 @@
 
 namespace {
 
+using engine::Vector3;
 using KWB_Tutorials::Directions;
 using KWB_Tutorials::FingerUtils;
-using engine::Vector3;
 
 class PrimitivesTest : public TutorialFixture {
 protected:
