@@ -2,19 +2,6 @@
 
 #include "framework/tutorial/Finger.h"
 #include "framework/tutorial/FingerUtils.h"
-#include "framework/tutorial/StationaryPrimitive.h"
-
-namespace {
-
-std::vector<engine::Vector3> PositionsOf(const std::vector<engine::Transform*>& list) {
-    std::vector<engine::Vector3> out;
-    out.reserve(list.size());
-    for (const engine::Transform* t : list)
-        out.push_back(KWB_Tutorials::PositionOf(t, "Drag"));
-    return out;
-}
-
-} // namespace
 
 Drag::Drag(std::vector<engine::Vector3> positions, float d, PathType pathType, PathMode pathMode)
     : dragPositions(std::move(positions)), type(pathType), mode(pathMode) {
@@ -22,7 +9,7 @@ Drag::Drag(std::vector<engine::Vector3> positions, float d, PathType pathType, P
 }
 
 Drag::Drag(const std::vector<engine::Transform*>& positions, float d, PathType pathType, PathMode pathMode)
-    : Drag(PositionsOf(positions), d, pathType, pathMode) {}
+    : Drag(KWB_Tutorials::PositionsOf(positions, "Drag"), d, pathType, pathMode) {}
 
 Drag::Drag(const engine::Transform* startTransform, const engine::Transform* endTransform, float d,
            PathType pathType, PathMode pathMode)
@@ -70,6 +57,6 @@ void Drag::CreateTweens() {
     if (t)
         tween = engine::tween::Path(t, dragPositions, duration, type, 10);
     else
-        tween = engine::tween::Tweens::To([] { return 0.f; }, [](float) {}, 1.f, duration);
+        tween = KWB_Tutorials::DummyTween(duration);
     tParams().ApplyTo(tween);
 }

@@ -3,23 +3,6 @@
 #include "engine/animation/Tweens.h"
 #include "framework/tutorial/Finger.h"
 #include "framework/tutorial/FingerUtils.h"
-#include "framework/tutorial/StationaryPrimitive.h"
-
-namespace {
-
-std::vector<engine::Vector3> PositionsOf(const std::vector<engine::Transform*>& list) {
-    std::vector<engine::Vector3> out;
-    out.reserve(list.size());
-    for (const engine::Transform* t : list)
-        out.push_back(KWB_Tutorials::PositionOf(t, "DragNDrop"));
-    return out;
-}
-
-engine::tween::Tween Dummy(float seconds) {
-    return engine::tween::Tweens::To([] { return 0.f; }, [](float) {}, 1.f, seconds);
-}
-
-} // namespace
 
 DragNDrop::DragNDrop(engine::Vector3 startPpoint, engine::Vector3 endPoint, float d)
     : DragNDrop(std::vector<engine::Vector3>{startPpoint, endPoint}, d) {}
@@ -31,7 +14,7 @@ DragNDrop::DragNDrop(std::vector<engine::Vector3> points, float d, PathType t, P
 }
 
 DragNDrop::DragNDrop(const std::vector<engine::Transform*>& transforms, float d, PathType t, PathMode m)
-    : DragNDrop(PositionsOf(transforms), d, t, m) {}
+    : DragNDrop(KWB_Tutorials::PositionsOf(transforms, "DragNDrop"), d, t, m) {}
 
 DragNDrop::DragNDrop(const engine::Transform* startPoint, const engine::Transform* endPoint, float d,
                      PathType t, PathMode m)
@@ -95,16 +78,16 @@ void DragNDrop::CreateTweens() {
     KWB_Tutorials::TweenParams p = tParams();
     const float pressSeconds = KWB_Tutorials::FingerUtils::TAP_DOWN_ANIM_LENGTH;
 
-    engine::tween::Tween press = Dummy(pressSeconds);
+    engine::tween::Tween press = KWB_Tutorials::DummyTween(pressSeconds);
     press.OnStart(p.onStart).OnUpdate(p.onUpdate);
 
     engine::Transform* t = fingerTransform();
-    engine::tween::Tween move =
-        t ? engine::tween::Path(t, wayPoints, dragSeconds(), type, 10) : Dummy(dragSeconds());
+    engine::tween::Tween move = t ? engine::tween::Path(t, wayPoints, dragSeconds(), type, 10)
+                                  : KWB_Tutorials::DummyTween(dragSeconds());
     move.WithEase(ease).OnStart(p.onStart).OnUpdate(p.onUpdate).OnWaypoint(p.onWaypoint);
     move.OnComplete(Guarded([this] { Animate("Tap_Up", "Idle", false); }));
 
-    engine::tween::Tween release = Dummy(pressSeconds);
+    engine::tween::Tween release = KWB_Tutorials::DummyTween(pressSeconds);
     release.OnUpdate(p.onUpdate);
 
     drag = engine::tween::Tweens::NewSequence();

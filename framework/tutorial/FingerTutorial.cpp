@@ -98,8 +98,7 @@ void FingerTutorial::Hide() {
     if (activePrimitive) activePrimitive->Kill();
     killHideTween(); // one hidden-state tween at a time
     TweenCallback update = onUpdateCallback;
-    hideFingerTween =
-        engine::tween::Tweens::To([] { return 0.f; }, [](float) {}, 1.f, FingerUtils::INFINITY_);
+    hideFingerTween = DummyTween(FingerUtils::INFINITY_);
     hideFingerTween.WithLoops(-1).WithEase(engine::tween::Ease::Linear).OnUpdate(guarded([update] {
         update();
     }));

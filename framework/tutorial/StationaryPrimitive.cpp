@@ -1,17 +1,9 @@
 #include "framework/tutorial/StationaryPrimitive.h"
 
-#include "engine/animation/Tweens.h"
-#include "engine/core/Log.h"
 #include "framework/tutorial/Finger.h"
 #include "framework/tutorial/FingerUtils.h"
 
 namespace KWB_Tutorials {
-
-engine::Vector3 PositionOf(const engine::Transform* t, const char* who) {
-    if (t) return t->position();
-    engine::Log::Warning(std::string(who) + ": no scene object given, the step stands at the origin");
-    return {};
-}
 
 StationaryPrimitive::StationaryPrimitive(engine::Vector3 position, Kind kind)
     : m_position(position), m_kind(kind) {}
@@ -51,7 +43,7 @@ void StationaryPrimitive::CreateTweens() {
     Kill();
     if (m_kind.parentMode != ParentMode::Follow) AttachToParent();
     PlaceFinger(m_position);
-    tween = engine::tween::Tweens::To([] { return 0.f; }, [](float) {}, 1.f, CycleLength());
+    tween = DummyTween(CycleLength());
     tParams().ApplyTo(tween);
 }
 

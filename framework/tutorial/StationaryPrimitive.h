@@ -59,7 +59,4 @@ public:
     }
 };
 
-/// A world position read from a scene object (the origin, with a log line, for none).
-engine::Vector3 PositionOf(const engine::Transform* t, const char* who);
-
 } // namespace KWB_Tutorials

@@ -41,6 +41,6 @@ void Swipe::CreateTweens() {
     if (engine::Transform* t = fingerTransform())
         tween = engine::tween::Move(t, endPosition, CycleLength());
     else
-        tween = engine::tween::Tweens::To([] { return 0.f; }, [](float) {}, 1.f, CycleLength());
+        tween = KWB_Tutorials::DummyTween(CycleLength());
     tParams().ApplyTo(tween);
 }

@@ -1,9 +1,29 @@
 #include "framework/tutorial/TutorialPrimitiveBase.h"
 
+#include "engine/animation/Tweens.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "framework/tutorial/Finger.h"
 
 namespace KWB_Tutorials {
+
+engine::Vector3 PositionOf(const engine::Transform* t, const char* who) {
+    if (t) return t->position();
+    engine::Log::Warning(std::string(who) + ": no scene object given, the step stands at the origin");
+    return {};
+}
+
+std::vector<engine::Vector3> PositionsOf(const std::vector<engine::Transform*>& list, const char* who) {
+    std::vector<engine::Vector3> out;
+    out.reserve(list.size());
+    for (const engine::Transform* t : list)
+        out.push_back(PositionOf(t, who));
+    return out;
+}
+
+engine::tween::Tween DummyTween(float seconds) {
+    return engine::tween::Tweens::To([] { return 0.f; }, [](float) {}, 1.f, seconds);
+}
 
 TutorialPrimitiveBase::TutorialPrimitiveBase() : m_life(std::make_shared<char>(0)) {}
 

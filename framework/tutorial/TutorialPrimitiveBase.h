@@ -5,6 +5,7 @@
 // (tParams); completion is how a tutorial moves to its next step. Chain setters answer the step as its own
 // kind through PrimitiveChain.
 #include "engine/animation/Ease.h"
+#include "engine/animation/Tween.h"
 #include "engine/animation/TweenCore.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Ref.h"
@@ -113,6 +114,12 @@ protected:
 private:
     std::shared_ptr<char> m_life;
 };
+
+/// A world position read from a scene object (the origin, with a log line, for none).
+engine::Vector3 PositionOf(const engine::Transform* t, const char* who);
+std::vector<engine::Vector3> PositionsOf(const std::vector<engine::Transform*>& list, const char* who);
+/// A value tween of nothing from 0 to 1 that lasts `seconds` (its events time a step).
+engine::tween::Tween DummyTween(float seconds);
 
 /// The chain setters of a step kind, answering the kind itself.
 template <class Self, class Base = TutorialPrimitiveBase> class PrimitiveChain : public Base {
