@@ -46,19 +46,26 @@ void FingerTutorial::chain() {
         firstPrimitive->OnComplete(guarded([this] { Stop(); }));
         return;
     }
-    for (std::size_t i = 0; i < primitiveList.size(); ++i)
-        primitiveList[i]->OnComplete(guarded([this, i] { StepCompleted(i); }));
+    // One listener per step, also for a step listed twice: it moves on from the place it plays at.
+    for (TutorialPrimitiveBase* s : distinctSteps())
+        s->OnComplete(guarded([this, s] { StepCompleted(s); }));
     lastPrimitive = primitiveList.back();
 }
 
-void FingerTutorial::StepCompleted(std::size_t index) {
-    // A step listed twice has a listener for each place: only the place it plays at answers.
-    if (index != m_activeIndex) return;
-    if (index + 1 == primitiveList.size()) {
+std::vector<TutorialPrimitiveBase*> FingerTutorial::distinctSteps() const {
+    std::vector<TutorialPrimitiveBase*> out;
+    for (const Step& s : primitiveList)
+        if (std::find(out.begin(), out.end(), s.get()) == out.end()) out.push_back(s.get());
+    return out;
+}
+
+void FingerTutorial::StepCompleted(const TutorialPrimitiveBase* step) {
+    if (activePrimitive.get() != step) return; // not the current step
+    if (m_activeIndex + 1 >= primitiveList.size()) {
         AddLoop();
         return;
     }
-    playStep(index + 1);
+    playStep(m_activeIndex + 1);
 }
 
 void FingerTutorial::playStep(std::size_t index) {
@@ -159,12 +166,8 @@ FingerTutorial& FingerTutorial::OnComplete(TweenCallback callback) {
 
 FingerTutorial& FingerTutorial::OnUpdate(TweenCallback callback) {
     // Once per step, also for a step listed twice: the listener runs once per update.
-    std::vector<TutorialPrimitiveBase*> done;
-    for (const Step& s : primitiveList) {
-        if (std::find(done.begin(), done.end(), s.get()) != done.end()) continue;
-        done.push_back(s.get());
+    for (TutorialPrimitiveBase* s : distinctSteps())
         s->OnUpdate(callback);
-    }
     onUpdateCallback = std::move(callback);
     return *this;
 }

@@ -61,7 +61,9 @@ public:
 private:
     bool inert() const { return primitiveList.empty() || !finger.isSet(); }
     void chain();
-    void StepCompleted(std::size_t index);
+    /// The steps in list order, each once.
+    std::vector<TutorialPrimitiveBase*> distinctSteps() const;
+    void StepCompleted(const TutorialPrimitiveBase* step);
     void playStep(std::size_t index);
     void AddLoop();
     void Complete();

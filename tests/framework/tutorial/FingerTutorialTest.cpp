@@ -188,6 +188,16 @@ TEST_F(FingerTutorialTest, AStepListedTwicePlaysOnePlaceAtATime) {
     StepSeconds(4 * FingerUtils::TAP_ANIM_LENGTH);
     EXPECT_EQ(places, (std::vector<float>{0, 5, 0}));
     EXPECT_EQ(done, 1);
+
+    auto twice = std::make_shared<Tap>(engine::Vector3{});
+    int plays = 0, ends = 0;
+    twice->OnStart([&] { ++plays; });
+    Tutorial repeated(std::vector<StepPtr>{twice, twice});
+    repeated.OnComplete([&] { ++ends; });
+    repeated.Play();
+    StepSeconds(4 * FingerUtils::TAP_ANIM_LENGTH);
+    EXPECT_EQ(plays, 2);
+    EXPECT_EQ(ends, 1);
 }
 
 TEST_F(FingerTutorialTest, KillAllStopsRegisteredTutorialsThatStillExist) {
