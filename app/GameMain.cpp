@@ -2,6 +2,8 @@
 
 #include "app/standins/AndroidStandIns.h"
 
+#include "ads/RegisterTypes.h"
+
 #include "engine/modules/RegisterModules.h"
 
 #include "engine/backend/common/AudioDecoder.h"
@@ -139,6 +141,7 @@ void RegisterAppTypes() {
     added = true;
     engine::Engine::AddInitHook(engine::RegisterModules);
     engine::Engine::AddInitHook(KWB::RegisterTypes);
+    engine::Engine::AddInitHook(KWB::ADS::RegisterTypes);
     engine::Engine::AddInitHook(RegisterGameTypes);
 }
 

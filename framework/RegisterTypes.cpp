@@ -5,6 +5,7 @@
 #include "framework/core/ApplicationEventAgent.h"
 #include "framework/core/CoroutineHandler.h"
 #include "framework/core/ExternalLinkComponent.h"
+#include "framework/core/KWBServiceSettings.h"
 #include "framework/core/KWBSettingsData.h"
 #include "framework/core/KeyListener.h"
 #include "framework/core/Linker.h"
@@ -71,6 +72,15 @@ void RegisterTypes() {
         .Field("resized_capture_hotkey", &KWBSettingsData::resized_capture_hotkey)
         .Field("locking_capture_aspects", &KWBSettingsData::locking_capture_aspects);
     engine::RegisterSettingsAsset<KWBSettingsData>();
+    TypeRegistry::Record<KWBServiceSettingsData>("KWBServiceSettingsData")
+        .Field("promo_server_url", &KWBServiceSettingsData::promo_server_url)
+        .Field("data_server_url", &KWBServiceSettingsData::data_server_url)
+        .Field("ads_order_signing", &KWBServiceSettingsData::ads_order_signing)
+        .Field("home_ads_signing", &KWBServiceSettingsData::home_ads_signing)
+        .Field("promo_set_signing", &KWBServiceSettingsData::promo_set_signing)
+        .Field("allow_http", &KWBServiceSettingsData::allow_http)
+        .Field("service_access_code", &KWBServiceSettingsData::service_access_code);
+    engine::RegisterSettingsAsset<KWBServiceSettingsData>();
 
     TypeRegistry::Component<NextFrameCall>("NextFrameCall");
     TypeRegistry::Component<MainThreadDispatcher>("MainThreadDispatcher").Base<NextFrameCall>();

@@ -7,6 +7,9 @@
 #ifdef GORVA_TEST_FRAMEWORK
 #include "framework/RegisterTypes.h"
 #endif
+#ifdef GORVA_TEST_ADS
+#include "ads/RegisterTypes.h"
+#endif
 #ifdef GORVA_TEST_GAME
 #include "game/RegisterTypes.h"
 #endif
@@ -20,6 +23,9 @@ int main(int argc, char** argv) {
     engine::Engine::AddInitHook(engine::RegisterModules);
 #ifdef GORVA_TEST_FRAMEWORK
     engine::Engine::AddInitHook(KWB::RegisterTypes);
+#endif
+#ifdef GORVA_TEST_ADS
+    engine::Engine::AddInitHook(KWB::ADS::RegisterTypes);
 #endif
 #ifdef GORVA_TEST_GAME
     engine::Engine::AddInitHook(RegisterGameTypes);
