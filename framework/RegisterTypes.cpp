@@ -20,6 +20,7 @@
 #include "framework/scenes/LoadingIndicator.h"
 #include "framework/scenes/LoadingPercent.h"
 #include "framework/scenes/LoadingProgressRect.h"
+#include "framework/tutorial/Finger.h"
 #include "framework/ui/Alignment.h"
 #include "framework/ui/DestroyWithDelay.h"
 #include "framework/ui/EndlessRotation.h"
@@ -152,6 +153,11 @@ void RegisterTypes() {
     TypeRegistry::Component<Utility::ObsoletedPrefabComponent>("ObsoletedPrefabComponent")
         .Base<engine::Behaviour>()
         .Field("comment", &Utility::ObsoletedPrefabComponent::comment);
+
+    TypeRegistry::Component<KWB_Tutorials::Finger>("Finger")
+        .Base<engine::Behaviour>()
+        .Field("skeleton", &KWB_Tutorials::Finger::skeleton)
+        .Field("avaliable", &KWB_Tutorials::Finger::avaliable);
 
     StartupHooks::RegisterAll();
 }
