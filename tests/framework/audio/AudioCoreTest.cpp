@@ -302,3 +302,25 @@ TEST_F(AudioCoreTest, SavedVolumesAndMutesApplyAtFirstUseAndAreSaved) {
 }
 
 } // namespace
+
+namespace {
+
+engine::Routine WaitForSound(KWB::Audio::PlayingSound sound, double* resumedAt) {
+    co_await sound;
+    *resumedAt = engine::Time::timeAsDouble();
+}
+
+TEST_F(AudioCoreTest, ARoutineAwaitsAHandleAndUsesItAsADelay) {
+    Start();
+    PlayingSound h = AudioController::PlaySound("long");
+    EXPECT_NEAR(static_cast<float>(h), 1.0f, 0.02f); // seconds left
+    double resumedAt = -1;
+    const double t0 = engine::Time::timeAsDouble();
+    KWB::CoroutineHandler::Start(WaitForSound(h, &resumedAt));
+    StepSeconds(0.9);
+    EXPECT_LT(resumedAt, 0);
+    StepSeconds(0.3);
+    EXPECT_NEAR(resumedAt - t0, 1.0, 0.06);
+}
+
+} // namespace
