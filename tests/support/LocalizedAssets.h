@@ -38,11 +38,13 @@ inline std::string SilentWav(double seconds, int rate = 8000) {
 
 class LocalizedAssetsFixture : public engine::testing::EngineFixture {
 protected:
-    /// Writes the assets, restarts the engine over them and loads scene "A".
+    /// Writes the assets (the build list "InitScene", "A", "B"), restarts the engine over them and loads
+    /// `first`.
     void Boot(const std::string& settings, const std::map<std::string, double>& clips,
               engine::SystemLanguage device = engine::SystemLanguage::English,
-              const std::map<std::string, std::string>& texts = {}) {
-        makeAssets({"A", "B"});
+              const std::map<std::string, std::string>& texts = {}, const std::string& first = "A") {
+        makeAssets({"InitScene", "A", "B"});
+        writeFile("assets/scenes/InitScene.json", R"({"objects":[{"name":"Root"}]})");
         writeFile("assets/scenes/A.json", R"({"objects":[{"name":"Thing"}]})");
         writeFile("assets/scenes/B.json", R"({"objects":[{"name":"Other"}]})");
         writeFile("assets/Resources/ProjectSettings.json", settings);
@@ -52,7 +54,7 @@ protected:
             writeFile("assets/Resources/" + path, text);
         RestartWith(tempDir() / "assets");
         engine::Application::systemLanguage(device);
-        engine::SceneSwitcher::LoadFirstScene("A");
+        engine::SceneSwitcher::LoadFirstScene(first);
     }
 };
 

@@ -1,3 +1,4 @@
+#include "engine/core/SceneManager.h"
 #include "engine/formats/Files.h"
 #include "engine/formats/Hash.h"
 #include "engine/net/WebRequest.h"
@@ -6,6 +7,7 @@
 #include "framework/localization/LoadableLangText.h"
 #include "framework/localization/LocalizationManager.h"
 #include "framework/localization/LocalizationText.h"
+#include "framework/scenes/SceneLoaderBase.h"
 #include "tests/support/LocalizedAssets.h"
 #include "tests/support/TestCertificate.h"
 
@@ -119,6 +121,20 @@ TEST_F(TextTableTest, BrokenLanguageTableFallsBackToTheMainLanguage) {
     clearLog();
     EXPECT_EQ(LocalizationManager::GetString("missing"), "####");
     EXPECT_FALSE(logged("does not exist")); // the default "####" is not empty
+}
+
+TEST_F(TextTableTest, OnTheZeroSceneTheFirstTransitionLoadsTheTableAndItsFallBack) {
+    Boot(R"({"locale_text_format": "JsonSingleRoot", "first_scene_name": "A"})", {},
+         engine::SystemLanguage::Russian,
+         {{"LanguageText/Textrussian.json", "{broken"}, {"LanguageText/Textenglish.json", kJson}},
+         "InitScene");
+    KWB::Localization::InitLocalization::Init();
+    EXPECT_EQ(LocalizationManager::loaded_text_lang(), Language::None); // left to the transition
+    KWB::SceneManagement::SceneLoaderBase::StaticAwake();
+    for (int i = 0; i < 300 && engine::SceneManager::GetActiveScene().name() != "A"; ++i)
+        Step();
+    EXPECT_TRUE(logged("LocalizationManager: Text file for Russian not found !"));
+    EXPECT_EQ(LocalizationManager::loaded_text_lang(), Language::English);
 }
 
 TEST_F(TextTableTest, UnsupportedFormatLoadsNothingAndReportsNothing) {
