@@ -3,6 +3,9 @@
 #include "engine/core/StaticReset.h"
 #include "framework/localization/LocalizationManager.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <stdexcept>
 
 namespace KWB::Localization {
@@ -24,23 +27,33 @@ std::string LocalizationStorage::Lower(std::string s) {
     return s;
 }
 
-namespace {
-// The lower-cased key in a reused buffer: lookups by name run for every sound request.
-const std::string& LookupKey(const std::string& name) {
-    thread_local std::string key;
-    key.assign(name);
-    for (char& c : key)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return key;
+std::size_t NoCaseHash::operator()(const std::string& s) const {
+    // Eight bytes at a time: ASCII capitals get their 0x20 bit, then a multiply-mix of the word.
+    constexpr std::uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
+    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ s.size();
+    for (std::size_t i = 0; i < s.size(); i += 8) {
+        std::uint64_t w = 0;
+        std::memcpy(&w, s.data() + i, std::min<std::size_t>(8, s.size() - i));
+        const std::uint64_t low7 = w & ~highs;
+        const std::uint64_t atLeastA = low7 + (0x80 - 'A') * ones;
+        const std::uint64_t aboveZ = low7 + (0x80 - 'Z' - 1) * ones;
+        w |= ((atLeastA ^ aboveZ) & ~w & highs) >> 2;
+        h = (h ^ w) * 0xFF51AFD7ED558CCDull;
+        h ^= h >> 32;
+    }
+    return static_cast<std::size_t>(h);
 }
-} // namespace
+
+bool NoCaseEqual::operator()(const std::string& a, const std::string& b) const noexcept {
+    return engine::detail::EqualsNoCase(a, b);
+}
 
 Languages::Language LocalizationStorage::GetLoadedLang() {
     return loaded_lang != Language::None ? loaded_lang : Languages::DetectLanguage(false);
 }
 
 bool LocalizationStorage::TryGetSoundLang(const std::string& name, std::shared_ptr<engine::AudioClip>& clip) {
-    auto it = language_sounds.find(LookupKey(name));
+    auto it = language_sounds.find(name);
     if (it == language_sounds.end()) return false;
     clip = it->second;
     return true;
@@ -52,7 +65,7 @@ bool LocalizationStorage::TryGetSoundNonLang(const std::string& name,
         clip.reset();
         return true;
     }
-    auto it = nonlanguage_sounds.find(LookupKey(name));
+    auto it = nonlanguage_sounds.find(name);
     if (it == nonlanguage_sounds.end()) return false;
     clip = it->second;
     return true;

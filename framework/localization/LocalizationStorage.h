@@ -11,10 +11,21 @@
 
 namespace KWB::Localization {
 
+/// Hash and equality of clip names that ignore ASCII case, so a lookup needs no lower-cased copy. (The hash
+/// is not noexcept, so the map keeps each key's hash instead of hashing again while it walks a bucket.)
+struct NoCaseHash {
+    std::size_t operator()(const std::string& s) const;
+};
+struct NoCaseEqual {
+    bool operator()(const std::string& a, const std::string& b) const noexcept;
+};
+
 class LocalizationStorage {
 public:
     using Language = Languages::Language;
-    using ClipMap = std::unordered_map<std::string, std::shared_ptr<engine::AudioClip>>;
+    /// Clips by name; keys are stored lower-cased and found ignoring case.
+    using ClipMap =
+        std::unordered_map<std::string, std::shared_ptr<engine::AudioClip>, NoCaseHash, NoCaseEqual>;
 
     static constexpr const char* log_prefix = "LocalizationManager: ";
 
