@@ -7,6 +7,7 @@
 #include "framework/audio/AudioStream.h"
 #include "framework/core/CoroutineHandler.h"
 #include "framework/core/NextFrameCall.h"
+#include "framework/core/PauseManager.h"
 #include "framework/localization/InitLocalization.h"
 #include "framework/scenes/SceneLoaderBase.h"
 #include "tests/support/LocalizedAssets.h"
@@ -321,6 +322,37 @@ TEST_F(AudioCoreTest, ARoutineAwaitsAHandleAndUsesItAsADelay) {
     EXPECT_LT(resumedAt, 0);
     StepSeconds(0.3);
     EXPECT_NEAR(resumedAt - t0, 1.0, 0.06);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AudioCoreTest, PitchFollowsTheTimeScaleOnlyWhereTheGroupAsksForIt) {
+    Start();
+    PlayingSound voice = AudioController::PlaySound("long", StreamGroup::VOICE);
+    PlayingSound fx = AudioController::PlaySound("long", StreamGroup::FX);
+    AudioController::GetGroup(StreamGroup::VOICE)->HandleTimeScale(true);
+    engine::Time::timeScale(0.5f);
+    Step(2);
+    EXPECT_FLOAT_EQ(SourceOf(voice)->pitch(), 0.5f);
+    EXPECT_FLOAT_EQ(SourceOf(fx)->pitch(), 1.f);
+    AudioController::GetGroup(StreamGroup::VOICE)->HandleTimeScale(false);
+    EXPECT_FLOAT_EQ(SourceOf(voice)->pitch(), 1.f);
+    engine::Time::timeScale(1);
+}
+
+TEST_F(AudioCoreTest, ASequenceThatIgnoresThePauseRunsWhileTheGameIsPaused) {
+    Start();
+    AudioControllerBase::EnsureCreated(); // the core follows the framework pause from its creation on
+    KWB::PauseManager::SetPause(true);    // time scale 0 and the listener pause
+    bool done = false;
+    AudioControllerBase::Play({"a", "||0.5", "b"}).IgnorePause(true).OnComplete([&] { done = true; }).Start();
+    PlayingSound held = AudioController::PlaySound("hit");
+    StepSeconds(1.2);
+    EXPECT_TRUE(done);
+    EXPECT_TRUE(held.IsPlaying()); // held by the listener pause
+    KWB::PauseManager::SetPause(false);
 }
 
 } // namespace
