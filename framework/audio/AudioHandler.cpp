@@ -12,32 +12,53 @@
 
 namespace KWB::Audio {
 
-AudioHandler::AudioHandler() {
-    if (Utils::isEditor()) start_call_stack = "(request made here)";
+AudioHandler::AudioHandler() = default;
+
+AudioHandler::AudioHandler(Clips clips) : audio_clips(std::move(clips)) {
+    // Development runs keep what was asked for, for the warning about a request never started.
+    if (!Utils::isEditor()) return;
+    start_call_stack = "Requested clips:";
+    for (const auto& c : audio_clips)
+        start_call_stack += " [" + (c ? c->name() : std::string("null")) + "]";
 }
 
-AudioHandler::AudioHandler(Clips clips) : AudioHandler() {
-    audio_clips = std::move(clips);
-}
-
-AudioHandler::AudioHandler(AudioHandler&& o) noexcept
-    : audio_clips(std::move(o.audio_clips)), stream_group_id(o.stream_group_id), volume(o.volume),
-      pitch(o.pitch), loop(o.loop), repeats(o.repeats), intervals(std::move(o.intervals)),
-      duplicates_allowed(o.duplicates_allowed), ignore_pause(o.ignore_pause),
-      mixer_group(std::move(o.mixer_group)), complete_action(std::move(o.complete_action)),
-      playingSound(std::move(o.playingSound)), start_call_stack(std::move(o.start_call_stack)),
-      m_started(o.m_started), m_live(o.m_live) {
-    o.m_live = false;
+AudioHandler::AudioHandler(AudioHandler&& o) noexcept {
+    moveFrom(o);
 }
 
 AudioHandler& AudioHandler::operator=(AudioHandler&& o) noexcept {
-    if (this == &o) return *this;
-    this->~AudioHandler();
-    new (this) AudioHandler(std::move(o));
+    if (this != &o) {
+        warnIfDropped();
+        moveFrom(o);
+    }
     return *this;
 }
 
 AudioHandler::~AudioHandler() {
+    warnIfDropped();
+}
+
+void AudioHandler::moveFrom(AudioHandler& o) noexcept {
+    audio_clips = std::move(o.audio_clips);
+    stream_group_id = o.stream_group_id;
+    volume = o.volume;
+    pitch = o.pitch;
+    loop = o.loop;
+    repeats = o.repeats;
+    intervals = std::move(o.intervals);
+    duplicates_allowed = o.duplicates_allowed;
+    ignore_pause = o.ignore_pause;
+    mixer_group = std::move(o.mixer_group);
+    complete_action = std::move(o.complete_action);
+    playingSound = std::move(o.playingSound);
+    start_call_stack = std::move(o.start_call_stack);
+    m_started = o.m_started;
+    m_live = o.m_live;
+    o.m_live = false;
+}
+
+void AudioHandler::warnIfDropped() const {
+    // Development runs only: the creation left a note in start_call_stack.
     if (m_live && !m_started && !start_call_stack.empty() && !audio_clips.empty())
         AudioControllerBase::LogMessage(
             "Sound won't be played because you did not call Start()\n" + start_call_stack, true);

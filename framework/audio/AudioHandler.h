@@ -67,6 +67,8 @@ public:
 private:
     bool started() const { return m_started; }
     bool refuseAfterStart(const char* name) const;
+    void moveFrom(AudioHandler& o) noexcept;
+    void warnIfDropped() const;
     bool m_started = false;
     bool m_live = true; ///< false for a moved-from request
 };
