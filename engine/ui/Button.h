@@ -13,6 +13,7 @@ public:
     EventList<>& onClick() { return m_onClick; }
     void OnPointerClick(PointerEventData& e) override;
 
+private:
     EventList<> m_onClick;
 };
 

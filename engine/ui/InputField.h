@@ -72,14 +72,13 @@ public:
     void OnPointerClick(PointerEventData& e) override;
     void OnDeselect(BaseEventData& e) override;
 
-    EventList<std::string> m_onValueChanged;
-    EventList<std::string> m_onEndEdit;
-
 protected:
     void OnEnable() override { refresh(); }
     void OnDisable() override;
 
 private:
+    EventList<std::string> m_onValueChanged;
+    EventList<std::string> m_onEndEdit;
     std::string filter(std::string_view s, std::size_t existing) const;
     void refresh();
     std::string m_text;

@@ -59,13 +59,12 @@ public:
     void OnDrag(PointerEventData& e) override;
     void OnEndDrag(PointerEventData& e) override;
 
-    EventList<Vector2> m_onValueChanged;
-
 protected:
     void OnEnable() override;
     void OnDisable() override;
 
 private:
+    EventList<Vector2> m_onValueChanged;
     RectTransform* viewRect() const;
     /// Content and view bounds in the viewport's local space.
     bool bounds(Rect& content, Rect& view) const;

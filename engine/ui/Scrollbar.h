@@ -29,9 +29,8 @@ public:
     void OnBeginDrag(PointerEventData& e) override;
     void OnDrag(PointerEventData& e) override;
 
-    EventList<float> m_onValueChanged;
-
 private:
+    EventList<float> m_onValueChanged;
     void set(float v, bool notify);
     void updateVisuals();
     void fromPointer(const PointerEventData& e);

@@ -57,12 +57,11 @@ public:
     void OnBeginDrag(PointerEventData& e) override;
     void OnDrag(PointerEventData& e) override;
 
-    EventList<float> m_onValueChanged;
-
 protected:
     void OnEnable() override { updateVisuals(); }
 
 private:
+    EventList<float> m_onValueChanged;
     void set(float v, bool notify);
     void fromPointer(const PointerEventData& e);
     void updateVisuals();

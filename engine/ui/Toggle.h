@@ -30,13 +30,12 @@ public:
 
     void OnPointerClick(PointerEventData& e) override;
 
-    EventList<bool> m_onValueChanged;
-
 protected:
     void OnEnable() override;
     void OnDisable() override;
 
 private:
+    EventList<bool> m_onValueChanged;
     friend class ToggleGroup;
     void set(bool v, bool notify);
     void showState();
