@@ -1,6 +1,7 @@
 #pragma once
 // The 3D queries: rays against the enabled 3D colliders (BoxCollider, SphereCollider) with 32-bit layer
 // masks.
+#include "engine/core/ActiveList.h"
 #include "engine/math/Ray.h"
 #include "engine/physics/RaycastHit.h"
 
@@ -29,7 +30,7 @@ public:
                                               std::int32_t layerMask = DefaultRaycastLayers);
 
     /// The colliders taking part now (engine use).
-    static std::vector<Collider*>& activeColliders();
+    static ActiveList<Collider>& activeColliders();
 };
 
 } // namespace engine

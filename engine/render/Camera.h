@@ -95,7 +95,6 @@ private:
     float m_near = 0.3f;
     float m_far = 1000.f;
     std::uint64_t m_activation = 0;
-    bool m_listed = false;
 };
 
 ENGINE_ENUM_NAMES(CameraClearFlags, {CameraClearFlags::SolidColor, "SolidColor"},

@@ -66,7 +66,6 @@ private:
     float m_planeDistance = 100;
     float m_scaleFactor = 1;
     std::uint64_t m_activation = 0;
-    bool m_listed = false;
 };
 
 ENGINE_ENUM_NAMES(RenderMode, {RenderMode::ScreenSpaceOverlay, "ScreenSpaceOverlay"},
