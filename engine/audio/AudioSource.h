@@ -41,29 +41,39 @@ public:
     void timeSamples(int samples) { m_voice->timeSamples(samples); }
 
     /// Starts over at the end instead of stopping.
-    bool loop() const { return m_voice->loop(); }
-    void loop(bool v) { m_voice->loop(v); }
-    /// Linear volume 0..1.
-    float volume() const { return m_voice->volume(); }
-    void volume(float v) { m_voice->volume(v); }
-    /// Speed and pitch: 1 normal, 2 twice as fast (and half as long), negative backwards; -3..3.
-    float pitch() const { return m_voice->pitch(); }
-    void pitch(float v) { m_voice->pitch(v); }
-    /// Silences the source; it still moves on.
-    bool mute() const { return m_voice->mute(); }
-    void mute(bool v) { m_voice->mute(v); }
-    /// Keeps playing through AudioListener::pause (for interface sounds over a paused game).
-    bool ignoreListenerPause() const { return m_voice->ignoreListenerPause(); }
-    void ignoreListenerPause(bool v) { m_voice->ignoreListenerPause(v); }
-    /// Ignores AudioListener::volume.
-    bool ignoreListenerVolume() const { return m_voice->ignoreListenerVolume(); }
-    void ignoreListenerVolume(bool v) { m_voice->ignoreListenerVolume(v); }
-    /// The mixer group the output goes through (null: straight to the listener).
-    std::shared_ptr<AudioMixerGroup> outputAudioMixerGroup() const {
-        return m_voice->outputAudioMixerGroup();
+    bool loop() const { return m_voice->params().loop; }
+    void loop(bool v) {
+        m_voice->Edit([v](AudioVoiceParams& p) { p.loop = v; });
     }
+    /// Linear volume 0..1.
+    float volume() const { return m_voice->params().volume; }
+    void volume(float v) {
+        m_voice->Edit([v](AudioVoiceParams& p) { p.volume = v; });
+    }
+    /// Speed and pitch: 1 normal, 2 twice as fast (and half as long), negative backwards; -3..3.
+    float pitch() const { return m_voice->params().pitch; }
+    void pitch(float v) {
+        m_voice->Edit([v](AudioVoiceParams& p) { p.pitch = v; });
+    }
+    /// Silences the source; it still moves on.
+    bool mute() const { return m_voice->params().mute; }
+    void mute(bool v) {
+        m_voice->Edit([v](AudioVoiceParams& p) { p.mute = v; });
+    }
+    /// Keeps playing through AudioListener::pause (for interface sounds over a paused game).
+    bool ignoreListenerPause() const { return m_voice->params().ignoreListenerPause; }
+    void ignoreListenerPause(bool v) {
+        m_voice->Edit([v](AudioVoiceParams& p) { p.ignoreListenerPause = v; });
+    }
+    /// Ignores AudioListener::volume.
+    bool ignoreListenerVolume() const { return m_voice->params().ignoreListenerVolume; }
+    void ignoreListenerVolume(bool v) {
+        m_voice->Edit([v](AudioVoiceParams& p) { p.ignoreListenerVolume = v; });
+    }
+    /// The mixer group the output goes through (null: straight to the listener).
+    std::shared_ptr<AudioMixerGroup> outputAudioMixerGroup() const { return m_voice->params().group; }
     void outputAudioMixerGroup(std::shared_ptr<AudioMixerGroup> g) {
-        m_voice->outputAudioMixerGroup(std::move(g));
+        m_voice->Edit([&g](AudioVoiceParams& p) { p.group = std::move(g); });
     }
     /// Plays the clip each time the source becomes enabled (default true).
     bool playOnAwake() const { return m_playOnAwake; }
