@@ -5,6 +5,9 @@
 #include "engine/android/FakeJavaObject.h"
 #include "engine/android/JavaClass.h"
 
+#include <memory>
+#include <mutex>
+
 namespace engine::android {
 
 class FakeJavaClass : public JavaClass {
@@ -29,16 +32,16 @@ public:
     std::shared_ptr<JavaObject> Construct(const std::vector<Value>& args) override;
 
     /// Every static call and construction so far, in order.
-    std::vector<JavaCall> calls() const;
-    int CallCount(const std::string& method) const;
-    void ClearCalls();
+    std::vector<JavaCall> calls() const { return m_recorder.calls(); }
+    /// How many calls of `method` ("<init>" for constructions) were made.
+    int CallCount(const std::string& method) const { return m_recorder.CallCount(method); }
+    /// Forgets the calls so far.
+    void ClearCalls() { m_recorder.ClearCalls(); }
 
 private:
-    mutable std::mutex m_mutex;
-    std::map<std::string, Handler, std::less<>> m_handlers;
-    std::map<std::string, Value, std::less<>> m_fields;
+    FakeJavaRecorder m_recorder;
+    mutable std::mutex m_mutex; ///< guards m_factory
     Factory m_factory;
-    std::vector<JavaCall> m_calls;
 };
 
 } // namespace engine::android

@@ -1,18 +1,14 @@
 #pragma once
 // A recording Java object for tests and stand-ins: methods answer from handlers or fixed values, fields
 // from a table; every call is recorded. Thread-safe.
-#include "engine/android/JavaCall.h"
+#include "engine/android/FakeJavaRecorder.h"
 #include "engine/android/JavaObject.h"
-
-#include <functional>
-#include <map>
-#include <mutex>
 
 namespace engine::android {
 
 class FakeJavaObject : public JavaObject {
 public:
-    using Handler = std::function<Value(const std::vector<Value>& args)>;
+    using Handler = FakeJavaRecorder::Handler;
 
     explicit FakeJavaObject(std::string className) : JavaObject(std::move(className)) {}
 
@@ -28,15 +24,14 @@ public:
     void SetField(const std::string& field, const Value& value) override;
 
     /// Every call so far, in order.
-    std::vector<JavaCall> calls() const;
-    int CallCount(const std::string& method) const;
-    void ClearCalls();
+    std::vector<JavaCall> calls() const { return m_recorder.calls(); }
+    /// How many calls of `method` were made.
+    int CallCount(const std::string& method) const { return m_recorder.CallCount(method); }
+    /// Forgets the calls so far.
+    void ClearCalls() { m_recorder.ClearCalls(); }
 
 private:
-    mutable std::mutex m_mutex;
-    std::map<std::string, Handler, std::less<>> m_handlers;
-    std::map<std::string, Value, std::less<>> m_fields;
-    std::vector<JavaCall> m_calls;
+    FakeJavaRecorder m_recorder;
 };
 
 } // namespace engine::android
