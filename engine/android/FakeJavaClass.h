@@ -26,9 +26,13 @@ public:
     /// Makes instances with `factory`; without one, Construct throws.
     FakeJavaClass& OnConstruct(Factory factory);
 
+    /// Records the call; answers its handler, else as an unknown method.
     Value CallStaticMethod(const std::string& method, const std::vector<Value>& args) override;
+    /// Records the read; answers the field, else as an unknown field.
     Value GetStaticField(const std::string& field) override;
+    /// Records the write and stores the value.
     void SetStaticField(const std::string& field, const Value& value) override;
+    /// Records "<init>"; answers the factory's object, else as a class without constructor.
     std::shared_ptr<JavaObject> Construct(const std::vector<Value>& args) override;
 
     /// Every static call and construction so far, in order.

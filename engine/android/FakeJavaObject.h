@@ -19,8 +19,11 @@ public:
     /// Sets a field value.
     FakeJavaObject& Field(const std::string& field, Value value);
 
+    /// Records the call; answers its handler, else as an unknown method.
     Value CallMethod(const std::string& method, const std::vector<Value>& args) override;
+    /// Records the read; answers the field, else as an unknown field.
     Value GetField(const std::string& field) override;
+    /// Records the write and stores the value.
     void SetField(const std::string& field, const Value& value) override;
 
     /// Every call so far, in order.

@@ -33,7 +33,9 @@ public:
 
     /// Every call so far, in order.
     std::vector<JavaCall> calls() const;
+    /// How many calls of `method` were recorded.
     int CallCount(const std::string& method) const;
+    /// Forgets the recorded calls.
     void ClearCalls();
 
 private:

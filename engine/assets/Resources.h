@@ -49,6 +49,7 @@ public:
 
     /// The assets folder (holding scenes/, Resources/, project.json).
     static void SetAssetsRoot(std::filesystem::path root);
+    /// The assets folder resources are read from.
     static const std::filesystem::path& AssetsRoot();
     /// The file a resource path maps to for a type, or empty when none exists.
     static std::filesystem::path Locate(std::type_index type, std::string_view path);

@@ -84,7 +84,9 @@ public:
 
     /// Plays on enable when playOnAwake and a clip are set; disable and destroy stop.
     void OnEnable() override;
+    /// Stops the clip.
     void OnDisable() override;
+    /// Stops the clip.
     void OnDestroy() override;
 
 private:

@@ -32,6 +32,7 @@ struct ColliderPose2D {
     float angle = 0;  ///< radians, relative to the body
     Vector2 scale{1, 1};
 
+    /// A point of the collider's object space in body space.
     Vector2 Map(Vector2 local) const;
     /// Largest absolute scale (circle radii).
     float radiusScale() const;
@@ -42,9 +43,11 @@ public:
     Collider2D();
     ~Collider2D() override;
 
+    /// Whether the collider reports overlaps instead of colliding.
     bool isTrigger() const { return m_isTrigger; }
     /// Switches between trigger and solid at once (also at run time).
     void isTrigger(bool t);
+    /// Shift of the shape from the object's origin (local units).
     Vector2 offset() const { return m_offset; }
     void offset(Vector2 o);
     /// Rough density for auto mass (unused while the body's mass is set directly).

@@ -13,6 +13,7 @@ public:
     void points(std::vector<Vector2> p);
     /// A copy of the points (the first path).
     std::vector<Vector2> GetPoints() const { return points(); }
+    /// Number of outlines.
     int pathCount() const { return static_cast<int>(m_paths.size()); }
     void pathCount(int n);
     /// Path `i` (an empty list when out of range).
