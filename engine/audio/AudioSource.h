@@ -37,6 +37,7 @@ public:
     /// Play position of the clip, in seconds and in sample frames of the clip; setting seeks.
     float time() const { return m_voice->time(); }
     void time(float seconds) { m_voice->time(seconds); }
+    /// Play position in sample frames of the clip; setting seeks.
     int timeSamples() const { return m_voice->timeSamples(); }
     void timeSamples(int samples) { m_voice->timeSamples(samples); }
 

@@ -62,6 +62,7 @@ public:
     /// Play position of the clip in seconds and in sample frames; setting them seeks (clamped to the clip).
     float time() const;
     void time(float seconds);
+    /// Play position in sample frames; setting seeks (clamped to the clip).
     int timeSamples() const;
     void timeSamples(int samples);
 
@@ -86,6 +87,7 @@ public:
     /// Moves every sounding track on by `seconds` of output without producing sound (the silent device).
     void Advance(double seconds, bool listenerPaused);
     /// Adds `frames` frames at `rate` Hz into `out` (interleaved, `channels` 1 or 2) and moves the tracks on.
+    /// @warning For the mixer only: it holds the voice's lock for the whole block.
     void MixInto(float* out, int frames, int channels, int rate, bool listenerPaused, float listenerVolume);
 
 private:

@@ -37,6 +37,7 @@ public:
     static void WarningOnce(std::string_view key, std::string_view text);
 
     /// Adds a sink; returns an id for RemoveSink. Sinks are called on the writing thread.
+    /// @warning A sink must not write to the log: it would be called again without end.
     static int AddSink(Sink sink);
     /// Removes a sink added by AddSink.
     static void RemoveSink(int id);

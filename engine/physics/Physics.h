@@ -23,6 +23,7 @@ public:
     /// The nearest collider hit by `ray` within `maxDistance` on `layerMask`; fills `hit`.
     static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = Infinity,
                         std::int32_t layerMask = DefaultRaycastLayers);
+    /// Whether `ray` hits a collider within `maxDistance` on `layerMask`.
     static bool Raycast(const Ray& ray, float maxDistance = Infinity,
                         std::int32_t layerMask = DefaultRaycastLayers);
     /// Every collider hit, nearest first.

@@ -20,11 +20,14 @@ class Rigidbody2D;
 
 class PhysicsWorld2D {
 public:
+    /// The world (made on first use after each reset).
     static PhysicsWorld2D& Get();
     /// Drops the world (statics reset); registered components see the new generation and forget it.
     static void Reset();
 
+    /// The Box2D world.
     b2World& world() { return *m_world; }
+    /// Number of this world; registrations of an older world are stale.
     std::uint32_t generation() const { return m_generation; }
     /// The generation of the world that exists now (0 when there is none); does not make one.
     static std::uint32_t CurrentGeneration();

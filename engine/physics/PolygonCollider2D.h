@@ -18,6 +18,7 @@ public:
     void pathCount(int n);
     /// Path `i` (an empty list when out of range).
     std::vector<Vector2> GetPath(int i) const;
+    /// Replaces path `i` (the list grows when needed).
     void SetPath(int i, std::vector<Vector2> p);
     bool MakeShapes(const ColliderPose2D& pose, std::vector<ShapeDesc2D>& out,
                     std::string& why) const override;

@@ -12,6 +12,7 @@ namespace engine {
 class PlayerPrefs {
 public:
     /// Stores an int under `key` (replacing a value of any type).
+    /// @warning Main thread only, as every PlayerPrefs call (no lock).
     static void SetInt(std::string_view key, int value);
     /// Stores a float under `key`.
     static void SetFloat(std::string_view key, float value);
