@@ -43,38 +43,26 @@ public:
 
     /// Starts over at the end instead of stopping.
     bool loop() const { return m_voice->params().loop; }
-    void loop(bool v) {
-        m_voice->Edit([v](AudioVoiceParams& p) { p.loop = v; });
-    }
+    void loop(bool v) { setParam<&AudioVoiceParams::loop>(v); }
     /// Linear volume 0..1.
     float volume() const { return m_voice->params().volume; }
-    void volume(float v) {
-        m_voice->Edit([v](AudioVoiceParams& p) { p.volume = v; });
-    }
+    void volume(float v) { setParam<&AudioVoiceParams::volume>(v); }
     /// Speed and pitch: 1 normal, 2 twice as fast (and half as long), negative backwards; -3..3.
     float pitch() const { return m_voice->params().pitch; }
-    void pitch(float v) {
-        m_voice->Edit([v](AudioVoiceParams& p) { p.pitch = v; });
-    }
+    void pitch(float v) { setParam<&AudioVoiceParams::pitch>(v); }
     /// Silences the source; it still moves on.
     bool mute() const { return m_voice->params().mute; }
-    void mute(bool v) {
-        m_voice->Edit([v](AudioVoiceParams& p) { p.mute = v; });
-    }
+    void mute(bool v) { setParam<&AudioVoiceParams::mute>(v); }
     /// Keeps playing through AudioListener::pause (for interface sounds over a paused game).
     bool ignoreListenerPause() const { return m_voice->params().ignoreListenerPause; }
-    void ignoreListenerPause(bool v) {
-        m_voice->Edit([v](AudioVoiceParams& p) { p.ignoreListenerPause = v; });
-    }
+    void ignoreListenerPause(bool v) { setParam<&AudioVoiceParams::ignoreListenerPause>(v); }
     /// Ignores AudioListener::volume.
     bool ignoreListenerVolume() const { return m_voice->params().ignoreListenerVolume; }
-    void ignoreListenerVolume(bool v) {
-        m_voice->Edit([v](AudioVoiceParams& p) { p.ignoreListenerVolume = v; });
-    }
+    void ignoreListenerVolume(bool v) { setParam<&AudioVoiceParams::ignoreListenerVolume>(v); }
     /// The mixer group the output goes through (null: straight to the listener).
     std::shared_ptr<AudioMixerGroup> outputAudioMixerGroup() const { return m_voice->params().group; }
     void outputAudioMixerGroup(std::shared_ptr<AudioMixerGroup> g) {
-        m_voice->Edit([&g](AudioVoiceParams& p) { p.group = std::move(g); });
+        setParam<&AudioVoiceParams::group>(std::move(g));
     }
     /// Plays the clip each time the source becomes enabled (default true).
     bool playOnAwake() const { return m_playOnAwake; }
@@ -91,6 +79,10 @@ public:
     void OnDestroy() override;
 
 private:
+    template <auto Field, class V> void setParam(V v) {
+        m_voice->Edit([&v](AudioVoiceParams& p) { p.*Field = std::move(v); });
+    }
+
     std::shared_ptr<AudioVoice> m_voice;
     std::shared_ptr<AudioClip> m_clip;
     bool m_playOnAwake = true;
