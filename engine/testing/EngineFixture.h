@@ -40,6 +40,8 @@ protected:
 
     /// The platform the next RestartWith reports (the desktop's "other" by default).
     void setPlatform(RuntimePlatform platform) { m_config.platform = platform; }
+    /// Whether the next RestartWith is a development run (--editor).
+    void setEditor(bool editor) { m_config.editor = editor; }
     /// The configuration the engine was last started with.
     const EngineConfig& config() const { return m_config; }
 
