@@ -24,7 +24,7 @@ using KWB::Audio::AudioToggle;
 class FeedbackTest : public kwbtest::LocalizedAssetsFixture {
 protected:
     std::shared_ptr<FakeJavaClass> Start(engine::RuntimePlatform platform, bool plugin = true) {
-        m_config.platform = platform;
+        setPlatform(platform);
         Boot(R"({"audio_controller_debug": true})", {{"Sounds/NonLanguage/Button - Click", 0.07}});
         KWB::Localization::InitLocalization::Init();
         if (!plugin) return nullptr;
