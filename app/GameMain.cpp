@@ -29,6 +29,7 @@
 #include "engine/render/ScreenCapture.h"
 #include "framework/RegisterTypes.h"
 #include "framework/core/StartupHooks.h"
+#include "game/RegisterTypes.h"
 
 #include <cstdlib>
 #include <iostream>
@@ -141,6 +142,7 @@ void RegisterAppTypes() {
     engine::Engine::AddInitHook(engine::RegisterModules);
     engine::Engine::AddInitHook(KWB::RegisterTypes);
     engine::Engine::AddInitHook(KWB::ADS::RegisterTypes);
+    engine::Engine::AddInitHook(RegisterGameTypes);
 }
 
 int GameMain(int argc, char** argv) {

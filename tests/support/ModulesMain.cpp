@@ -10,6 +10,9 @@
 #ifdef GORVA_TEST_ADS
 #include "ads/RegisterTypes.h"
 #endif
+#ifdef GORVA_TEST_GAME
+#include "game/RegisterTypes.h"
+#endif
 
 #include <gtest/gtest.h>
 
@@ -23,6 +26,9 @@ int main(int argc, char** argv) {
 #endif
 #ifdef GORVA_TEST_ADS
     engine::Engine::AddInitHook(KWB::ADS::RegisterTypes);
+#endif
+#ifdef GORVA_TEST_GAME
+    engine::Engine::AddInitHook(RegisterGameTypes);
 #endif
     return RUN_ALL_TESTS();
 }
