@@ -83,16 +83,20 @@ TEST_F(DummyProviderTest, InterstitialCoversTheScreenAndAPressClicksAndCloses) {
 
 TEST_F(DummyProviderTest, RewardedUpperHalfClosesLowerHalfCompletes) {
     BuildLoaded();
-    ASSERT_TRUE(AdsInterop::ShowRewarded());
+    auto note = [this](std::string what) {
+        return KWB::AdsManager::Action([this, what] { events.push_back(what); });
+    };
+    ASSERT_TRUE(KWB::AdsManager::TryShowRewardedVideoAd(note("success"), note("fail")));
     Press(100, 75); // upper half (y up)
     Step(3);
-    EXPECT_EQ(events, std::vector<std::string>{"rewarded closed"});
+    EXPECT_EQ(events, (std::vector<std::string>{"fail", "rewarded closed"}));
     events.clear();
     Step(4);
-    ASSERT_TRUE(AdsInterop::ShowRewarded());
+    ASSERT_TRUE(KWB::AdsManager::TryShowRewardedVideoAd(note("success"), note("fail")));
     Press(100, 25);
     Step(3);
-    EXPECT_EQ(events, (std::vector<std::string>{"rewarded completed", "rewarded closed"}));
+    // The game ads manager hears the completion before the facade's event.
+    EXPECT_EQ(events, (std::vector<std::string>{"success", "rewarded completed", "rewarded closed"}));
 }
 
 TEST_F(DummyProviderTest, FailChanceOfOneGivesNoFill) {
