@@ -10,6 +10,7 @@
 #include "ads/mediation/MediationInfo.h"
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -22,7 +23,7 @@ namespace KWB::ADS::Mediation {
 class AdAgent : public IAdStatus, public std::enable_shared_from_this<AdAgent> {
 public:
     /// The stamp "never by timer": Skiped and Ignored slots wait for ever.
-    static constexpr float never_stamp = 3.402823466e+38f;
+    static constexpr float never_stamp = std::numeric_limits<float>::max();
 
     bool ad_ready = false;
     Core::AdStatus currStatus = Core::AdStatus::Pending;
