@@ -46,7 +46,7 @@ public:
 
     class BannerAgent : public Slot<AdBannerOrientationAgent> {
     public:
-        /// Call stacks of the last show and hide, as text, for inspection only.
+        /// The last show and hide (the call and its frame), for inspection only.
         std::string lastShowCall;
         std::string lastHideCall;
 
