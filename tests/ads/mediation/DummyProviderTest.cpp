@@ -140,4 +140,25 @@ TEST_F(DummyProviderTest, ShownBannerIsPreviewedAtItsPlace) {
     EXPECT_EQ(Brightness(20, 95), Brightness(20, 50)) << "narrower than the screen";
 }
 
+TEST_F(DummyProviderTest, OrientationChangeReloadsTheBanner) {
+    Build(R"({"providers":[{"net":"Dummy"}],"Banner":[0]})");
+    StepSeconds(5.1);
+    ASSERT_TRUE(MediationManager().ShowAd(AdType::Small, ""));
+    auto* banner = dynamic_cast<DummyProvider::BannerAgent*>(SlotAt(AdType::Small, 0));
+    ASSERT_NE(banner, nullptr);
+    ASSERT_TRUE(banner->visible);
+    banner->loadedLandscape = !banner->loadedLandscape;
+    EXPECT_FALSE(banner->IsAdCached()) << "valid only in the orientation it was loaded for";
+    banner->loadedLandscape = !banner->loadedLandscape;
+    banner->OnOrientationChanged();
+    EXPECT_FALSE(banner->visible);
+    EXPECT_TRUE(logged("Before orientation changed"));
+    Step();
+    EXPECT_EQ(banner->currStatus, AdStatus::Error);
+    EXPECT_EQ(banner->message, "Orientation changed");
+    EXPECT_NEAR(banner->status_time_stamp - engine::Time::time(), 2, 0.05);
+    StepSeconds(1.6);
+    EXPECT_TRUE(logged("After orientation changed"));
+}
+
 } // namespace
