@@ -310,9 +310,22 @@ void destroyComponentHooks(Component* c) {
     if (c->awoken()) Lifecycle::Call(c, "OnDestroy", [c] { c->OnDestroy(); });
 }
 
-// Inside a destroy batch, freed components are dropped from the lists once at the end of the batch.
+// Inside a destroy batch, freed components are dropped from the lists once at the end of the batch, and
+// destroyed roots leave their scenes' lists (and are freed) then too: erasing each one at once would cost the
+// square of the count. Until then such a root stays listed, dead, inactive and without children.
 bool g_batch = false;
 std::unordered_set<Component*> g_dead;
+std::unordered_set<GameObject*> g_deadRoots;
+std::vector<GameObject*> g_rootsToFree;
+std::vector<int> g_deadRootScenes;
+
+void removeRootLater(GameObject* g) {
+    g_deadRoots.insert(g);
+    g_rootsToFree.push_back(g);
+    int h = g->scene().handle();
+    if (std::find(g_deadRootScenes.begin(), g_deadRootScenes.end(), h) == g_deadRootScenes.end())
+        g_deadRootScenes.push_back(h);
+}
 
 void forgetEverywhere(Component* c) {
     if (g_batch) {
@@ -372,8 +385,11 @@ void Lifecycle::DestroyNow(Object* o) {
     }
     if (!g->alive()) return;
     // Detach from the parent or the scene, then free the tree.
+    const bool freeLater = !g->transform()->parent() && g_batch;
     if (Transform* p = g->transform()->parent())
         std::erase(p->m_children, g->transform());
+    else if (freeLater)
+        removeRootLater(g);
     else
         RemoveRoot(g);
     for (auto& r : refs) {
@@ -389,7 +405,7 @@ void Lifecycle::DestroyNow(Object* o) {
     for (auto& r : refs) {
         GameObject* x = r.rawPointer();
         x->transform()->m_children.clear();
-        delete x;
+        if (!(freeLater && x == g)) delete x;
     }
 }
 
@@ -399,6 +415,17 @@ void Lifecycle::BeginBatch() {
 
 void Lifecycle::EndBatch() {
     g_batch = false;
+    if (!g_rootsToFree.empty()) {
+        for (int h : g_deadRootScenes)
+            if (auto* s = FindScene(h))
+                std::erase_if(s->roots, [](GameObject* r) { return g_deadRoots.count(r) != 0; });
+        auto dead = std::move(g_rootsToFree);
+        g_rootsToFree.clear();
+        g_deadRoots.clear();
+        g_deadRootScenes.clear();
+        for (auto* x : dead)
+            delete x;
+    }
     if (g_dead.empty()) return;
     update.ForgetAll(g_dead);
     fixedUpdate.ForgetAll(g_dead);

@@ -6,10 +6,13 @@
 // Time runs at game time (or unscaled time) times `simulationSpeed`; particles move in world space.
 // Play while already playing does nothing; Play after Stop starts a new cycle and keeps the particles still
 // alive; Restart clears and starts over. With `playOnAwake` it (re)starts whenever its object becomes active.
+// `maxParticles` and `burstCount` are clamped to kMaxParticles, `emissionRate` to kMaxEmissionRate per
+// second, `simulationSpeed` to 100.
 #include "engine/math/Color.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -26,6 +29,9 @@ public:
         float size = 1;
         Color color;
     };
+
+    static constexpr int kMaxParticles = 10000;
+    static constexpr float kMaxEmissionRate = 10000;
 
     ParticleSystem();
 
@@ -60,9 +66,9 @@ public:
     bool playOnAwake() const { return m_playOnAwake; }
     void playOnAwake(bool p) { m_playOnAwake = p; }
     float emissionRate() const { return m_rate; }
-    void emissionRate(float r) { m_rate = r < 0 ? 0 : r; }
+    void emissionRate(float r) { m_rate = r > 0 ? std::min(r, kMaxEmissionRate) : 0; }
     int burstCount() const { return m_burst; }
-    void burstCount(int b) { m_burst = b < 0 ? 0 : b; }
+    void burstCount(int b) { m_burst = std::clamp(b, 0, kMaxParticles); }
     float startLifetime() const { return m_lifetime; }
     void startLifetime(float l) { m_lifetime = l; }
     float startSpeed() const { return m_speed; }
@@ -72,7 +78,7 @@ public:
     Color startColor() const { return m_color; }
     void startColor(Color c) { m_color = c; }
     float simulationSpeed() const { return m_simulationSpeed; }
-    void simulationSpeed(float s) { m_simulationSpeed = s < 0 ? 0 : s; }
+    void simulationSpeed(float s) { m_simulationSpeed = s > 0 ? std::min(s, 100.f) : 0; }
     bool useUnscaledTime() const { return m_unscaled; }
     void useUnscaledTime(bool u) { m_unscaled = u; }
     float spreadAngle() const { return m_spread; }
@@ -80,7 +86,7 @@ public:
     float gravity() const { return m_gravity; }
     void gravity(float g) { m_gravity = g; }
     int maxParticles() const { return m_max; }
-    void maxParticles(int m) { m_max = m < 0 ? 0 : m; }
+    void maxParticles(int m) { m_max = std::clamp(m, 0, kMaxParticles); }
     /// The picture of a particle (a soft dot when unset).
     std::shared_ptr<Sprite> sprite() const { return m_sprite; }
     void sprite(std::shared_ptr<Sprite> s) { m_sprite = std::move(s); }
