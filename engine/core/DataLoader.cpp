@@ -204,7 +204,8 @@ GameObject* buildObject(const nlohmann::json& j, LoadContext& ctx, Transform* pa
                 }
         }
         if (rect) {
-            if (typeid(*g->transform()) != typeid(Transform)) {
+            const Transform& t = *g->transform();
+            if (typeid(t) != typeid(Transform)) {
                 ctx.field.clear();
                 readComponentFields(g->transform(), j["rect"], ctx);
             } else {

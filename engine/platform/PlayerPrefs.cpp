@@ -215,7 +215,8 @@ void PlayerPrefs::Save() {
     load();
     if (!g.dirty) return;
     if (g.keepFile) {
-        Log::WarningOnce("prefs.keep", "Preferences are not saved: the unreadable " + file().string() + " is left untouched");
+        Log::WarningOnce("prefs.keep", "Preferences are not saved: the unreadable " + file().string() +
+                                           " is left untouched");
         return;
     }
     nlohmann::json j = {{"ints", nlohmann::json::object()},

@@ -30,7 +30,8 @@ inline const std::filesystem::path& Scratch() {
 }
 
 inline void Write(const std::filesystem::path& file, std::string_view bytes) {
-    std::ofstream(file, std::ios::binary | std::ios::trunc).write(bytes.data(), std::streamsize(bytes.size()));
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        .write(bytes.data(), std::streamsize(bytes.size()));
 }
 
 /// Starts a fresh engine over the scratch folder (modules and decoders registered, the console silent).

@@ -93,7 +93,8 @@ void script(const fs::path& dir, const std::string& events) {
 
 const std::string kActive = R"(Scene "InitScene" is now the active scene)";
 const std::string kPng = std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
-const std::string kUiScene = R"([{"name": "Canvas", "rect": {}, "components": [{"type": "Canvas"}], "children": [
+const std::string kUiScene =
+    R"([{"name": "Canvas", "rect": {}, "components": [{"type": "Canvas"}], "children": [
     {"name": "Label", "rect": {"sizeDelta": [200, 50]}, "components": [{"type": "Text", "text": "Hello",
      "fontSize": 2147483647, "resizeTextForBestFit": true, "resizeTextMinSize": 2147483647,
      "resizeTextMaxSize": 2147483647}, {"type": "Outline", "effectDistance": [1e30, 1e30]}]}]}])";
@@ -122,13 +123,20 @@ const std::vector<Row>& rows() {
         {"UnknownOption", {}, {"--frobnicate"}, 2, "unknown option --frobnicate"},
         // Game data.
         {"AssetsMissing", {}, {"--assets", "@/nowhere"}, 3, "cannot read the game data"},
-        {"ProjectIsAFolder", [](auto& d) { fs::create_directories(d / "assets/project.json"); }, {}, 3,
+        {"ProjectIsAFolder",
+         [](auto& d) { fs::create_directories(d / "assets/project.json"); },
+         {},
+         3,
          "Cannot read project data"},
-        {"ProjectNestedDeep", [](auto& d) { write(d / "assets/project.json", repeat("[", 100000)); }, {}, 3,
+        {"ProjectNestedDeep",
+         [](auto& d) { write(d / "assets/project.json", repeat("[", 100000)); },
+         {},
+         3,
          "nested deeper than 512 levels"},
         {"ProjectOfWrongTypes",
          [](auto& d) {
-             write(d / "assets/project.json", R"({"scenes": 5, "tags": {"a": 1}, "layers": "x", "gravity": 1e300})");
+             write(d / "assets/project.json",
+                   R"({"scenes": 5, "tags": {"a": 1}, "layers": "x", "gravity": 1e300})");
          },
          {},
          4,
@@ -142,10 +150,19 @@ const std::vector<Row>& rows() {
          {},
          4,
          "could not be loaded"},
-        {"SceneNotJson", [](auto& d) { write(d / "assets/project.json", R"({"scenes": ["InitScene"]})");
+        {"SceneNotJson",
+         [](auto& d) {
+             write(d / "assets/project.json", R"({"scenes": ["InitScene"]})");
              write(d / "assets/scenes/InitScene.json", "{\"objects\": [");
-         }, {}, 4, "Malformed JSON"},
-        {"SceneNestedDeep", [](auto& d) { game(d, repeat("[", 50000)); }, {}, 4, "nested deeper than 512 levels"},
+         },
+         {},
+         4,
+         "Malformed JSON"},
+        {"SceneNestedDeep",
+         [](auto& d) { game(d, repeat("[", 50000)); },
+         {},
+         4,
+         "nested deeper than 512 levels"},
         {"ObjectsNested150Deep",
          [](auto& d) {
              game(d, "[" + repeat(R"({"name": "N", "children": [)", 150) + repeat("]}", 150) + "]");
@@ -156,7 +173,8 @@ const std::vector<Row>& rows() {
         {"ObjectsWithLongNames",
          [](auto& d) {
              std::string name(20000, 'n');
-             game(d, "[" + repeat(R"({"name": ")" + name + R"(", "children": [)", 90) + repeat("]}", 90) + "]");
+             game(d,
+                  "[" + repeat(R"({"name": ")" + name + R"(", "children": [)", 90) + repeat("]}", 90) + "]");
          },
          {},
          0,
@@ -172,7 +190,8 @@ const std::vector<Row>& rows() {
         {"TemplateIncludesItself",
          [](auto& d) {
              game(d, R"([{"template": "Loop"}])");
-             write(d / "assets/Resources/Loop.json", R"({"name": "Loop", "children": [{"template": "Loop"}]})");
+             write(d / "assets/Resources/Loop.json",
+                   R"({"name": "Loop", "children": [{"template": "Loop"}]})");
          },
          {},
          0,
@@ -197,8 +216,9 @@ const std::vector<Row>& rows() {
         // Pictures and sounds.
         {"SvgLongAttribute",
          [](auto& d) {
-             pictureScene(d, "Pic.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8" d=")" +
-                                            std::string(2000000, 'a') + R"("><rect width="8" height="8"/></svg>)");
+             pictureScene(d, "Pic.svg",
+                          R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8" d=")" +
+                              std::string(2000000, 'a') + R"("><rect width="8" height="8"/></svg>)");
          },
          {},
          0,
@@ -218,10 +238,15 @@ const std::vector<Row>& rows() {
          {},
          0,
          "larger than 4096x4096"},
-        {"SvgNotXml", [](auto& d) { pictureScene(d, "Pic.svg", "<svg width='10' height='10'"); }, {}, 0,
+        {"SvgNotXml",
+         [](auto& d) { pictureScene(d, "Pic.svg", "<svg width='10' height='10'"); },
+         {},
+         0,
          "the SVG size cannot be read"},
         {"PngHugeHeader",
-         [](auto& d) { pictureScene(d, "Pic.png", kPng + std::string("\x7f\xff\xff\xff\x7f\xff\xff\xff", 8)); },
+         [](auto& d) {
+             pictureScene(d, "Pic.png", kPng + std::string("\x7f\xff\xff\xff\x7f\xff\xff\xff", 8));
+         },
          {},
          0,
          "larger than 4096x4096"},
@@ -255,7 +280,10 @@ const std::vector<Row>& rows() {
          {"--frames", "30"},
          0,
          kActive},
-        {"TextSizesAtIntMax", [](auto& d) { game(d, kUiScene); }, {"--screenshot", "@/shot.png"}, 0,
+        {"TextSizesAtIntMax",
+         [](auto& d) { game(d, kUiScene); },
+         {"--screenshot", "@/shot.png"},
+         0,
          "clamped to 1000"},
         {"CameraRectHuge",
          [](auto& d) { sceneWith(d, R"({"type": "Camera", "rect": [1e30, -1e30, 1e30, 1e30]})"); },
@@ -264,12 +292,29 @@ const std::vector<Row>& rows() {
          kActive},
         // Input scripts.
         {"ScriptMissing", [](auto& d) { game(d, "[]"); }, {"--script", "@/none.json"}, 5, "cannot be read"},
-        {"ScriptIsAFolder", [](auto& d) { script(d, "[]"); fs::remove(d / "script.json");
-             fs::create_directories(d / "script.json"); }, {"--script", "@/script.json"}, 5, "cannot be read"},
-        {"ScriptNotJson", [](auto& d) { script(d, "[{"); }, {"--script", "@/script.json"}, 5, "is not valid JSON"},
-        {"ScriptNestedDeep", [](auto& d) { script(d, repeat("[", 100000)); }, {"--script", "@/script.json"}, 5,
+        {"ScriptIsAFolder",
+         [](auto& d) {
+             script(d, "[]");
+             fs::remove(d / "script.json");
+             fs::create_directories(d / "script.json");
+         },
+         {"--script", "@/script.json"},
+         5,
+         "cannot be read"},
+        {"ScriptNotJson",
+         [](auto& d) { script(d, "[{"); },
+         {"--script", "@/script.json"},
+         5,
+         "is not valid JSON"},
+        {"ScriptNestedDeep",
+         [](auto& d) { script(d, repeat("[", 100000)); },
+         {"--script", "@/script.json"},
+         5,
          "nested deeper than 512 levels"},
-        {"ScriptNotAList", [](auto& d) { script(d, "5"); }, {"--script", "@/script.json"}, 5,
+        {"ScriptNotAList",
+         [](auto& d) { script(d, "5"); },
+         {"--script", "@/script.json"},
+         5,
          "expected a list of events"},
         {"ScriptSpaceOfWrongType",
          [](auto& d) { script(d, R"([{"time": 0, "type": "tap", "position": [1, 1], "space": 5}])"); },
@@ -277,7 +322,9 @@ const std::vector<Row>& rows() {
          0,
          "event 0: field 'space' must be"},
         {"ScriptPositionAsText",
-         [](auto& d) { script(d, R"([{"time": 0, "type": "press"}, {"type": "tap", "position": "10,10"}])"); },
+         [](auto& d) {
+             script(d, R"([{"time": 0, "type": "press"}, {"type": "tap", "position": "10,10"}])");
+         },
          {"--script", "@/script.json"},
          0,
          "event 1: field 'position' must be a point"},
@@ -312,8 +359,15 @@ const std::vector<Row>& rows() {
          },
          {},
          0,
-         "has entries of the wrong type (strings, ints.a, ints.b, floats.f, dropped); kept as prefs.json.corrupt-"},
-        {"PrefsIsAFolder", [](auto& d) { game(d, "[]"); fs::create_directories(d / "data/data/prefs.json/x"); }, {}, 0,
+         "has entries of the wrong type (strings, ints.a, ints.b, floats.f, dropped); kept as "
+         "prefs.json.corrupt-"},
+        {"PrefsIsAFolder",
+         [](auto& d) {
+             game(d, "[]");
+             fs::create_directories(d / "data/data/prefs.json/x");
+         },
+         {},
+         0,
          "is unreadable; kept as prefs.json.corrupt-"},
         {"ScreenshotUnwritable",
          [](auto& d) {
@@ -323,7 +377,14 @@ const std::vector<Row>& rows() {
          {"--screenshot", "@/file/shot.png"},
          6,
          "1 screenshot(s) could not be written"},
-        {"DataDirIsAFile", [](auto& d) { game(d, "[]"); write(d / "data", ""); }, {}, 0, kActive},
+        {"DataDirIsAFile",
+         [](auto& d) {
+             game(d, "[]");
+             write(d / "data", "");
+         },
+         {},
+         0,
+         kActive},
     };
     return table;
 }
@@ -336,13 +397,15 @@ TEST_P(HostileInput, EndsWithItsStatusAndLine) {
     fs::remove_all(dir);
     fs::create_directories(dir);
     if (row.setup) row.setup(dir);
-    std::vector<std::string> args = {"--headless", "--frames", "5", "--assets", (dir / "assets").string(),
-                                     "--data-dir", (dir / "data").string()};
+    std::vector<std::string> args = {
+        "--headless",           "--frames", "5", "--assets", (dir / "assets").string(), "--data-dir",
+        (dir / "data").string()};
     for (const auto& a : row.args)
         args.push_back(a.starts_with("@") ? dir.string() + a.substr(1) : a);
     Outcome r = runGame(args);
     EXPECT_EQ(r.status, row.status) << r.output;
-    EXPECT_NE(r.output.find(row.line), std::string::npos) << "no line \"" << row.line << "\" in:\n" << r.output;
+    EXPECT_NE(r.output.find(row.line), std::string::npos) << "no line \"" << row.line << "\" in:\n"
+                                                          << r.output;
     EXPECT_EQ(r.output.find("Sanitizer"), std::string::npos) << r.output;
     EXPECT_EQ(r.output.find("runtime error"), std::string::npos) << r.output;
 }
