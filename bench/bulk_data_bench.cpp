@@ -55,10 +55,12 @@ void start() {
     SceneSwitcher::LoadFirstScene("Empty");
 }
 
+// Creating N root objects and the frame that starts them.
 double build(int count) {
     auto t0 = Clock::now();
     for (int i = 0; i < count; ++i)
         GameObject::Create("Item");
+    Engine::Step(1);
     return msSince(t0);
 }
 

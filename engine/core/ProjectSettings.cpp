@@ -8,16 +8,22 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <set>
+#include <functional>
+#include <string_view>
+#include <unordered_set>
 
 namespace engine {
 
 namespace {
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
 struct Data {
     std::vector<std::string> scenes;
     std::vector<std::string> tags{"Untagged",   "Respawn", "Finish",        "EditorOnly",
                                   "MainCamera", "Player",  "GameController"};
-    std::set<std::string, std::less<>> tagSet{tags.begin(), tags.end()};
+    std::unordered_set<std::string, TextHash, std::equal_to<>> tagSet{tags.begin(), tags.end()};
     std::array<std::string, 32> layers{"Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI"};
     std::array<std::uint32_t, 32> matrix;
     std::vector<std::string> sorting{"Default"};
@@ -60,6 +66,7 @@ bool ProjectSettings::Load(const std::filesystem::path& file) {
     if (j.contains("tags")) {
         std::vector<std::string> extra;
         readStrings(j, "tags", extra);
+        g.tagSet.reserve(g.tagSet.size() + extra.size());
         for (auto& t : extra)
             if (g.tagSet.insert(t).second) g.tags.push_back(t);
     }
