@@ -108,7 +108,7 @@ void BM_DestroyEachRoot(benchmark::State& state) {
 }
 BENCHMARK(BM_DestroyEachRoot)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-// Building the text of a project with N tags (each listed twice), then reading it.
+// Building the text of a project with N tags (each listed twice), then reading it from its file.
 void BM_ProjectWithManyTags(benchmark::State& state) {
     start();
     const int count = static_cast<int>(state.range(0));
@@ -119,8 +119,9 @@ void BM_ProjectWithManyTags(benchmark::State& state) {
         nlohmann::json tags = nlohmann::json::array();
         for (int i = 0; i < 2 * count; ++i)
             tags.push_back("Tag" + std::to_string(i % count));
-        std::ofstream(file, std::ios::trunc) << nlohmann::json{{"scenes", {"Empty"}}, {"tags", tags}}.dump();
+        const std::string text = nlohmann::json{{"scenes", {"Empty"}}, {"tags", tags}}.dump();
         baseMs += msSince(t0);
+        std::ofstream(file, std::ios::trunc) << text;
         t0 = Clock::now();
         benchmark::DoNotOptimize(ProjectSettings::Load(file));
         workMs += msSince(t0);

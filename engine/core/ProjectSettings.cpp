@@ -67,8 +67,9 @@ bool ProjectSettings::Load(const std::filesystem::path& file) {
         std::vector<std::string> extra;
         readStrings(j, "tags", extra);
         g.tagSet.reserve(g.tagSet.size() + extra.size());
+        g.tags.reserve(g.tags.size() + extra.size());
         for (auto& t : extra)
-            if (g.tagSet.insert(t).second) g.tags.push_back(t);
+            if (g.tagSet.insert(t).second) g.tags.push_back(std::move(t));
     }
     if (j.contains("layers") && j["layers"].is_array()) {
         auto& arr = j["layers"];

@@ -1,14 +1,9 @@
 // Pictures: the bytes decoded as a PNG or SVG file, and read for an SVG size.
 #include "FuzzSupport.h"
 
-#include <SDL.h>
-
 #include <span>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    // SDL makes its error text buffer at the first error and keeps it; made here, before any input.
-    static const bool errorBuffer = (SDL_ClearError(), true);
-    (void)errorBuffer;
     engine::Log::SetConsoleLevel(engine::LogLevel::None);
     std::string error;
     (void)engine::ImageDecoder::DecodeBytes(std::span<const std::uint8_t>(data, size), "fuzz", error);
