@@ -70,7 +70,9 @@ void RegisterTypes() {
         .Field("portrait_orientation_only", &KWBSettingsData::portrait_orientation_only)
         .Field("static_awake_initialization", &KWBSettingsData::static_awake_initialization)
         .Field("resized_capture_hotkey", &KWBSettingsData::resized_capture_hotkey)
-        .Field("locking_capture_aspects", &KWBSettingsData::locking_capture_aspects);
+        .Field("locking_capture_aspects", &KWBSettingsData::locking_capture_aspects)
+        .Field("ios_store_url", &KWBSettingsData::ios_store_url)
+        .Field("ios_deep_link_url", &KWBSettingsData::ios_deep_link_url);
     engine::RegisterSettingsAsset<KWBSettingsData>();
     TypeRegistry::Record<KWBServiceSettingsData>("KWBServiceSettingsData")
         .Field("promo_server_url", &KWBServiceSettingsData::promo_server_url)

@@ -58,6 +58,7 @@ public:
 
     /// True once PollAll has delivered the outcome.
     bool isDone() const;
+    /// The outcome so far (InProgress until done).
     WebRequestResult result() const;
     /// No answer (DNS, connect, TLS, time-out, size cap, refused URL, abort).
     bool isNetworkError() const;
@@ -78,6 +79,7 @@ public:
     std::int64_t contentLength() const;
     /// 0..1 from the announced length; 1 when done; 0 without a known length.
     float downloadProgress() const;
+    /// The address asked for.
     const std::string& url() const;
     /// Stops the transfer; it completes as a network error "Request aborted" at the next PollAll.
     void Abort();
