@@ -17,7 +17,7 @@ protected:
     void StartGame(const std::string& first = "InitScene",
                    std::vector<std::string> scenes = {"InitScene", "Intro", "MainMenu", "AllFight",
                                                       "DressOff", "Fight_Meteor", "Outside"}) {
-        makeAssets(scenes);
+        makeAssets(scenes, R"("tags": ["Restart", "RestartAllFight"])");
         std::ifstream in(sourceAssets() / "Resources/GameState/C_Game_Controller.json");
         writeFile("assets/Resources/GameState/C_Game_Controller.json",
                   std::string(std::istreambuf_iterator<char>(in), {}));
@@ -26,6 +26,8 @@ protected:
             writeFile("assets/scenes/" + s + ".json",
                       R"({"objects": [{"template": "GameState/C_Game_Controller"}, {"name": "Thing"}]})");
         RestartWith(tempDir() / "assets");
+        engine::PlayerPrefs::DeleteAll();
+        engine::PlayerPrefs::Save();
         engine::SceneSwitcher::LoadFirstScene(first);
         Step();
     }
