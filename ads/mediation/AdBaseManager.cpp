@@ -260,22 +260,22 @@ void AdBaseManager::OnFailedToLoad(AdAgent& slot) {
     PostUpdateStack();
 }
 
-void AdBaseManager::OnShown(AdAgent& slot) {
+void AdBaseManager::ReportOfShownSlot(const AdAgent& slot, const char* text, const char* action) {
     if (slot.index != active_index) return;
-    Log("Shown", slot.index);
-    AnalyticsLog("Shown", slot.index, -1);
+    Log(text, slot.index);
+    AnalyticsLog(action, slot.index, -1);
+}
+
+void AdBaseManager::OnShown(AdAgent& slot) {
+    ReportOfShownSlot(slot, "Shown", "Shown");
 }
 
 void AdBaseManager::OnClick(AdAgent& slot) {
-    if (slot.index != active_index) return;
-    Log("Click", slot.index);
-    AnalyticsLog("Click", slot.index, -1);
+    ReportOfShownSlot(slot, "Click", "Click");
 }
 
 void AdBaseManager::OnCompleted(AdAgent& slot) {
-    if (slot.index != active_index) return;
-    Log("Completed", slot.index);
-    AnalyticsLog("Reward", slot.index, -1);
+    ReportOfShownSlot(slot, "Completed", "Reward");
 }
 
 void AdBaseManager::OnClosed(AdAgent& slot) {

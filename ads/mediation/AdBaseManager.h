@@ -136,6 +136,8 @@ protected:
     void FailSlot(StackInfo& stack, AdAgent& slot, std::exception_ptr e);
 
 private:
+    /// The log line and analytics action of a report, only for the shown slot.
+    void ReportOfShownSlot(const AdAgent& slot, const char* text, const char* action);
     /// "[identifier] " for a valid index, else the empty text.
     std::string IdPart(int index) const;
     /// Makes or reuses the slot at the walk's index through the entry's network wrapper.
