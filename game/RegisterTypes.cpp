@@ -2,6 +2,7 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "game/demo/Test.h"
+#include "game/toolkit/RegisterToolkitTypes.h"
 
 void RegisterGameTypes() {
     using engine::TypeRegistry;
@@ -11,4 +12,5 @@ void RegisterGameTypes() {
         .Field("array2", &Test::array2)
         .Field("array3", &Test::array3)
         .Method("Check", &Test::Check);
+    RegisterToolkitTypes();
 }
