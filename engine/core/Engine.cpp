@@ -11,6 +11,7 @@
 #include "engine/core/SceneSwitcher.h"
 #include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"
+#include "engine/core/detail/TimeDriver.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Paths.h"
 
@@ -67,7 +68,7 @@ bool Engine::Init(const EngineConfig& config) {
     RoutineScheduler::Reset();
     g = State();
     g.config = config;
-    Time::s = Time::State();
+    TimeDriver::Reset();
     Random::InitState(config.seed);
     Resources::SetAssetsRoot(config.assets);
     Paths::SetDataRoot(config.dataDir);
@@ -103,7 +104,7 @@ const EngineConfig& Engine::config() {
 }
 
 void Engine::Frame(double realDelta) {
-    auto& t = Time::s;
+    auto& t = TimeDriver::state();
     if (realDelta < 0) realDelta = 0;
     t.realtime += realDelta;
     t.unscaledDelta = std::min(realDelta, t.maxDelta);
