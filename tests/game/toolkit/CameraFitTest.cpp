@@ -14,6 +14,11 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/testing/EngineFixture.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 namespace {
 
@@ -105,6 +110,27 @@ TEST_F(CameraFitTest, ASlowReleaseDoesNotFlickAndOnlyXScrollKeepsTheHeight) {
     Input::FeedMousePosition({640.5f, 360});
     Step();
     EXPECT_EQ(o->transform()->position().x, x);
+    EXPECT_FALSE(o->IsScrollingNow);
+}
+
+TEST_F(CameraFitTest, APressOverTheInterfaceMovesNothing) {
+    CameraObserve* o = Observer();
+    GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+    auto* canvas = GameObject::Create("Canvas", true);
+    canvas->AddComponent<engine::Canvas>();
+    canvas->AddComponent<engine::GraphicRaycaster>();
+    auto* panel = GameObject::Create("Panel", canvas->transform(), true);
+    static_cast<engine::RectTransform*>(panel->transform())->sizeDelta({4000, 4000});
+    panel->AddComponent<engine::Image>();
+    Step();
+    ASSERT_TRUE(CameraObserve::IsPointerOverUIObject());
+    Input::FeedMousePosition({800, 360});
+    Input::FeedMouseButton(0, true);
+    Step();
+    Input::FeedMousePosition({300, 360});
+    Step(3);
+    EXPECT_EQ(o->transform()->position().x, 0);
+    EXPECT_FALSE(o->_beginPressViewportPos.has_value());
     EXPECT_FALSE(o->IsScrollingNow);
 }
 

@@ -7,6 +7,7 @@
 #include "game/toolkit/MyFirstTouch.h"
 #include "game/toolkit/SwipeDetector.h"
 
+#include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/input/TouchManager.h"
@@ -165,6 +166,24 @@ TEST_F(TouchDetectorsTest, ATapOnTheItemRaisesItsNameUnlessAnotherColliderIsHitF
     Step(64);
     EXPECT_NEAR(item->transform()->localPosition().y, 2, 1e-4f);
     EXPECT_NEAR(item->transform()->localScale().x, 2, 1e-4f);
+}
+
+TEST_F(TouchDetectorsTest, ChangeToFadesOutSwapsThePictureAndFadesBackIn) {
+    ItemScr* item = Item();
+    item->transform()->localPosition({1, 1, 0});
+    auto sprite = engine::Resources::Load<engine::Sprite>("Sprites/UI/star_empty");
+    ASSERT_NE(sprite, nullptr);
+    item->ChangeTo(sprite);
+    StepSeconds(0.3);
+    EXPECT_LT(item->Rend->color().a, 1);
+    EXPECT_NE(item->Rend->sprite(), sprite);
+    StepSeconds(0.3);
+    EXPECT_EQ(item->Rend->sprite(), sprite);
+    EXPECT_EQ(item->Name, sprite->name());
+    EXPECT_EQ(item->transform()->localPosition(), Vector3(0, 0, 0));
+    EXPECT_EQ(item->transform()->localScale(), Vector3(1.5f, 1.5f, 1.5f));
+    StepSeconds(0.6);
+    EXPECT_FLOAT_EQ(item->Rend->color().a, 1);
 }
 
 TEST_F(TouchDetectorsTest, TheHintFingerShowsForOneAndAHalfSecondsWithoutRestarting) {
