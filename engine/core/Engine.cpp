@@ -7,10 +7,10 @@
 #include "engine/core/ProjectSettings.h"
 #include "engine/core/Random.h"
 #include "engine/core/RegisterTypes.h"
-#include "engine/core/RoutineScheduler.h"
 #include "engine/core/SceneSwitcher.h"
 #include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"
+#include "engine/core/detail/RoutineScheduler.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Paths.h"
 

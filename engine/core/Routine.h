@@ -14,6 +14,7 @@
 #include "engine/core/IEnumerator.h"
 
 #include <coroutine>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -43,17 +44,20 @@ struct WaitWhile {
     std::function<bool()> pred;
 };
 
-/// Handle of a started routine (StartCoroutine); used to stop it or to wait for its end.
+/// Handle of a started routine (StartCoroutine); used to stop it or to wait for its end. A handle stays
+/// valid after its routine ended: it then names no routine.
 class Coroutine {
 public:
     Coroutine() = default;
-    explicit Coroutine(int id) : m_id(id) {}
-    int id() const { return m_id; }
+    explicit Coroutine(std::uint64_t id) : m_id(id) {}
+    std::uint64_t id() const { return m_id; }
     explicit operator bool() const { return m_id != 0; }
     bool operator==(const Coroutine&) const = default;
+    /// Whether the routine is still running (neither ended nor stopped).
+    bool running() const;
 
 private:
-    int m_id = 0;
+    std::uint64_t m_id = 0;
 };
 
 /// What a routine waits for: the value of a `co_await` and of IEnumerator::Current.
@@ -94,7 +98,7 @@ public:
     std::function<bool()> pred;
     IEnumerator* enumerator = nullptr;
     std::shared_ptr<IEnumerator> keep;
-    int run = 0;
+    std::uint64_t run = 0;
     std::shared_ptr<Routine> nested;
 };
 
