@@ -105,7 +105,7 @@ public:
 class Routine {
 public:
     struct promise_type {
-        Yield pending;
+        Yield* pending = nullptr; // the awaited wait, kept in the suspended frame's awaiter
         std::exception_ptr error;
 
         Routine get_return_object() {
@@ -120,7 +120,7 @@ public:
             promise_type* p;
             Yield y;
             bool await_ready() const noexcept { return false; }
-            void await_suspend(std::coroutine_handle<>) noexcept { p->pending = std::move(y); }
+            void await_suspend(std::coroutine_handle<>) noexcept { p->pending = &y; }
             void await_resume() const noexcept {}
         };
         template <class T> Awaiter await_transform(T&& v) { return Awaiter{this, Yield(std::forward<T>(v))}; }

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/detail/TimerHeap.h"
 
 #include <algorithm>
 #include <array>
@@ -23,6 +24,30 @@ struct Frame {
     std::shared_ptr<Routine> owner;    // keeps a nested routine's frame owned
 };
 
+/// A run's frames: the first kept inline (most runs never nest), nested ones above it.
+class FrameStack {
+public:
+    bool empty() const { return m_size == 0; }
+    Frame& back() { return m_size > 1 ? m_above.back() : m_root; }
+    void push_back(Frame f) {
+        if (m_size++ == 0)
+            m_root = std::move(f);
+        else
+            m_above.push_back(std::move(f));
+    }
+    void pop_back() {
+        if (--m_size == 0)
+            m_root = Frame();
+        else
+            m_above.pop_back();
+    }
+
+private:
+    Frame m_root;
+    std::vector<Frame> m_above;
+    std::size_t m_size = 0;
+};
+
 // Where a run waits. Timed waits sit in a heap per clock, the others in a list each.
 enum List : std::uint8_t { kNone, kNextFrame, kFixed, kEndOfFrame, kPolled, kTimer, kRealtime, kLists };
 
@@ -34,29 +59,19 @@ struct Run {
     Run* prevOwned = nullptr;
     Run* nextOwned = nullptr;
     std::string name;
-    std::vector<Frame> stack;
+    FrameStack stack;
     Yield wait; // kept for polled waits only
     List list = kNone;
+    std::uint32_t ticket = 0; // the current timed wait's
+    int waitFrame = 0;        // the frame in which the current wait began
     bool stopped = false;
     bool running = false;
 };
-
 struct Entry {
     Run* run;
     std::uint32_t serial;
     int frame; // the frame in which the run began to wait
     bool valid() const { return run->serial == serial; }
-};
-
-struct Timed {
-    double due;
-    std::uint64_t order; // first come, first served among equal times
-    Entry entry;
-};
-struct Later {
-    bool operator()(const Timed& a, const Timed& b) const {
-        return a.due != b.due ? a.due > b.due : a.order > b.order;
-    }
 };
 
 struct OwnerRuns {
@@ -68,11 +83,11 @@ std::deque<Run> g_pool; // stable addresses; slots are reused through g_free
 std::vector<Run*> g_free;
 std::uint32_t g_serial = 0; // never reset, so an old handle never names a new run
 std::size_t g_live = 0;
-std::uint64_t g_order = 0;
+std::uint32_t g_ticket = 0;
 std::unordered_map<const Behaviour*, OwnerRuns> g_owners;
 
 std::array<std::vector<Entry>, kLists> g_lists; // kNextFrame .. kPolled
-std::array<std::vector<Timed>, kLists> g_heaps; // kTimer, kRealtime
+std::array<TimerHeap, kLists> g_heaps;          // kTimer, kRealtime
 std::array<std::size_t, kLists> g_stale{};      // entries of stopped runs still stored
 std::vector<std::vector<Entry>> g_spare;        // buffers handed out to passes
 
@@ -122,9 +137,7 @@ private:
 
 void compact(List k) {
     if (k == kTimer || k == kRealtime) {
-        auto& h = g_heaps[k];
-        std::erase_if(h, [](const Timed& t) { return !t.entry.valid(); });
-        std::make_heap(h.begin(), h.end(), Later{});
+        g_heaps[k].filter([](const TimerEntry& t) { return g_pool[t.slot].ticket == t.ticket; });
     } else {
         std::erase_if(g_lists[k], [](const Entry& e) { return !e.valid(); });
     }
@@ -135,6 +148,7 @@ void forgetWait(Run& r) {
     if (r.list == kNone) return;
     List k = r.list;
     r.list = kNone;
+    r.ticket = 0;
     std::size_t size = (k == kTimer || k == kRealtime) ? g_heaps[k].size() : g_lists[k].size();
     if (++g_stale[k] > 64 && g_stale[k] * 2 > size) compact(k);
 }
@@ -149,7 +163,7 @@ void unlinkOwner(Run& r) {
     if (!o.head) g_owners.erase(it);
 }
 
-void destroyFrames(std::vector<Frame>& stack) {
+void destroyFrames(FrameStack& stack) {
     while (!stack.empty()) {
         Frame& f = stack.back();
         if (f.h && !f.owner) f.h.destroy();
@@ -164,9 +178,10 @@ void finish(Run& r) {
     forgetWait(r);
     unlinkOwner(r);
     r.serial = 0;
+    r.ticket = 0;
     --g_live;
-    std::vector<Frame> stack = std::move(r.stack);
-    r.stack.clear();
+    FrameStack stack = std::move(r.stack);
+    r.stack = FrameStack();
     Yield wait = std::move(r.wait);
     r.wait = Yield();
     r.owner.reset();
@@ -182,16 +197,21 @@ void logRoutineError(Run& r, const std::exception& e) {
     Log::Exception(e, "Routine" + (r.name.empty() ? std::string() : " " + r.name) + " on " + where + ":");
 }
 
+Entry entryOf(Run& r, int frame) {
+    return {&r, r.serial, frame};
+}
+
 void enqueue(Run& r, List k) {
     r.list = k;
-    g_lists[k].push_back({&r, r.serial, Time::frameCount()});
+    g_lists[k].push_back(entryOf(r, Time::frameCount()));
 }
 
 void enqueueTimed(Run& r, List k, double due) {
     r.list = k;
-    auto& h = g_heaps[k];
-    h.push_back({due, ++g_order, {&r, r.serial, Time::frameCount()}});
-    std::push_heap(h.begin(), h.end(), Later{});
+    r.waitFrame = Time::frameCount();
+    if (++g_ticket == 0) ++g_ticket;
+    r.ticket = g_ticket;
+    g_heaps[k].push({due, r.ticket, r.slot});
 }
 
 /// Pushes a nested wait or queues the run where it waits; answers true when the run must resume at once.
@@ -244,16 +264,15 @@ bool accept(Run& r, Yield& y) {
 
 enum class Step { Ended, FrameDone, Yielded };
 
-/// Resumes the run's top frame once.
-Step step(Run& r, Yield& out) {
+/// Resumes the run's top frame once; `out` is the wait it yielded (an enumerator's is kept in `scratch`).
+Step step(Run& r, Yield& scratch, Yield*& out) {
     Frame& top = r.stack.back();
     if (top.h) {
         Routine::Handle h = top.h;
         h.resume();
         if (r.stopped) return Step::Ended;
         if (!h.done()) {
-            out = std::move(h.promise().pending);
-            h.promise().pending = Yield();
+            out = h.promise().pending;
             return Step::Yielded;
         }
         if (auto err = h.promise().error) {
@@ -283,7 +302,8 @@ Step step(Run& r, Yield& out) {
         r.stack.pop_back();
         return Step::FrameDone;
     }
-    out = r.stack.back().e->Current();
+    scratch = r.stack.back().e->Current();
+    out = &scratch;
     return Step::Yielded;
 }
 
@@ -291,12 +311,13 @@ Step step(Run& r, Yield& out) {
 void advance(Run& r) {
     r.running = true;
     bool waiting = false;
-    Yield y;
+    Yield scratch;
+    Yield* y = nullptr;
     while (!r.stopped && !r.stack.empty()) {
-        Step s = step(r, y);
+        Step s = step(r, scratch, y);
         if (s == Step::Ended) break;
         if (s == Step::FrameDone) continue;
-        if (!accept(r, y)) {
+        if (!accept(r, *y)) {
             waiting = true;
             break;
         }
@@ -317,38 +338,44 @@ void resume(const Entry& e) {
     advance(r);
 }
 
+/// Resumes the entries in order, but those that began waiting in `skipFrame`.
+void resumeAll(const std::vector<Entry>& entries, int skipFrame) {
+    std::size_t n = entries.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (entries[i].frame != skipFrame) resume(entries[i]);
+    }
+}
+
 void runList(List k) {
     Taken cur(g_lists[k]);
     g_stale[k] = 0;
-    for (const Entry& e : cur.entries())
-        resume(e);
+    resumeAll(cur.entries(), -1);
 }
 
 /// Takes the timed waits due by `now`; those that began in this frame stay for the next one.
 void takeDue(List k, double now, std::vector<Entry>& out) {
-    auto& h = g_heaps[k];
-    std::size_t keepFrom = out.size();
+    static std::vector<TimerEntry> later;
+    TimerHeap& h = g_heaps[k];
     int frame = Time::frameCount();
-    std::vector<Timed> later;
-    while (!h.empty() && h.front().due <= now) {
-        std::pop_heap(h.begin(), h.end(), Later{});
-        Timed t = h.back();
-        h.pop_back();
-        if (!t.entry.valid()) {
+    while (!h.empty() && h.top().due <= now) {
+        TimerEntry t = h.top();
+        h.pop();
+        Run& r = g_pool[t.slot];
+        if (r.ticket != t.ticket) {
             if (g_stale[k] > 0) --g_stale[k];
             continue;
         }
-        if (t.entry.frame == frame)
+        if (r.waitFrame == frame) {
             later.push_back(t);
-        else
-            out.push_back(t.entry);
+            continue;
+        }
+        r.list = kNone;
+        r.ticket = 0;
+        out.push_back(entryOf(r, frame));
     }
-    for (std::size_t i = keepFrom; i < out.size(); ++i)
-        out[i].run->list = kNone;
-    for (Timed& t : later) {
-        h.push_back(t);
-        std::push_heap(h.begin(), h.end(), Later{});
-    }
+    for (const TimerEntry& t : later)
+        h.push(t);
+    later.clear();
 }
 
 bool ready(Run& r) {
@@ -441,8 +468,7 @@ void RoutineScheduler::RunFramePass() {
         }
         takeDue(kTimer, Time::timeAsDouble(), due);
         takeDue(kRealtime, Time::realtimeAsDouble(), due);
-        for (const Entry& e : due)
-            resume(e);
+        resumeAll(due, -1);
         due.clear();
         g_spare.push_back(std::move(due));
     }
@@ -453,8 +479,7 @@ void RoutineScheduler::RunFramePass() {
         auto& entries = cur.entries();
         for (const Entry& e : entries)
             if (e.frame == frame && e.valid()) g_lists[kNextFrame].push_back(e);
-        for (const Entry& e : entries)
-            if (e.frame != frame) resume(e);
+        resumeAll(entries, frame);
     }
     {
         Taken cur(g_lists[kPolled]);
