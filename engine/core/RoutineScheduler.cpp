@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/core/detail/TimerHeap.h"
+#include "engine/core/detail/TimerWheel.h"
 
 #include <algorithm>
 #include <array>
@@ -87,7 +87,7 @@ std::uint32_t g_ticket = 0;
 std::unordered_map<const Behaviour*, OwnerRuns> g_owners;
 
 std::array<std::vector<Entry>, kLists> g_lists; // kNextFrame .. kPolled
-std::array<TimerHeap, kLists> g_heaps;          // kTimer, kRealtime
+std::array<TimerWheel, 2> g_timers;             // game time, real time
 std::array<std::size_t, kLists> g_stale{};      // entries of stopped runs still stored
 std::vector<std::vector<Entry>> g_spare;        // buffers handed out to passes
 
@@ -100,6 +100,10 @@ struct Invoke {
     bool cancelled = false;
 };
 std::vector<std::unique_ptr<Invoke>> g_invokes;
+
+TimerWheel& timers(List k) {
+    return g_timers[k == kTimer ? 0 : 1];
+}
 
 std::uint64_t handleOf(const Run& r) {
     return (static_cast<std::uint64_t>(r.serial) << 32) | r.slot;
@@ -137,7 +141,7 @@ private:
 
 void compact(List k) {
     if (k == kTimer || k == kRealtime) {
-        g_heaps[k].filter([](const TimerEntry& t) { return g_pool[t.slot].ticket == t.ticket; });
+        timers(k).filter([](const TimerEntry& t) { return g_pool[t.slot].ticket == t.ticket; });
     } else {
         std::erase_if(g_lists[k], [](const Entry& e) { return !e.valid(); });
     }
@@ -149,7 +153,7 @@ void forgetWait(Run& r) {
     List k = r.list;
     r.list = kNone;
     r.ticket = 0;
-    std::size_t size = (k == kTimer || k == kRealtime) ? g_heaps[k].size() : g_lists[k].size();
+    std::size_t size = (k == kTimer || k == kRealtime) ? timers(k).size() : g_lists[k].size();
     if (++g_stale[k] > 64 && g_stale[k] * 2 > size) compact(k);
 }
 
@@ -211,7 +215,7 @@ void enqueueTimed(Run& r, List k, double due) {
     r.waitFrame = Time::frameCount();
     if (++g_ticket == 0) ++g_ticket;
     r.ticket = g_ticket;
-    g_heaps[k].push({due, r.ticket, r.slot});
+    timers(k).push({due, r.ticket, r.slot});
 }
 
 /// Pushes a nested wait or queues the run where it waits; answers true when the run must resume at once.
@@ -354,28 +358,25 @@ void runList(List k) {
 
 /// Takes the timed waits due by `now`; those that began in this frame stay for the next one.
 void takeDue(List k, double now, std::vector<Entry>& out) {
-    static std::vector<TimerEntry> later;
-    TimerHeap& h = g_heaps[k];
+    static std::vector<TimerEntry> due;
+    TimerWheel& w = timers(k);
     int frame = Time::frameCount();
-    while (!h.empty() && h.top().due <= now) {
-        TimerEntry t = h.top();
-        h.pop();
+    w.takeDue(now, due);
+    for (const TimerEntry& t : due) {
         Run& r = g_pool[t.slot];
         if (r.ticket != t.ticket) {
             if (g_stale[k] > 0) --g_stale[k];
             continue;
         }
         if (r.waitFrame == frame) {
-            later.push_back(t);
+            w.push(t);
             continue;
         }
         r.list = kNone;
         r.ticket = 0;
         out.push_back(entryOf(r, frame));
     }
-    for (const TimerEntry& t : later)
-        h.push(t);
-    later.clear();
+    due.clear();
 }
 
 bool ready(Run& r) {
@@ -573,7 +574,7 @@ void RoutineScheduler::Reset() {
     g_owners.clear();
     for (auto& l : g_lists)
         l.clear();
-    for (auto& h : g_heaps)
+    for (auto& h : g_timers)
         h.clear();
     g_stale = {};
     g_invokes.clear();
