@@ -1,5 +1,5 @@
 #pragma once
-// Timed waits by due time: a ring of buckets 1/64 s wide over the next 64 s, and a heap beyond. Queuing is
+// Timed waits by due time: a ring of buckets 1/32 s wide over the next 256 s, and a heap beyond. Queuing is
 // a push; a pass visits only the buckets its clock went past, so its cost follows the waits due, not the
 // waits stored.
 #include <algorithm>
@@ -78,8 +78,8 @@ public:
     }
 
 private:
-    static constexpr std::size_t kRing = 4096;
-    static constexpr double kPerSecond = 64;
+    static constexpr std::size_t kRing = 8192;
+    static constexpr double kPerSecond = 32;
 
     static std::int64_t bucketOf(double t) {
         double b = std::floor(t * kPerSecond);

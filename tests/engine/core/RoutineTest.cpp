@@ -236,6 +236,18 @@ TEST_F(RoutineTest, TimedWaitsResumeInDueOrderAfterManyStops) {
     EXPECT_EQ(order, expected);
 }
 
+TEST_F(RoutineTest, LongTimedWaitsResumeOnTime) {
+    std::vector<int> order;
+    runner->StartCoroutine(runner->Timer(300, 1, &order));
+    runner->StartCoroutine(runner->Timer(299.5f, 2, &order));
+    StepSeconds(299.4);
+    EXPECT_TRUE(order.empty());
+    StepSeconds(0.2);
+    EXPECT_THAT(order, ::testing::ElementsAre(2));
+    StepSeconds(0.5);
+    EXPECT_THAT(order, ::testing::ElementsAre(2, 1));
+}
+
 // A wait begun in the frame's Update never resumes in that frame's pass, whatever its kind.
 TEST_F(RoutineTest, WaitsBegunBeforeThePassResumeNextFrame) {
     struct Starter : Behaviour {
