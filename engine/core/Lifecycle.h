@@ -31,9 +31,11 @@ public:
     template <class F> void ForEach(F&& fn) {
         Merge();
         ++m_walking;
+        // The list does not move during a walk (additions wait in m_pending; removals only clear entries).
+        const Entry* items = m_items.data();
         const std::size_t n = m_items.size();
         for (std::size_t i = 0; i < n; ++i) {
-            Component* c = m_items[i].c;
+            Component* c = items[i].c;
             if (c && c->enabledInEngine() && c->started()) fn(c);
         }
         --m_walking;
