@@ -351,6 +351,7 @@ void resumeAll(const std::vector<Entry>& entries, int skipFrame) {
 }
 
 void runList(List k) {
+    if (g_lists[k].empty()) return;
     Taken cur(g_lists[k]);
     g_stale[k] = 0;
     resumeAll(cur.entries(), -1);
@@ -459,6 +460,7 @@ bool RoutineScheduler::IsRunning(std::uint64_t id) {
 }
 
 void RoutineScheduler::RunFramePass() {
+    if (g_live == 0) return; // nothing waits (stale entries wait for the next run's pass)
     int frame = Time::frameCount();
     {
         // Timed waits in order of their due times, game time first.
