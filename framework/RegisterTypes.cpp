@@ -2,6 +2,8 @@
 
 #include "engine/core/SettingsAsset.h"
 #include "engine/core/TypeRegistry.h"
+#include "framework/audio/AudioToggle.h"
+#include "framework/audio/ButtonClickSound.h"
 #include "framework/core/ApplicationEventAgent.h"
 #include "framework/core/CoroutineHandler.h"
 #include "framework/core/ExternalLinkComponent.h"
@@ -70,7 +72,9 @@ void RegisterTypes() {
         .Field("portrait_orientation_only", &KWBSettingsData::portrait_orientation_only)
         .Field("static_awake_initialization", &KWBSettingsData::static_awake_initialization)
         .Field("resized_capture_hotkey", &KWBSettingsData::resized_capture_hotkey)
-        .Field("locking_capture_aspects", &KWBSettingsData::locking_capture_aspects);
+        .Field("locking_capture_aspects", &KWBSettingsData::locking_capture_aspects)
+        .Field("ios_store_url", &KWBSettingsData::ios_store_url)
+        .Field("ios_deep_link_url", &KWBSettingsData::ios_deep_link_url);
     engine::RegisterSettingsAsset<KWBSettingsData>();
     TypeRegistry::Record<KWBServiceSettingsData>("KWBServiceSettingsData")
         .Field("promo_server_url", &KWBServiceSettingsData::promo_server_url)
@@ -154,6 +158,12 @@ void RegisterTypes() {
         .Base<engine::Behaviour>()
         .Field("comment", &Utility::ObsoletedPrefabComponent::comment);
 
+    // Audio.
+    TypeRegistry::Component<ButtonClickSound>("ButtonClickSound").Base<engine::Behaviour>();
+    TypeRegistry::Component<Audio::AudioToggle>("AudioToggle")
+        .Base<ToggleButton>()
+        .Field("ToggleType", &Audio::AudioToggle::ToggleType)
+        .Method("SetValues", &Audio::AudioToggle::SetValues);
     TypeRegistry::Component<KWB_Tutorials::Finger>("Finger")
         .Base<engine::Behaviour>()
         .Field("skeleton", &KWB_Tutorials::Finger::skeleton)

@@ -30,6 +30,7 @@ public:
     }
 
     /// Loads `path` (e.g. "Sounds/click") as T; null (and one log line) when missing or unreadable.
+    /// @warning Main thread only: the cache has no lock.
     template <class T> static std::shared_ptr<T> Load(std::string_view path) {
         return std::static_pointer_cast<T>(LoadAny(typeid(T), path, true));
     }
@@ -49,12 +50,14 @@ public:
 
     /// The assets folder (holding scenes/, Resources/, project.json).
     static void SetAssetsRoot(std::filesystem::path root);
+    /// The assets folder resources are read from.
     static const std::filesystem::path& AssetsRoot();
     /// The file a resource path maps to for a type, or empty when none exists.
     static std::filesystem::path Locate(std::type_index type, std::string_view path);
     /// Forgets cached resources (the next Load reads the file again).
     static void UnloadUnusedAssets();
 
+    /// The untyped forms behind RegisterLoader, Load and LoadAll.
     static void RegisterAny(std::type_index type, std::vector<std::string> exts, AnyLoader loader);
     static std::shared_ptr<void> LoadAny(std::type_index type, std::string_view path, bool logMissing);
     static std::vector<std::shared_ptr<void>> LoadAllAny(std::type_index type, std::string_view folder);

@@ -11,6 +11,7 @@
 #include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"
 #include "engine/core/detail/RoutineScheduler.h"
+#include "engine/core/detail/TimeDriver.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Paths.h"
 
@@ -85,7 +86,7 @@ bool Engine::Init(const EngineConfig& config) {
     RoutineScheduler::Reset();
     g = State();
     g.config = config;
-    Time::s = Time::State();
+    TimeDriver::Reset();
     Random::InitState(config.seed);
     Resources::SetAssetsRoot(config.assets);
     Paths::SetDataRoot(config.dataDir);
@@ -121,7 +122,7 @@ const EngineConfig& Engine::config() {
 }
 
 void Engine::Frame(double realDelta) {
-    auto& t = Time::s;
+    auto& t = TimeDriver::state();
     if (realDelta < 0) realDelta = 0;
     t.realtime += realDelta;
     t.unscaledDelta = std::min(realDelta, t.maxDelta);

@@ -59,11 +59,15 @@ public:
 struct LayerMask {
     std::uint32_t value = 0;
     constexpr LayerMask() = default;
+    /// A mask of raw bits.
     constexpr LayerMask(std::uint32_t v) : value(v) {}
+    /// The bits.
     constexpr operator std::uint32_t() const { return value; }
     /// The mask of named layers (names from project data); unknown names are ignored with a log line.
     static LayerMask GetMask(std::initializer_list<std::string_view> names);
+    /// The layer of a project layer name, or -1.
     static int NameToLayer(std::string_view name);
+    /// The project's name of a layer, or empty.
     static std::string LayerToName(int layer);
 };
 
