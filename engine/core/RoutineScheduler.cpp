@@ -48,7 +48,7 @@ private:
     std::size_t m_size = 0;
 };
 
-// Where a run waits. Timed waits sit in a heap per clock, the others in a list each.
+// Where a run waits. Timed waits sit in a wheel per clock, the others in a list each.
 enum List : std::uint8_t { kNone, kNextFrame, kFixed, kEndOfFrame, kPolled, kTimer, kRealtime, kLists };
 
 struct Run {

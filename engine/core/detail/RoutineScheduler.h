@@ -1,8 +1,8 @@
 #pragma once
 // Runs routines and timed calls for the frame loop (engine only; other layers use Behaviour and Coroutine).
 // Each pass touches only the routines due in it: one list per wait kind (next frame, fixed step, end of
-// frame, polled waits) and one heap per clock for timed waits. A handle is a slot and a serial, so finding a
-// run is one index; a stopped run leaves a stale entry that its list skips and compacts away.
+// frame, polled waits) and one timer wheel per clock for timed waits. A handle is a slot and a serial, so
+// finding a run is one index; a stopped run leaves a stale entry that its list skips and compacts away.
 #include "engine/core/Routine.h"
 
 #include <cstdint>
