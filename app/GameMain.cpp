@@ -30,6 +30,7 @@
 #include "framework/RegisterTypes.h"
 #include "framework/core/StartupHooks.h"
 #include "game/RegisterTypes.h"
+#include "levels/RegisterTypes.h"
 
 #include <cerrno>
 #include <climits>
@@ -174,6 +175,7 @@ void RegisterAppTypes() {
     engine::Engine::AddInitHook(KWB::RegisterTypes);
     engine::Engine::AddInitHook(KWB::ADS::RegisterTypes);
     engine::Engine::AddInitHook(RegisterGameTypes);
+    engine::Engine::AddInitHook(RegisterLevelTypes);
 }
 
 int GameMain(int argc, char** argv) {

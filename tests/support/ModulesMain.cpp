@@ -13,6 +13,9 @@
 #ifdef GORVA_TEST_GAME
 #include "game/RegisterTypes.h"
 #endif
+#ifdef GORVA_TEST_LEVELS
+#include "levels/RegisterTypes.h"
+#endif
 
 #include <gtest/gtest.h>
 
@@ -29,6 +32,9 @@ int main(int argc, char** argv) {
 #endif
 #ifdef GORVA_TEST_GAME
     engine::Engine::AddInitHook(RegisterGameTypes);
+#endif
+#ifdef GORVA_TEST_LEVELS
+    engine::Engine::AddInitHook(RegisterLevelTypes);
 #endif
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Registers the levels' types (an engine init hook, after the game's).
+void RegisterLevelTypes();
