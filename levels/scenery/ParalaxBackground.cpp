@@ -17,10 +17,11 @@ void ParalaxBackground::Update() {
         engine::Transform* layer = t->GetChild(i);
         engine::Vector3 p = layer->localPosition();
         p.x -= step * factors[static_cast<std::size_t>(i)];
-        while (p.x < -wrapWidth)
-            p.x += 2 * wrapWidth;
-        while (p.x > wrapWidth)
-            p.x -= 2 * wrapWidth;
+        const float half = wrapWidth / 2;
+        while (p.x < -half)
+            p.x += wrapWidth;
+        while (p.x > half)
+            p.x -= wrapWidth;
         layer->localPosition(p);
     }
 }

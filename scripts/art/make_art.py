@@ -276,6 +276,64 @@ def idle():
     ]}
 
 
+def keys(kind, frames):
+    """Keyframes of one kind: rotate takes angles, translate and scale take (x, y) pairs."""
+    out = []
+    for t, v in frames:
+        out.append({"time": t, "angle": v} if kind == "rotate" else {"time": t, "x": v[0], "y": v[1]})
+    return out
+
+
+def anim(name, duration, bones):
+    """An animation from {bone: {kind: [(time, value), ...]}}."""
+    return {"name": name, "duration": duration,
+            "bones": [dict({"bone": b}, **{k: keys(k, f) for k, f in kinds.items()}) for b, kinds in bones.items()]}
+
+
+def city_animations():
+    """The running hero's two tracks: the upper body (body, arms, head) and the legs (legs, tail)."""
+    d = 0.5
+    legs_run = {"leg_l": {"rotate": [(0, 30), (d / 2, -30), (d, 30)]},
+                "leg_r": {"rotate": [(0, -30), (d / 2, 30), (d, -30)]},
+                "tail": {"rotate": [(0, -12), (d / 2, 12), (d, -12)]}}
+    top_run = {"body": {"translate": [(0, (0, 0)), (d / 4, (0, 0.06)), (d / 2, (0, 0)), (3 * d / 4, (0, 0.06)),
+                                      (d, (0, 0))]},
+               "shoulder_l": {"rotate": [(0, -40), (d / 2, 40), (d, -40)]},
+               "shoulder_r": {"rotate": [(0, 40), (d / 2, -40), (d, 40)]}}
+    still = {"leg_l": {"rotate": [(0, 0), (1, 0)]}, "leg_r": {"rotate": [(0, 0), (1, 0)]},
+             "tail": {"rotate": [(0, -6), (0.5, 6), (1, -6)]}}
+    idle_top = {"body": {"scale": [(0, (1, 1)), (0.5, (1.02, 1.03)), (1, (1, 1))]},
+                "shoulder_l": {"rotate": [(0, -10), (1, -10)]}, "shoulder_r": {"rotate": [(0, 10), (1, 10)]}}
+
+    def punch(t):
+        return {"shoulder_r": {"rotate": [(0, 10), (t * 0.4, 100), (t * 0.7, 95), (t, 10)]},
+                "body": {"rotate": [(0, 0), (t * 0.4, -8), (t, 0)]}}
+
+    def shot(t, arm):
+        return {"shoulder_r": {"rotate": [(0, 10), (t * 0.2, arm), (t * 0.8, arm), (t, 10)]},
+                "shoulder_l": {"rotate": [(0, -40), (t, -40)]}}
+
+    return [
+        anim("run_top", d, top_run), anim("run_bottom", d, legs_run),
+        anim("Idle_top", 1, idle_top), anim("Idle_bottom", 1, still),
+        anim("close_punch", 0.8, punch(0.8)),
+        anim("hit_superman_run", 0.4, shot(0.4, 90)), anim("hit_spiderman_run", 0.6, shot(0.6, 80)),
+        anim("hit_batman_run", 0.6, shot(0.6, 85)), anim("hit_hulk_run", 0.6, shot(0.6, 120)),
+        anim("hit_ironman_run", 0.4, shot(0.4, 90)),
+        anim("jamp_top", 1, {"shoulder_l": {"rotate": [(0, -40), (0.5, -150), (1, -40)]},
+                             "shoulder_r": {"rotate": [(0, 40), (0.5, 150), (1, 40)]}}),
+        anim("jamp_bottom_2", 1, {"leg_l": {"rotate": [(0, 0), (0.5, 45), (1, 0)]},
+                                  "leg_r": {"rotate": [(0, 0), (0.5, -20), (1, 0)]}}),
+        anim("weight_hit", 1.2, {"body": {"rotate": [(0, 0), (0.3, 70), (0.9, 70), (1.2, 0)],
+                                          "translate": [(0, (0, 0)), (0.3, (0, -0.4)), (0.9, (0, -0.4)),
+                                                        (1.2, (0, 0))]}}),
+        anim("fly_in_tornado", 2, {"body": {"rotate": [(0, 0), (0.5, 180), (1, 360), (1.5, 540), (2, 720)]}}),
+        anim("shut_lighting", 0.2, {"body": {"translate": [(0, (0, 0)), (0.05, (0.05, 0)), (0.1, (-0.05, 0)),
+                                                           (0.15, (0.05, 0)), (0.2, (0, 0))]},
+                                    "head": {"rotate": [(0, -6), (0.1, 6), (0.2, -6)]}}),
+    ]
+
+
 def write_skeleton(rel, bones, animations, default):
     p = os.path.join(ROOT, "Skeletons", rel + ".skeleton.json")
     os.makedirs(os.path.dirname(p), exist_ok=True)
@@ -597,6 +655,23 @@ def effects():
            + flat(circle(32, 32, 14), WHITE, outline=False))
 
 
+def city_props():
+    """The city level's own pieces: the jump button (an upward chevron), a crate for the street obstacles,
+    the hero's laser shot and the timer bar."""
+    sprite("UI/button_jump", *round_button("#FF7043", line([(48, 96), (80, 60), (112, 96)], 18, WHITE)
+                                           + line([(48, 124), (80, 88), (112, 124)], 12, WHITE)))
+    w = h = 128
+    crate = (flat(rect(8, 8, 112, 112, 10), "#C8893F") + flat(rect(20, 20, 88, 88, 6), "#E0A458")
+             + line([(22, 22), (106, 106)], 14, "#A86B2C") + line([(106, 22), (22, 106)], 14, "#A86B2C"))
+    sprite("City/crate", w, h, crate)
+    w, h = 96, 32
+    sprite("Effects/laser_shot", w, h, flat(rect(4, 8, 88, 16, 8), "#FF5252", outline=False)
+           + flat(rect(14, 12, 68, 8, 4), WHITE, outline=False))
+    w, h = 400, 40
+    sprite("UI/timer_back", w, h, flat(rect(2, 2, 396, 36, 18), "#5D567A"))
+    sprite("UI/timer_fill", w, h, flat(rect(2, 2, 396, 36, 18), GOLD, outline=False))
+
+
 def main():
     for name, fn in (("head_open", lambda: head(True)), ("head_shut", lambda: head(False)), ("body", body),
                      ("tail", tail), ("arm", arm), ("leg", leg)):
@@ -616,7 +691,7 @@ def main():
         bones.append(("hood", "head", 0, 0, f"Sprites/Costumes/{hero}/hood", 7))
         pn, pp, px, py, po = PIECE_BONE[c["piece"]]
         bones.append((pn, pp, px, py, f"Sprites/Costumes/{hero}/piece", po))
-        write_skeleton(hero, bones, [heroic_idle()], "heroic_idle")
+        write_skeleton(hero, bones, [heroic_idle()] + city_animations(), "heroic_idle")
     for name, fn in (("head", flower_head), ("stem", flower_stem), ("leaf_left", flower_leaf),
                      ("roots", flower_roots)):
         sprite("Monsters/FlowerMonster/" + name, *fn())
@@ -628,6 +703,7 @@ def main():
     interface()
     backdrop()
     effects()
+    city_props()
 
 
 if __name__ == "__main__":

@@ -1,0 +1,223 @@
+#!/usr/bin/env python3
+"""Writes the city levels' shared data: the five hero figures (assets/Resources/Heroes), the templates every
+city scene reuses (assets/Resources/City) and the scene Playground_Flower. Run from anywhere."""
+import json
+import os
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ASSETS = os.path.join(HERE, "..", "..", "assets")
+RES = os.path.join(ASSETS, "Resources")
+
+# costume: (PersonageHero.Type, GD.Powers, shot tag, line colour)
+HEROES = {
+    "SuperGorva": ("super", "super", "Liser", [1, 0.3, 0.3, 1]),
+    "GorvaBetman": ("bat", "bat", "Mouses", [0.4, 0.4, 0.5, 1]),
+    "SpiderGorva": ("spider", "spider", "Web", [1, 1, 1, 1]),
+    "IronGorva": ("iron", "iron", "Fire", [1, 0.6, 0.1, 1]),
+    "GorvaHulk": ("hulk", "hulk", "Scream", [0.4, 1, 0.4, 1]),
+}
+POOLS_3D = [("box3D", [1, 1, 1, 1]), ("barrel3D", [0.6, 0.8, 1, 1]), ("trash3D", [0.6, 0.7, 0.6, 1]),
+            ("wood_barrel3D", [0.9, 0.7, 0.5, 1]), ("gray_box3D", [0.7, 0.7, 0.7, 1])]
+
+
+def write(rel, data):
+    p = os.path.join(ASSETS, rel)
+    os.makedirs(os.path.dirname(p), exist_ok=True)
+    with open(p, "w") as out:
+        json.dump(data, out, indent=1, ensure_ascii=False)
+        out.write("\n")
+
+
+def ref(path, component=None):
+    r = {"ref": path}
+    if component:
+        r["component"] = component
+    return r
+
+
+def sparks(name, colour):
+    return {"name": name, "components": [
+        {"type": "ParticleSystem", "playOnAwake": False, "loop": False, "duration": 0.3, "burstCount": 12,
+         "emissionRate": 0, "startLifetime": 0.4, "startSpeed": 3, "startSize": 0.3, "startColor": colour,
+         "sprite": "Sprites/Effects/spark", "sortingLayerName": "Effects"}]}
+
+
+def hero(name, kind, tag, colour):
+    return {
+        "name": name, "tag": "Personage", "layer": 2,
+        "components": [
+            {"type": "PersonageHero", "Type": kind, "animatorSkeleton": ref(name + "/Figure", "SkeletonAnimation"),
+             "HeroParticleWeapons": ref(name + "/Weapon", "ParticleWeapon"),
+             "CloseShotParticles": ref(name + "/CloseShot", "ParticleSystem")},
+            {"type": "Rigidbody2D", "bodyType": "Kinematic", "freezeRotation": True},
+            {"type": "BoxCollider2D", "size": [1.2, 2.6], "offset": [0, 1.3]},
+            {"type": "ShotInBossPlayground", "fire": ref(name + "/Shot")},
+        ],
+        "children": [
+            {"name": "Figure", "layer": 2, "components": [
+                {"type": "SkeletonAnimation", "skeletonDataAsset": "Skeletons/" + name,
+                 "animationName": "heroic_idle", "loop": True, "sortingOrder": 10}]},
+            {"name": "Zone", "layer": 2, "transform": {"position": [2.4, 1.3, 0]}, "components": [
+                {"type": "BoxCollider2D", "isTrigger": True, "size": [2.4, 2.6]}]},
+            {"name": "Weapon", "layer": 2, "transform": {"position": [0.7, 1.6, 0]}, "components": [
+                {"type": "ParticleWeapon", "Particles": ref(name + "/Weapon", "ParticleSystem")},
+                {"type": "LineRenderer", "enabled": False, "positions": [[0, 0, 0], [0, 0, 0]],
+                 "startWidth": 0.18, "endWidth": 0.08, "startColor": colour, "endColor": colour,
+                 "useWorldSpace": False, "sortingLayerName": "Effects"},
+                {"type": "ParticleSystem", "playOnAwake": False, "loop": True, "emissionRate": 30,
+                 "startLifetime": 0.3, "startSpeed": 2, "startSize": 0.25, "startColor": colour,
+                 "sprite": "Sprites/Effects/ember", "sortingLayerName": "Effects"}]},
+            {"name": "CloseShot", "layer": 2, "transform": {"position": [1.2, 1.4, 0]}, "components": [
+                {"type": "ParticleSystem", "playOnAwake": False, "loop": False, "duration": 0.2, "burstCount": 10,
+                 "emissionRate": 0, "startLifetime": 0.3, "startSpeed": 4, "startSize": 0.3,
+                 "startColor": [1, 0.9, 0.4, 1], "sprite": "Sprites/Effects/spark",
+                 "sortingLayerName": "Effects"}]},
+            {"name": "Shot", "tag": tag, "layer": 2, "active": False, "transform": {"position": [0.9, 1.6, 0]},
+             "components": [
+                 {"type": "SpriteRenderer", "sprite": "Sprites/Effects/laser_shot", "color": colour,
+                  "sortingLayerName": "Effects"},
+                 {"type": "CircleCollider2D", "isTrigger": True, "radius": 0.3}]},
+        ],
+    }
+
+
+def street_obstacle(name, colour):
+    return {"name": name, "tag": "3DObject", "components": [
+        {"type": "PoolObject"}, {"type": "Box3DController"},
+        {"type": "SpriteRenderer", "sprite": "Sprites/City/crate", "color": colour, "sortingLayerName": "Figures"},
+        {"type": "BoxCollider2D", "size": [1.28, 1.28]}]}
+
+
+def rect(anchor, pivot, pos, size):
+    return {"anchorMin": anchor, "anchorMax": anchor, "pivot": pivot, "anchoredPosition": pos, "sizeDelta": size}
+
+
+def ui(name, r, components, children=None, active=True, scale=None):
+    o = {"name": name, "layer": 5, "rect": r, "components": components}
+    if not active:
+        o["active"] = False
+    if scale:
+        o["transform"] = {"scale": scale}
+    if children:
+        o["children"] = children
+    return o
+
+
+def level_template():
+    """Controller, display, panels, jump button, balloons, sheet and score texts of a city level."""
+    c = "CityLevel"
+    text = lambda t, size: {"type": "Text", "text": t, "fontSize": size, "alignment": "MiddleCenter",
+                            "color": [1, 1, 1, 1]}
+    canvas = ui("Canvas", {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}, [
+        {"type": "Canvas", "renderMode": "ScreenSpaceOverlay", "sortingOrder": 10},
+        {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [1280, 720],
+         "matchWidthOrHeight": 0.5},
+        {"type": "GraphicRaycaster"}], [
+        ui("TimerBack", rect([0.5, 1], [0.5, 1], [0, -20], [400, 40]),
+           [{"type": "Image", "sprite": "Sprites/UI/timer_back"}], [
+            ui("TimerFill", {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+               [{"type": "Image", "sprite": "Sprites/UI/timer_fill", "imageType": "Filled",
+                 "fillMethod": "Horizontal"}])]),
+        ui("ScoreTxt", rect([1, 1], [1, 1], [-30, -14], [220, 90]), [text("0", 64)]),
+        ui("BtnJump", rect([1, 0], [1, 0], [-40, 40], [170, 170]), [
+            {"type": "Image", "sprite": "Sprites/UI/button_jump"},
+            {"type": "Button", "onClick": {"calls": [
+                {"target": ref(c + "/Canvas/BtnJump", "JumpButtonController"), "method": "Press"}]}},
+            {"type": "JumpButtonController"}], scale=[0.01, 0.01, 1]),
+        ui("Winscreen", rect([0.5, 0.5], [0.5, 0.5], [0, 900], [600, 400]),
+           [{"type": "Image", "sprite": "Sprites/UI/card_play"}], [
+            ui("ScoreTxtWin", rect([0.5, 0.5], [0.5, 0.5], [0, 0], [300, 120]), [text("0", 72)])],
+           active=False),
+        ui("FallScreen", rect([0.5, 0.5], [0.5, 0.5], [0, -900], [600, 400]),
+           [{"type": "Image", "sprite": "Sprites/UI/card_play"}], active=False),
+        ui("ResultPanel", {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+           [{"type": "Image", "color": [0, 0, 0, 0.45]}], [
+            ui("Stars", rect([0.5, 0.5], [0.5, 0.5], [0, 120], [480, 150]), [], [
+                ui("Star" + str(i), rect([0.5, 0.5], [0.5, 0.5], [(i - 1) * 160, 0], [130, 130]),
+                   [{"type": "Image", "sprite": "Sprites/UI/star_full"}]) for i in range(3)]),
+            ui("FightButton", rect([0.5, 0.5], [0.5, 0.5], [0, -120], [180, 180]), [
+                {"type": "Image", "sprite": "Sprites/UI/button_next"},
+                {"type": "Button", "onClick": {"calls": [
+                    {"target": ref(c + "/TimeEndPanel", "TimeEndPanel"), "method": "GoToNextScene"}]}}])],
+           active=False),
+    ])
+    return {
+        "name": c,
+        "children": [
+            {"name": "Controller", "components": [
+                {"type": "PlaygroundController", "ParalaxBack": ref(c + "/Backdrop", "ParalaxBackground"),
+                 "UIManager": ref(c + "/Display", "UIController"),
+                 "Timer": ref(c + "/Canvas/TimerBack/TimerFill", "Image"), "timeforlevel": 45,
+                 "DefaultSpeed": 4.5}]},
+            {"name": "Display", "components": [
+                {"type": "UIController", "resultPanel": ref(c + "/TimeEndPanel", "TimeEndPanel"),
+                 "Winscreen": ref(c + "/Canvas/Winscreen"), "FallScreen": ref(c + "/Canvas/FallScreen"),
+                 "BtnJump": ref(c + "/Canvas/BtnJump"), "Ballons": ref(c + "/Ballons"),
+                 "Fade": ref(c + "/Fade", "SpriteRenderer"),
+                 "ScoreTxt": ref(c + "/Canvas/ScoreTxt", "Text"),
+                 "ScoreTxtWin": ref(c + "/Canvas/Winscreen/ScoreTxtWin", "Text"),
+                 "PlaygroundObjects": [ref(c + "/Canvas/BtnJump"), ref(c + "/Canvas/TimerBack"),
+                                       ref(c + "/Canvas/ScoreTxt")]}]},
+            {"name": "TimeEndPanel", "components": [
+                {"type": "TimeEndPanel", "panel": ref(c + "/Canvas/ResultPanel")}]},
+            {"name": "Fade", "active": False, "transform": {"position": [0, 0, -1], "scale": [40, 25, 1]},
+             "components": [
+                 {"type": "SpriteRenderer", "sprite": "Sprites/UI/timer_back", "color": [0, 0, 0, 0],
+                  "sortingLayerName": "UI"},
+                 {"type": "BoxCollider2D", "enabled": False, "size": [4, 0.4]}]},
+            {"name": "Ballons", "active": False},
+            backdrop(),
+            canvas,
+        ],
+    }
+
+
+def backdrop():
+    tiles = []
+    for name, spr, y, order in (("sky", "sky", 0, 0), ("city_far", "city_far", 0, 1),
+                                ("city_near", "city_near", -0.9, 2), ("street", "street", -4.0, 3)):
+        for i, x in enumerate((-10.24, 0, 10.24)):
+            tiles.append({"name": f"{name}_{i}", "transform": {"position": [x, y, 0]}, "components": [
+                {"type": "SpriteRenderer", "sprite": "Sprites/City/" + spr, "sortingLayerName": "Backdrop",
+                 "sortingOrder": order}]})
+    factors = [f for f in (0.05, 0.15, 0.4, 1) for _ in range(3)]
+    return {"name": "Backdrop", "transform": {"position": [0, 0, 0], "scale": [1.4, 1.4, 1]},
+            "components": [{"type": "ParalaxBackground", "factors": factors}], "children": tiles}
+
+
+def main():
+    for name, (kind, _, tag, colour) in HEROES.items():
+        write(f"Resources/Heroes/{name}.json", hero(name, kind, tag, colour))
+    for name, colour in POOLS_3D:
+        write(f"Resources/City/Obstacles/{name}.json", street_obstacle(name, colour))
+    write("Resources/City/CityLevel.json", level_template())
+    write("Resources/City/CityCamera.json", {"name": "Main Camera", "tag": "MainCamera",
+                                             "transform": {"position": [0, 0, -10]}, "components": [
+        {"type": "Camera", "orthographic": True, "orthographicSize": 7,
+         "backgroundColor": [0.36, 0.72, 0.95, 1]}]})
+    write("Resources/City/CityData.json", {"name": "GD", "components": [
+        {"type": "GD", "Spark1": ref("GD/Spark1", "ParticleSystem"), "Spark2": ref("GD/Spark2", "ParticleSystem"),
+         "Spark1transform": ref("GD/Spark1", "Transform"), "Spark2transform": ref("GD/Spark2", "Transform"),
+         "AllHeroes": [{"type": power, "Object": {"template": "Heroes/" + name}}
+                       for name, (_, power, _, _) in HEROES.items()]}],
+        "children": [sparks("Spark1", [1, 0.9, 0.3, 1]), sparks("Spark2", [1, 1, 1, 1])]})
+    write("Resources/City/CityPools.json", {"name": "Pools", "components": [
+        {"type": "PoolSetup", "pools": [{"name": n, "prefab": {"template": f"City/Obstacles/{n}"}, "count": 2}
+                                        for n, _ in POOLS_3D]}]})
+    write("Resources/City/CityStreet.json", {"name": "Street", "tag": "GroundParent", "children": [
+        {"name": "Ground", "tag": "Ground", "transform": {"position": [0, -5.4, 0]}, "components": [
+            {"type": "BoxCollider2D", "size": [80, 2.4]}]}]})
+    write("scenes/Playground_Flower.json", {"objects": [
+        {"template": "GameState/C_Game_Controller"},
+        {"template": "City/CityCamera"},
+        {"template": "City/CityData"},
+        {"template": "City/CityPools"},
+        {"template": "City/CityStreet"},
+        {"template": "City/CityLevel"},
+        {"name": "Badge", "transform": {"position": [6, 2, 0], "scale": [0.8, 0.8, 1]}, "components": [
+            {"type": "SpriteRenderer", "sprite": "Sprites/Badges/FlowerMonster", "sortingLayerName": "Figures"}]},
+    ]})
+
+
+if __name__ == "__main__":
+    main()
