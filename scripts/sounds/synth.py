@@ -180,11 +180,51 @@ def fx_win():
     return b
 
 
+def fx_punch(pitch):
+    """A close punch: a thump under a short slap."""
+    b = empty(0.35)
+    tone(b, 0, 0.3, pitch, 0.6, attack=0.002, bend=-0.6)
+    noise(b, 0, 0.15, 0.7, 0.5, attack=0.001, decay=9, seed=int(pitch))
+    return b
+
+
+def fx_shot(pitch, kind):
+    """A far shot of a costume: a falling zap in its own voice."""
+    b = empty(0.45)
+    tone(b, 0, 0.4, pitch, 0.35, kind, attack=0.003, bend=-0.75)
+    noise(b, 0, 0.2, 0.2, 0.7, attack=0.002, decay=8, seed=int(pitch) + 1)
+    return b
+
+
+def fx_fall():
+    b = empty(0.7)
+    tone(b, 0, 0.5, 420, 0.35, "tri", attack=0.005, bend=-0.7)
+    tone(b, 0.45, 0.25, 80, 0.6, attack=0.002, bend=-0.4)
+    noise(b, 0.45, 0.25, 0.5, 0.1, attack=0.002, decay=8, seed=21)
+    return b
+
+
+def fx_electric_short():
+    b = empty(1.2)
+    for k in range(10):
+        noise(b, k * 0.11, 0.09, 0.6, 0.95, attack=0.001, decay=10, seed=30 + k)
+        tone(b, k * 0.11, 0.08, 110 * (2 + k % 3), 0.2, "square", attack=0.001)
+    return b
+
+
+COSTUME_SOUNDS = {"su": (180, 1400, "square"), "sp": (200, 900, "tri"), "bt": (150, 700, "square"),
+                  "hk": (110, 500, "organ"), "im": (170, 1800, "sine")}
+CITY_EFFECTS = {"padaet 1": fx_fall, "throu_electric-short": fx_electric_short}
+for _key, (_thump, _zap, _kind) in COSTUME_SOUNDS.items():
+    CITY_EFFECTS[_key + "_1"] = (lambda t: lambda: fx_punch(t))(_thump)
+    CITY_EFFECTS[_key + "_2"] = (lambda z, k: lambda: fx_shot(z, k))(_zap, _kind)
+
+
 EFFECTS = {
     "show_hero": fx_show_hero, "message": fx_message, "WHOOSH": fx_whoosh, "flipcard": fx_flipcard,
     "THUNDER": fx_thunder, "flash": fx_flash, "super_whooh": fx_super_whooh, "mt_boom_big": fx_boom,
     "fireworks": fx_fireworks, "coins_passing_level": fx_coins, "Departure_side_windows": fx_departure,
-    "alarm": fx_alarm, "win": fx_win,
+    "alarm": fx_alarm, "win": fx_win, **CITY_EFFECTS,
 }
 
 # ---------------------------------------------------------------- music loops
