@@ -211,7 +211,7 @@ void PersonageHero::OnFingerDown(engine::gestures::Finger& finger) {
 }
 
 void PersonageHero::TapAt(Vector3 world) {
-    if (State == state::Falling) return;
+    if (State == state::Falling || isWinner) return;
     engine::RaycastHit2D hit = engine::Physics2D::Raycast({world.x, world.y}, {0, 0}, 200, LayerMask);
     if (Empty) Empty->transform()->position({world.x, world.y, -2});
     if (hit) {
