@@ -7,6 +7,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/testing/EngineFixture.h"
 #include "engine/ui/PointerEventData.h"
+#include "framework/localization/InitLocalization.h"
 #include "framework/scenes/SceneLoaderBase.h"
 #include "game/flow/C_Game_Controller.h"
 
@@ -20,6 +21,11 @@ protected:
     void Open(const std::string& scene, Heroes hero) {
         for (int i = 0; i < 600 && KWB::SceneLoaderBase::IsLoadingLevel(); ++i)
             Step();
+        if (!m_localized) {
+            // The sounds by name, as after the first scene of a whole run.
+            KWB::Localization::InitLocalization::Init();
+            m_localized = true;
+        }
         engine::SceneManager::LoadScene(scene);
         Step(2);
         ASSERT_NE(C_Game_Controller::Instance(), nullptr);
@@ -53,4 +59,7 @@ protected:
     }
 
     engine::PointerEventData pointer;
+
+private:
+    bool m_localized = false;
 };
