@@ -1,6 +1,8 @@
 #pragma once
 // The dress-up pieces: the ten piece names, the slot tag each is accepted on, and the show and hide events a
 // piece raises once it is on. Names are compared exactly.
+#include "engine/core/Event.h"
+
 #include <array>
 #include <optional>
 #include <string_view>
@@ -41,3 +43,12 @@ public:
     /// Whether the piece goes on the head ("Mask" prefix).
     static bool IsMask(std::string_view piece) { return piece.starts_with(kMaskPrefix); }
 };
+
+/// The event `e` of a class that declares the dress events by their names.
+template <class C> engine::Event<>& DressEventOf(DressEvent e) {
+    engine::Event<>* all[] = {&C::ActivateSuper,     &C::ActivateSpider,     &C::ActivateIron,
+                              &C::ActivateHulk,      &C::ActivateBat,        &C::ActivateIronMask,
+                              &C::ActivateBatMask,   &C::ActivateSpiderMask, &C::ActivateHulkMask,
+                              &C::ActivateSuperMask, &C::HideBody,           &C::HideHead};
+    return *all[static_cast<int>(e)];
+}

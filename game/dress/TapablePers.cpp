@@ -10,33 +10,7 @@
 #include "game/flow/GameTweens.h"
 
 engine::Event<>& TapablePers::ShowEvent(DressEvent e) {
-    switch (e) {
-    case DressEvent::Super:
-        return ActivateSuper;
-    case DressEvent::Spider:
-        return ActivateSpider;
-    case DressEvent::Iron:
-        return ActivateIron;
-    case DressEvent::Hulk:
-        return ActivateHulk;
-    case DressEvent::Bat:
-        return ActivateBat;
-    case DressEvent::IronMask:
-        return ActivateIronMask;
-    case DressEvent::BatMask:
-        return ActivateBatMask;
-    case DressEvent::SpiderMask:
-        return ActivateSpiderMask;
-    case DressEvent::HulkMask:
-        return ActivateHulkMask;
-    case DressEvent::SuperMask:
-        return ActivateSuperMask;
-    case DressEvent::HideBody:
-        return HideBody;
-    case DressEvent::HideHead:
-        break;
-    }
-    return HideHead;
+    return DressEventOf<TapablePers>(e);
 }
 
 void TapablePers::Awake() {

@@ -63,6 +63,11 @@ TEST_F(DressOffTest, TheStartShowsTheHerosCostumeAndMask) {
         EXPECT_EQ(Comp<engine::SpriteRenderer>("mask")->sprite(),
                   Comp<engine::SpriteRenderer>("Catalog/" + std::string(kHeroes[h]) + "Mask")->sprite());
         EXPECT_FALSE(Shown("body"));
+        int songs = 0;
+        for (const char* song : {"Loop 1 song", "Loop 2 song", "Loop 3 song"})
+            songs += KWB::Audio::AudioControllerBase::IsSoundPlaying(song) ? 1 : 0;
+        EXPECT_EQ(songs, 1);
+        EXPECT_FALSE(KWB::Audio::AudioControllerBase::IsSoundPlaying("Loop 4 song"));
     }
     EXPECT_FLOAT_EQ(KWB::Audio::AudioControllerBase::GetGroups(true).front()->Volume(), 0.5f);
 }
