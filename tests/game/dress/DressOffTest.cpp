@@ -1,6 +1,7 @@
 // The dress-off scene: the start per hero, the widened mask, pieces flying back, counting once, the ending.
 #include "DressFixture.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Time.h"
@@ -148,6 +149,29 @@ TEST_F(DressOffTest, AWinStoppedEarlyStillLeadsToTheHub) {
     EXPECT_EQ(Target(), KWB::Scenes::DressOff);
     StepSeconds(0.4);
     EXPECT_EQ(Target(), KWB::Scenes::Intro);
+}
+
+// The hand shows 5 s after the start with its "DressOff" trigger, then points at the piece still on.
+TEST_F(DressOffTest, TheHandPointsAtThePieceStillOn) {
+    for (bool maskFirst : {false, true}) {
+        Open("DressOff", Heroes::GorvaBetman);
+        GameObject* hand = Get("Hand");
+        StepSeconds(4.9);
+        EXPECT_FALSE(hand->activeSelf());
+        StepSeconds(0.2);
+        ASSERT_TRUE(hand->activeSelf());
+        Step(2);
+        EXPECT_TRUE(
+            hand->GetComponent<engine::Animator>()->GetCurrentAnimatorStateInfo(0).IsName("DressOff"));
+        TapAndLand(maskFirst ? "mask" : "body");
+        EXPECT_FALSE(hand->activeSelf());
+        Vector3 point = Get(maskFirst ? "HandPoints/Body" : "HandPoints/Mask")->transform()->position();
+        EXPECT_EQ(hand->transform()->position(), point) << maskFirst;
+        StepSeconds(5.1);
+        EXPECT_TRUE(hand->activeSelf()) << maskFirst;
+        TapAndLand(maskFirst ? "body" : "mask");
+        EXPECT_FALSE(hand->activeSelf());
+    }
 }
 
 } // namespace
