@@ -4,6 +4,7 @@
 // per install: a marker preference is written once the plugin has taken it.
 #include "engine/core/Behaviour.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/SystemLanguageNames.h"
 #include "framework/bridges/NativeNotifications.h"
 
 #include <string>
