@@ -1,6 +1,7 @@
 // Whole runs of the executable on Android against the stand-ins: the store read of the version check, the
 // day's notification with its once-per-install marker, and the no-internet plug.
 #include "tests/support/LocalServer.h"
+#include "tests/support/RunCommand.h"
 
 #include "engine/backend/common/ImageDecoder.h"
 #include "engine/platform/Reachability.h"
@@ -36,14 +37,7 @@ protected:
                                 "/app/gorva' --headless --platform android " +
                                 "--log-level debug --seconds " + std::to_string(seconds) + " --data-dir '" +
                                 data.string() + "' " + args + " 2>&1";
-        std::string out;
-        if (FILE* p = popen(cmd.c_str(), "r")) {
-            char buf[4096];
-            while (std::size_t n = fread(buf, 1, sizeof buf, p))
-                out.append(buf, n);
-            EXPECT_EQ(pclose(p), 0) << out;
-        }
-        return out;
+        return testing_run::RunCommand(cmd);
     }
     nlohmann::json Strings() const {
         std::ifstream in(data / "data/prefs.json");
