@@ -3,6 +3,7 @@
 #include "framework/bridges/ScreenShootTaker.h"
 
 #include "engine/formats/Base64.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/ScreenCapture.h"
@@ -39,7 +40,9 @@ TEST_F(ScreenshotTest, ASeriesOnALockedSixteenByNineScreenSkipsTheFourByThreeSiz
     auto taker = ScreenShootTaker::Create(engine::KeyCode::F12, engine::KeyCode::F11, true);
     std::vector<bool> shutter;
     taker->OnScreenShutter = [&](bool on) { shutter.push_back(on); };
-    taker->TakeScreenShot(engine::KeyCode::F12);
+    engine::Input::FeedKey(engine::KeyCode::F12, true); // through the key listener
+    Step();
+    engine::Input::FeedKey(engine::KeyCode::F12, false);
     EXPECT_FALSE(taker->canGetShot);
     taker->TakeScreenShot(engine::KeyCode::F12); // ignored while the series runs
     Step(20);
@@ -57,8 +60,8 @@ TEST_F(ScreenshotTest, ASeriesOnALockedSixteenByNineScreenSkipsTheFourByThreeSiz
     EXPECT_EQ(engine::Screen::height(), 720);
 
     // The other key captures the screen as it is.
-    taker->SingleCapture(engine::KeyCode::F11);
-    Step();
+    engine::Input::FeedKey(engine::KeyCode::F11, true);
+    Step(2);
     EXPECT_EQ(engine::ScreenCapture::filesWritten() + engine::ScreenCapture::filesFailed(), 3);
 
     taker->AddКesolution({640, 360, 1});
