@@ -28,6 +28,7 @@
 #include "framework/ui/EndlessRotation.h"
 #include "framework/ui/ObsoletedPrefabComponent.h"
 #include "framework/ui/PointerClickHandler.h"
+#include "framework/ui/RegisterPanelTypes.h"
 #include "framework/ui/SmartAspectRatio.h"
 #include "framework/ui/ToggleButton.h"
 
@@ -169,6 +170,7 @@ void RegisterTypes() {
         .Field("skeleton", &KWB_Tutorials::Finger::skeleton)
         .Field("avaliable", &KWB_Tutorials::Finger::avaliable);
 
+    RegisterPanelTypes();
     StartupHooks::RegisterAll();
 }
 
