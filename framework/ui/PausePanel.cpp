@@ -58,7 +58,11 @@ void PausePanel::ShowPannel(bool param, bool use_tween) {
 }
 
 void PausePanel::OnApplicationPause(bool pause) {
-    if (!ignore_application_pause && pause) PauseManager::SetPause(true);
+    if (ignore_application_pause || !pause) return;
+    // The framework may have paused for the background already (its own pause, lifted on the return):
+    // make it the player's pause, while the application is away.
+    if (PauseManager::IsPaused() && !PauseManager::game_paused()) PauseManager::SetPause(false);
+    PauseManager::SetPause(true);
 }
 
 } // namespace KWB
