@@ -14,7 +14,7 @@ def rect(amin, amax, pos=(0, 0), size=(0, 0), pivot=(0.5, 0.5)):
 
 def text(value, size, color, align="MiddleCenter", best=True):
     return {"type": "Text", "text": value, "font": FONT, "fontSize": size, "alignment": align,
-            "color": color, "resizeTextForBestFit": best, "resizeTextMinSize": 18,
+            "color": color, "resizeTextForBestFit": best, "resizeTextMinSize": 14,
             "resizeTextMaxSize": size, "raycastTarget": False}
 
 
@@ -29,9 +29,9 @@ def button(name, caption, r, color):
         "components": [
             {"type": "Image", "color": color, "raycastTarget": True},
             {"type": "Button", "targetGraphic": {"ref": path, "component": "Image"}},
-            {"type": "Outline", "effectColor": [1, 1, 1, 1], "effectDistance": [4, -4]},
+            {"type": "Outline", "effectColor": [1, 1, 1, 1], "effectDistance": [3, -3]},
         ],
-        "children": [label("Text", caption, rect((0, 0), (1, 1)), 56, [1, 1, 1, 1])],
+        "children": [label("Text", caption, rect((0, 0), (1, 1)), 36, [1, 1, 1, 1])],
     }
 
 
@@ -55,14 +55,14 @@ def warning_panel():
              "cancel_button": {"ref": box + "/CancelButton", "component": "Button"}},
         ],
         "children": [{
-            "name": "Box", "layer": 5, "rect": rect((0.5, 0.5), (0.5, 0.5), size=(1100, 700)),
+            "name": "Box", "layer": 5, "rect": rect((0.5, 0.5), (0.5, 0.5), size=(620, 400)),
             "components": [
                 {"type": "Image", "color": [1, 0.93, 0.55, 1], "raycastTarget": True},
-                {"type": "Outline", "effectColor": [0.95, 0.45, 0.15, 1], "effectDistance": [10, -10]},
+                {"type": "Outline", "effectColor": [0.95, 0.45, 0.15, 1], "effectDistance": [6, -6]},
             ],
             "children": [
-                label("Title", "", rect((0.05, 0.78), (0.95, 0.95)), 64, [0.85, 0.25, 0.1, 1], False),
-                label("Message", "", rect((0.05, 0.42), (0.95, 0.78)), 60, [0.15, 0.15, 0.35, 1], False),
+                label("Title", "", rect((0.05, 0.78), (0.95, 0.95)), 40, [0.85, 0.25, 0.1, 1], False),
+                label("Message", "", rect((0.05, 0.42), (0.95, 0.78)), 36, [0.15, 0.15, 0.35, 1], False),
                 {
                     "name": "Toggle", "layer": 5, "active": False,
                     "rect": rect((0.1, 0.3), (0.9, 0.42)),
@@ -73,7 +73,7 @@ def warning_panel():
                          "graphic": {"ref": box + "/Toggle/Box/Check", "component": "Image"}},
                     ],
                     "children": [
-                        {"name": "Box", "layer": 5, "rect": rect((0, 0.5), (0, 0.5), pos=(40, 0), size=(70, 70)),
+                        {"name": "Box", "layer": 5, "rect": rect((0, 0.5), (0, 0.5), pos=(26, 0), size=(44, 44)),
                          "components": [{"type": "Image", "color": [1, 1, 1, 1]},
                                         {"type": "Outline", "effectColor": [0.15, 0.15, 0.35, 1],
                                          "effectDistance": [4, -4]}],
@@ -81,16 +81,16 @@ def warning_panel():
                                        "rect": rect((0.15, 0.15), (0.85, 0.85)),
                                        "components": [{"type": "Image", "color": [0.2, 0.75, 0.3, 1],
                                                        "raycastTarget": False}]}]},
-                        {"name": "Label", "layer": 5, "rect": rect((0, 0), (1, 1), pos=(50, 0), size=(-100, 0)),
-                         "components": [text("", 44, [0.15, 0.15, 0.35, 1], "MiddleLeft")]},
+                        {"name": "Label", "layer": 5, "rect": rect((0, 0), (1, 1), pos=(34, 0), size=(-68, 0)),
+                         "components": [text("", 26, [0.15, 0.15, 0.35, 1], "MiddleLeft")]},
                     ],
                 },
                 {"name": "Image", "layer": 5, "active": False,
-                 "rect": rect((0.5, 0.6), (0.5, 0.6), size=(220, 220)),
+                 "rect": rect((0.5, 0.6), (0.5, 0.6), size=(130, 130)),
                  "components": [{"type": "Image", "color": [1, 1, 1, 1], "preserveAspect": True,
                                  "raycastTarget": True}]},
                 {"name": "Indicator", "layer": 5, "active": False,
-                 "rect": rect((0.5, 0.3), (0.5, 0.3), size=(130, 130)),
+                 "rect": rect((0.5, 0.3), (0.5, 0.3), size=(80, 80)),
                  "components": [{"type": "Image", "color": [0.2, 0.6, 1, 1], "imageType": "Filled",
                                  "fillMethod": "Radial360", "fillAmount": 0, "raycastTarget": False}]},
                 button("AcceptButton", "OK", rect((0.08, 0.06), (0.46, 0.24)), [0.25, 0.75, 0.3, 1]),
@@ -126,9 +126,9 @@ def service_message():
         "components": [{"type": "ServiceMessage",
                         "message": {"ref": "ServiceMessage/Message", "component": "Text"}}],
         "children": [{
-            "name": "Message", "layer": 5, "rect": rect((0.5, 0.5), (0.5, 0.5), size=(1000, 80)),
+            "name": "Message", "layer": 5, "rect": rect((0.5, 0.5), (0.5, 0.5), size=(600, 50)),
             "components": [
-                {"type": "Text", "text": "", "font": FONT, "fontSize": 48, "alignment": "MiddleCenter",
+                {"type": "Text", "text": "", "font": FONT, "fontSize": 28, "alignment": "MiddleCenter",
                  "color": [1, 1, 0.6, 1], "raycastTarget": False, "horizontalOverflow": "Overflow"},
                 {"type": "Outline", "effectColor": [0.1, 0.1, 0.3, 1], "effectDistance": [3, -3]},
             ],
