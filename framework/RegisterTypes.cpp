@@ -31,6 +31,7 @@
 #include "framework/ui/EndlessRotation.h"
 #include "framework/ui/ObsoletedPrefabComponent.h"
 #include "framework/ui/PointerClickHandler.h"
+#include "framework/ui/RegisterPanelTypes.h"
 #include "framework/ui/SmartAspectRatio.h"
 #include "framework/ui/ToggleButton.h"
 
@@ -205,6 +206,7 @@ void RegisterTypes() {
         .Field("skeleton", &KWB_Tutorials::Finger::skeleton)
         .Field("avaliable", &KWB_Tutorials::Finger::avaliable);
 
+    RegisterPanelTypes();
     StartupHooks::RegisterAll();
 }
 
