@@ -5,13 +5,13 @@
 #include "engine/net/WebRequest.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
-#include "framework/bridges/WarningBox.h"
 #include "framework/core/AwakeStatic.h"
 #include "framework/core/ConstSettings.h"
 #include "framework/core/CoroutineHandler.h"
 #include "framework/core/KWBServiceSettings.h"
 #include "framework/core/NextFrameCall.h"
 #include "framework/core/Utils.h"
+#include "framework/ui/WarningPanel.h"
 
 namespace KWB {
 
@@ -107,7 +107,7 @@ void CheckVersionModule::Compare(const std::string& storeVersion) {
 void CheckVersionModule::ShowCheckResult() {
     if (!IsAvailableUpdateApp()) return;
     const bool passed = Utils::HasTimePassed(firstRequereUpdatePref, 14, false);
-    auto box = WarningBox::ShowUpdateApplication();
+    WarningPanel* box = WarningPanel::ShowUpdateApplication();
     if (passed) box->OnCancel(&engine::Application::Quit, false);
 }
 

@@ -55,29 +55,28 @@ bool WaitAllowInternet::MoveNext() {
 }
 
 void WaitAllowInternet::HidePanel() {
-    if (panel && panel->isOpen()) panel->HideMessage();
-    panel.reset();
+    if (dialogVisible()) panel->HideMessage();
+    panel = {};
 }
 
 void WaitAllowInternet::ShowPanel() {
-    panel.reset();
-    auto box = WarningBox::Show(true, true);
+    WarningPanel* box = WarningPanel::Show(true, true);
     const bool ru = Russian();
     if (m_current == engine::NetworkReachability::ReachableViaCarrierDataNetwork) {
-        std::weak_ptr<WarningBox> weak = box;
+        engine::Ref<WarningPanel> self(box);
         box->SetMessage(ru ? "Рекомендуется использовать только сеть WiFi" : "Recommended to use WiFi only")
-            .SetToggle(ru ? "Использовать WiFi сеть" : "Using WiFi only", nullptr, true)
-            .OnAccept(
-                [weak] {
+            ->SetToggle(ru ? "Использовать WiFi сеть" : "Using WiFi only", nullptr, true)
+            ->OnAccept(
+                [self] {
                     bool on = true;
-                    if (auto b = weak.lock(); b && b->TryGetToggleValue(on)) isUseWiFiOnly = on;
+                    if (self.alive() && self->TryGetToggleValue(on)) isUseWiFiOnly = on;
                 },
                 true)
-            .OnCancel([] { isUseWiFiOnly = false; }, true);
+            ->OnCancel([] { isUseWiFiOnly = false; }, true);
     } else {
-        box->SetMessage(LangTextWaitNetworcConnection()).SetEndlessProgress(true);
+        box->SetMessage(LangTextWaitNetworcConnection())->SetEndlessProgress(true);
     }
-    panel = std::move(box);
+    panel = engine::Ref<WarningPanel>(box);
 }
 
 } // namespace KWB

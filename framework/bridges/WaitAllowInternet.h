@@ -1,11 +1,12 @@
 #pragma once
 // A routine's wait step that holds until a usable network is reachable: a local network, or mobile data once
-// WiFi-only is off. Meanwhile a warning box says what it waits for; on mobile data it recommends WiFi and
+// WiFi-only is off. Meanwhile a warning panel says what it waits for; on mobile data it recommends WiFi and
 // offers to allow mobile data for the rest of the run.
 #include "engine/core/IEnumerator.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/platform/Reachability.h"
-#include "framework/bridges/WarningBox.h"
+#include "framework/ui/WarningPanel.h"
 
 #include <functional>
 #include <memory>
@@ -30,8 +31,8 @@ public:
     engine::Yield Current() const override { return nullptr; }
     void Reset() override {}
 
-    /// A box of this step is showing (open and not closing).
-    bool dialogVisible() const { return panel && panel->isOpen(); }
+    /// A panel of this step is showing (its object lives and it is not closing).
+    bool dialogVisible() const { return panel.alive() && !panel->disposed; }
     /// The reachability seen at the last change; 255 before the first.
     engine::NetworkReachability currentReachability() const { return m_current; }
 
@@ -40,7 +41,7 @@ public:
 
     Check IsStillWaitReachable;
     Check isDisplayDialog;
-    std::shared_ptr<WarningBox> panel;
+    engine::Ref<WarningPanel> panel;
 
 private:
     void HidePanel();

@@ -6,6 +6,7 @@
 #include "engine/platform/Reachability.h"
 #include "engine/testing/EngineFixture.h"
 #include "framework/core/CoroutineHandler.h"
+#include "framework/ui/WarningPanel.h"
 
 namespace {
 
@@ -13,20 +14,16 @@ using engine::NetworkReachability;
 using engine::Reachability;
 using KWB::NetworkReachabilityHandler;
 using KWB::WaitAllowInternet;
-using KWB::WarningBoxStandIn;
+using KWB::WarningPanel;
 
 class InternetWaitTest : public engine::testing::EngineFixture {
 protected:
-    std::vector<std::shared_ptr<WarningBoxStandIn>> boxes;
     bool ended = false;
 
-    void SetUp() override {
-        EngineFixture::SetUp();
-        KWB::WarningBox::SetOpener([this](bool, bool) {
-            boxes.push_back(std::make_shared<WarningBoxStandIn>());
-            return boxes.back();
-        });
+    static WarningPanel* Panel(const std::shared_ptr<WaitAllowInternet>& wait) {
+        return wait->dialogVisible() ? wait->panel.get() : nullptr;
     }
+    static std::string Message(WarningPanel* p) { return p->warning_text->text(); }
     engine::Routine Waiting(std::shared_ptr<WaitAllowInternet> wait) {
         co_await wait;
         ended = true;
@@ -39,34 +36,33 @@ protected:
     }
 };
 
-TEST_F(InternetWaitTest, OnWiFiTheWaitEndsAtOnceWithoutABox) {
+TEST_F(InternetWaitTest, OnWiFiTheWaitEndsAtOnceWithoutAPanel) {
     Reachability::Set(NetworkReachability::ReachableViaLocalAreaNetwork);
     StartWait();
     EXPECT_TRUE(ended);
-    EXPECT_TRUE(boxes.empty());
+    EXPECT_FALSE(WarningPanel::IsShown());
 }
 
 TEST_F(InternetWaitTest, OnMobileDataAcceptOrCancelWithTheToggleOffEndsTheWait) {
     for (const bool accept : {true, false}) {
         WaitAllowInternet::isUseWiFiOnly = true;
-        boxes.clear();
         ended = false;
         Reachability::Set(NetworkReachability::ReachableViaCarrierDataNetwork);
         auto wait = StartWait();
-        EXPECT_TRUE(boxes.empty());
+        EXPECT_EQ(Panel(wait), nullptr);
         Step();
-        ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0]->message, "Recommended to use WiFi only");
-        EXPECT_EQ(boxes[0]->toggleText, "Using WiFi only");
-        EXPECT_TRUE(boxes[0]->toggleOn);
-        EXPECT_TRUE(wait->dialogVisible());
+        WarningPanel* p = Panel(wait);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(Message(p), "Recommended to use WiFi only");
+        EXPECT_EQ(p->toggle_text->text(), "Using WiFi only");
+        EXPECT_TRUE(p->toggle->isOn());
         if (accept) {
-            boxes[0]->Toggle(false);
-            boxes[0]->Accept();
+            p->toggle->isOn(false);
+            p->accept_button->onClick().Invoke();
         } else {
-            boxes[0]->Cancel();
+            p->cancel_button->onClick().Invoke();
         }
-        EXPECT_FALSE(boxes[0]->isOpen());
+        EXPECT_TRUE(p->disposed);
         EXPECT_FALSE(NetworkReachabilityHandler::isUseWiFiOnly());
         Step();
         EXPECT_TRUE(ended) << accept;
@@ -77,54 +73,60 @@ TEST_F(InternetWaitTest, AcceptKeepingWiFiOnlyShowsTheAdviceAgainInsteadOfSticki
     Reachability::Set(NetworkReachability::ReachableViaCarrierDataNetwork);
     auto wait = StartWait();
     Step();
-    ASSERT_EQ(boxes.size(), 1u);
-    boxes[0]->Accept();
+    WarningPanel* first = Panel(wait);
+    ASSERT_NE(first, nullptr);
+    first->accept_button->onClick().Invoke();
     EXPECT_TRUE(WaitAllowInternet::isUseWiFiOnly);
     EXPECT_FALSE(wait->dialogVisible());
     Step();
     EXPECT_FALSE(ended);
-    ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_TRUE(boxes[1]->isOpen());
+    WarningPanel* again = Panel(wait);
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again, first);
+    EXPECT_EQ(Message(again), "Recommended to use WiFi only");
 }
 
-TEST_F(InternetWaitTest, WithoutNetworkTheWaitingBoxFollowsTheReachability) {
+TEST_F(InternetWaitTest, WithoutNetworkTheWaitingPanelFollowsTheReachability) {
     Reachability::Set(NetworkReachability::NotReachable);
     auto wait = StartWait();
     Step();
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0]->message, "Waiting for network connection");
-    EXPECT_TRUE(boxes[0]->endless);
+    WarningPanel* waiting = Panel(wait);
+    ASSERT_NE(waiting, nullptr);
+    EXPECT_EQ(Message(waiting), "Waiting for network connection");
+    EXPECT_TRUE(waiting->endless_process_enabled);
     Step(3);
-    EXPECT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(Panel(wait), waiting);
 
-    // Mobile data: the waiting box closes, the advice comes a frame later.
+    // Mobile data: the waiting panel closes, the advice comes a frame later.
     Reachability::Set(NetworkReachability::ReachableViaCarrierDataNetwork);
     Step();
-    EXPECT_FALSE(boxes[0]->isOpen());
-    EXPECT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(waiting->disposed);
+    EXPECT_EQ(Panel(wait), nullptr);
     EXPECT_EQ(wait->currentReachability(), NetworkReachability::ReachableViaCarrierDataNetwork);
     Step();
-    ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_EQ(boxes[1]->message, "Recommended to use WiFi only");
+    WarningPanel* advice = Panel(wait);
+    ASSERT_NE(advice, nullptr);
+    EXPECT_EQ(Message(advice), "Recommended to use WiFi only");
 
     Reachability::Set(NetworkReachability::ReachableViaLocalAreaNetwork);
     Step();
-    EXPECT_FALSE(boxes[1]->isOpen());
+    EXPECT_TRUE(advice->disposed);
     EXPECT_TRUE(ended);
 }
 
-TEST_F(InternetWaitTest, TheCallersChecksEndTheWaitOrHideTheBox) {
+TEST_F(InternetWaitTest, TheCallersChecksEndTheWaitOrHideThePanel) {
     Reachability::Set(NetworkReachability::NotReachable);
     bool still = true, display = false;
     auto wait = StartWait([&] { return still; }, [&] { return display; });
     Step(3);
-    EXPECT_TRUE(boxes.empty());
+    EXPECT_FALSE(WarningPanel::IsShown());
     display = true;
     Step();
-    ASSERT_EQ(boxes.size(), 1u);
+    WarningPanel* p = Panel(wait);
+    ASSERT_NE(p, nullptr);
     still = false;
     Step();
-    EXPECT_FALSE(boxes[0]->isOpen());
+    EXPECT_TRUE(p->disposed);
     EXPECT_TRUE(ended);
 }
 

@@ -1,6 +1,5 @@
 #include "framework/bridges/CheckVersionModule.h"
 #include "framework/bridges/UpdateAppButton.h"
-#include "framework/bridges/WarningBox.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/net/WebRequest.h"
@@ -10,6 +9,7 @@
 #include "framework/core/KWBServiceSettings.h"
 #include "framework/core/Utils.h"
 #include "framework/core/WallClock.h"
+#include "framework/ui/WarningPanel.h"
 #include "tests/support/LocalServer.h"
 
 #include <atomic>
@@ -20,7 +20,7 @@ namespace {
 using engine::PlayerPrefs;
 using KWB::CheckVersionModule;
 using KWB::WallClock;
-using KWB::WarningBoxStandIn;
+using KWB::WarningPanel;
 
 constexpr std::int64_t kDay = 86400LL * WallClock::kTicksPerSecond;
 
@@ -30,7 +30,6 @@ protected:
     std::string page;
     std::atomic<int> hits{0};
     std::string query;
-    std::vector<std::shared_ptr<WarningBoxStandIn>> boxes;
     std::int64_t now = WallClock::kUnixEpochTicks + 1773163800LL * WallClock::kTicksPerSecond;
 
     void SetUp() override {
@@ -48,6 +47,12 @@ protected:
         setPlatform(engine::RuntimePlatform::Android);
         makeAssets({"InitScene"}, R"("identifier": "com.kwb.gorva", "version": "1.0.4")");
         writeFile("assets/scenes/InitScene.json", R"({"objects": []})");
+        for (const char* file : {"WarningPanel.json", "Fonts/Comfortaa-Bold.ttf"}) {
+            std::filesystem::create_directories((tempDir() / "assets/Resources" / file).parent_path());
+            std::filesystem::copy_file(sourceAssets() / "Resources" / file,
+                                       tempDir() / "assets/Resources" / file,
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
         writeFile("assets/Resources/KWBServiceSettings.json",
                   R"({"allow_http": true, "store_page_url": ")" + storeUrl + "\"}");
         RestartWith(tempDir() / "assets");
@@ -55,12 +60,16 @@ protected:
         WallClock::SetNow([this] { return now; });
         WallClock::SetZone([](std::int64_t) { return 0; });
         engine::Reachability::Set(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-        KWB::WarningBox::SetOpener([this](bool, bool) {
-            boxes.push_back(std::make_shared<WarningBoxStandIn>());
-            return boxes.back();
-        });
     }
 
+    // The prompt shown since the last call (closed now), or null.
+    static bool TakePrompt(std::string* title = nullptr) {
+        WarningPanel* p = WarningPanel::agent();
+        if (!p) return false;
+        if (title) *title = p->tigle_text->text();
+        WarningPanel::Hide();
+        return true;
+    }
     // Checks and steps frames until the request has been answered and the scan is over.
     void CheckAndWait() {
         CheckVersionModule::CheckVersion();
@@ -91,16 +100,18 @@ TEST_F(VersionCheckTest, ANewerStoreVersionIsStoredPromptedAndShowsTheButton) {
     EXPECT_TRUE(PlayerPrefs::HasKey(CheckVersionModule::dataLastCheckVersionPref));
     EXPECT_EQ(seen, std::vector<std::string>{"1.0.5"});
     EXPECT_TRUE(go->activeSelf());
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0]->title, "Update is available!");
-    EXPECT_FALSE(boxes[0]->cancelShown); // not yet 14 days
+    ASSERT_NE(WarningPanel::agent(), nullptr);
+    EXPECT_FALSE(WarningPanel::agent()->cancel_button->gameObject()->activeSelf()); // not yet 14 days
+    std::string title;
+    EXPECT_TRUE(TakePrompt(&title));
+    EXPECT_EQ(title, "Update is available!");
 
     // The same day: no request, the prompt again, the first sighting kept.
     const std::string first = PlayerPrefs::GetString(CheckVersionModule::firstRequereUpdatePref);
     now += kDay / 2;
     CheckAndWait();
     EXPECT_EQ(hits.load(), 1);
-    EXPECT_EQ(boxes.size(), 2u);
+    EXPECT_TRUE(TakePrompt());
 
     // A day later the store has the installed version: the update is forgotten.
     now += kDay;
@@ -109,7 +120,7 @@ TEST_F(VersionCheckTest, ANewerStoreVersionIsStoredPromptedAndShowsTheButton) {
     EXPECT_EQ(hits.load(), 2);
     EXPECT_FALSE(PlayerPrefs::HasKey(CheckVersionModule::requereUpdateVersionPref));
     EXPECT_FALSE(PlayerPrefs::HasKey(CheckVersionModule::firstRequereUpdatePref));
-    EXPECT_EQ(boxes.size(), 2u);
+    EXPECT_FALSE(TakePrompt());
     EXPECT_NE(first, "");
 }
 
@@ -165,18 +176,19 @@ TEST_F(VersionCheckTest, CancelQuitsFifteenDaysAfterTheFirstSighting) {
     KWB::Utils::SetCurrentTimeToPref(CheckVersionModule::firstRequereUpdatePref);
     now = seen + 13 * kDay;
     CheckVersionModule::CheckVersion();
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_FALSE(boxes[0]->cancelShown);
+    ASSERT_NE(WarningPanel::agent(), nullptr);
+    EXPECT_FALSE(WarningPanel::agent()->cancel_button->gameObject()->activeSelf());
+    TakePrompt();
 
     now = seen + 15 * kDay;
     CheckVersionModule::CheckVersion();
-    ASSERT_EQ(boxes.size(), 2u);
-    ASSERT_TRUE(boxes[1]->cancelShown);
-    EXPECT_FALSE(boxes[1]->closeOnCancel);
+    WarningPanel* p = WarningPanel::agent();
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(p->cancel_button->gameObject()->activeSelf());
     EXPECT_FALSE(engine::Engine::quitRequested());
-    boxes[1]->Cancel();
+    p->cancel_button->onClick().Invoke();
     EXPECT_TRUE(engine::Engine::quitRequested());
-    EXPECT_TRUE(boxes[1]->isOpen());
+    EXPECT_FALSE(p->disposed); // the cancel does not close the prompt
 }
 
 TEST_F(VersionCheckTest, VersionsCompareByPartsAndAMissingPartIsLower) {
