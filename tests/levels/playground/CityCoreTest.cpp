@@ -8,6 +8,9 @@
 #include "engine/render/Camera.h"
 #include "engine/testing/EngineFixture.h"
 #include "game/flow/C_Game_Controller.h"
+#include "game/flow/GameTweens.h"
+#include "game/flow/GoToSceneButton.h"
+#include "levels/playground/Box3DController.h"
 #include "levels/playground/HazardEvents.h"
 #include "levels/playground/JumpButtonController.h"
 #include "levels/playground/Obsticle.h"
@@ -312,6 +315,39 @@ TEST_F(CityCoreTest, AfterTheEndTheHeroStandsForGood) {
     EXPECT_FALSE(logged("coll.tag = "));
     h->TapAt({5, 0, -10});
     EXPECT_EQ(h->State, State::Standing);
+}
+
+TEST_F(CityCoreTest, ObjectsLeftOfTheScreenGoAway) {
+    // The screen's left edge is -7 * 16/9.
+    const float left = -7.f * 16.f / 9.f;
+    GameObject* root = GameObject::Create("Pool");
+    root->tag("MainPool");
+    GameObject* box = GameObject::Create("box3D");
+    box->AddComponent<Box3DController>();
+    box->transform()->position({left - 2.9f, 0, 0});
+    GameObject* far = GameObject::Create("Meteor");
+    far->AddComponent<Obsticle>();
+    far->transform()->position({left - 19.9f, 0, 0});
+    engine::Ref<GameObject> farRef(far);
+    StepSeconds(0.1);
+    EXPECT_TRUE(box->activeSelf());
+    EXPECT_TRUE(farRef.alive());
+    box->transform()->position({left - 3.1f, 0, 0});
+    far->transform()->position({left - 20.1f, 0, 0});
+    StepSeconds(0.1);
+    EXPECT_FALSE(box->activeSelf());
+    EXPECT_EQ(box->transform()->parent(), root->transform());
+    EXPECT_FALSE(farRef.alive());
+}
+
+TEST_F(CityCoreTest, ANavigationButtonKillsTheLevelsPendingSteps) {
+    MakeController();
+    Step();
+    int fired = 0;
+    GameTweens::DelayedCall(0.5f, [&] { ++fired; });
+    KWB::SceneManagement::GoToSceneButtonExtended::GoToIntroPressed().Raise();
+    StepSeconds(1);
+    EXPECT_EQ(fired, 0);
 }
 
 } // namespace
