@@ -114,7 +114,8 @@ engine::Routine ResultPanelUI::Show(int countStars) {
     auto drop = GameTweens::Join(engine::tween::MoveLocal(transform(), {0, 15, 0}, 0.8f))
                     .Snapping()
                     .WithEase(engine::tween::Ease::OutElastic);
-    co_await engine::WaitWhile([drop] { return drop.isActive(); });
+    while (drop.isActive())
+        co_await engine::NextFrame{};
     if (!starsContainer) co_return;
     if (countStars == 1) {
         // The middle star of three; a container of fewer shows its last child.
@@ -134,7 +135,8 @@ engine::Routine ResultPanelUI::ShowOneStart(engine::Transform* star) {
     star->localScale({0.1f, 0.1f, 0.1f});
     auto grow = GameTweens::Join(engine::tween::Scale(star, {1, 1, 1}, 0.5f))
                     .WithEase(engine::tween::Ease::OutElastic);
-    co_await engine::WaitWhile([grow] { return grow.isActive(); });
+    while (grow.isActive())
+        co_await engine::NextFrame{};
 }
 
 void ResultPanelUI::ShowPanel() {
