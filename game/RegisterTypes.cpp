@@ -11,6 +11,7 @@
 #include "game/intro/IntroController.h"
 #include "game/intro/StarsController.h"
 #include "game/menus/ResultPanel.h"
+#include "game/toolkit/RegisterToolkitTypes.h"
 
 namespace {
 
@@ -294,4 +295,5 @@ void RegisterGameTypes() {
         .Field("array2", &Test::array2)
         .Field("array3", &Test::array3)
         .Method("Check", &Test::Check);
+    RegisterToolkitTypes();
 }
