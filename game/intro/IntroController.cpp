@@ -5,8 +5,6 @@
 #include "engine/animation/TransformTweens.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
-#include "engine/input/FingerEvents.h"
-#include "engine/physics/Physics.h"
 #include "framework/audio/AudioController.h"
 #include "framework/audio/AudioHandler.h"
 #include "framework/core/BufferManager.h"
@@ -501,16 +499,6 @@ void GorvaMenu::EvenMessageShown() {
     s_message.Raise();
 }
 
-void CostumeScr::OnEnable() {
-    engine::gestures::FingerEvents::OnFingerDown.Add({this, &CostumeScr::OnFingerDown});
-}
-
-void CostumeScr::OnDisable() {
-    engine::gestures::FingerEvents::OnFingerDown.Remove({this, &CostumeScr::OnFingerDown});
-}
-
-void CostumeScr::OnFingerDown(engine::gestures::Finger& finger) {
-    engine::RaycastHit hit;
-    if (!engine::Physics::Raycast(finger.GetRay(), hit)) return;
-    if (hit.collider && hit.collider->gameObject() == gameObject()) s_tappedObject.Raise(HeroType);
+void CostumeScr::OnRayTapped() {
+    s_tappedObject.Raise(HeroType);
 }

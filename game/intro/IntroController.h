@@ -20,6 +20,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "framework/audio/PlayingSound.h"
 #include "game/data/GD.h"
+#include "game/intro/FingerRayTap.h"
 
 #include <string>
 #include <vector>
@@ -131,7 +132,7 @@ private:
     static const bool s_reset;
 };
 
-class CostumeScr : public engine::Behaviour {
+class CostumeScr : public FingerRayTap {
 public:
     using CallBack = engine::Delegate<void(GD::Powers)>;
     static engine::Event<GD::Powers>& TappedObject() { return s_tappedObject; }
@@ -139,12 +140,9 @@ public:
     GD::Powers HeroType = GD::Powers::super;
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnRayTapped() override;
 
 private:
-    void OnFingerDown(engine::gestures::Finger& finger);
-
     static engine::Event<GD::Powers> s_tappedObject;
     static const bool s_reset;
 };

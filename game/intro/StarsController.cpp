@@ -4,9 +4,6 @@
 #include "engine/core/EnumNames.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
-#include "engine/input/FingerEvents.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/Physics.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/flow/C_Game_Controller.h"
 #include "game/flow/GameTweens.h"
@@ -107,19 +104,8 @@ void StarsController::CheckCountFilledStars() {
     s_allStarsInPosition.Raise();
 }
 
-void ScooreTouch::OnEnable() {
-    engine::gestures::FingerEvents::OnFingerDown.Add({this, &ScooreTouch::OnFingerDown});
-}
-
-void ScooreTouch::OnDisable() {
-    engine::gestures::FingerEvents::OnFingerDown.Remove({this, &ScooreTouch::OnFingerDown});
-}
-
-void ScooreTouch::OnFingerDown(engine::gestures::Finger& finger) {
-    engine::RaycastHit hit;
-    if (!engine::Physics::Raycast(finger.GetRay(), hit, engine::Physics::Infinity, LayerMask)) return;
-    if (hit.collider && hit.collider->gameObject() == gameObject() && ScoreAnim)
-        ScoreAnim->SetTrigger("Touch");
+void ScooreTouch::OnRayTapped() {
+    if (ScoreAnim) ScoreAnim->SetTrigger("Touch");
 }
 
 void ScooreTouch::ScoreAnimation() {

@@ -9,7 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
-#include "engine/input/Finger.h"
+#include "game/intro/FingerRayTap.h"
 
 #include <cstdint>
 #include <vector>
@@ -69,7 +69,7 @@ private:
 };
 
 /// A small tappable figure: a finger-down on its own 3D collider sets the animator trigger "Touch".
-class ScooreTouch : public engine::Behaviour {
+class ScooreTouch : public FingerRayTap {
 public:
     engine::Ref<engine::Animator> ScoreAnim;
     std::int32_t LayerMask = ~(1 << 2);
@@ -77,9 +77,6 @@ public:
     void ScoreAnimation();
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
-
-private:
-    void OnFingerDown(engine::gestures::Finger& finger);
+    void OnRayTapped() override;
+    std::int32_t RayMask() const override { return LayerMask; }
 };

@@ -44,6 +44,17 @@ def sprite_object(name, sprite, x, y, layer, order):
                             "sortingOrder": order}]}
 
 
+def corner_canvas(name, button):
+    """A canvas over the scene holding one corner button."""
+    return {"name": name, "layer": 5,
+            "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+            "components": [{"type": "Canvas", "renderMode": "ScreenSpaceOverlay", "sortingOrder": 10},
+                           {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize",
+                            "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5},
+                           {"type": "GraphicRaycaster"}],
+            "children": [button]}
+
+
 def home_button(name):
     """A canvas over the scene with the home button filling the lower-left 160 x 160 reference pixels."""
     target = "DressOff" if "Fight" in name else "Intro"
@@ -52,13 +63,7 @@ def home_button(name):
                        "sizeDelta": [160, 160]},
               "components": [{"type": "Image", "sprite": "Sprites/UI/button_home"},
                              {"type": "GoToSceneButtonExtended", "target": target}]}
-    return {"name": "HomeCanvas", "layer": 5,
-            "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
-            "components": [{"type": "Canvas", "renderMode": "ScreenSpaceOverlay", "sortingOrder": 10},
-                           {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize",
-                            "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5},
-                           {"type": "GraphicRaycaster"}],
-            "children": [button]}
+    return corner_canvas("HomeCanvas", button)
 
 
 def next_button(name):
@@ -73,13 +78,7 @@ def next_button(name):
                              {"type": "Button", "onClick": {"calls": [
                                  {"target": {"ref": path, "component": "ResultPanelController"},
                                   "method": method}]}}]}
-    return {"name": "NextCanvas", "layer": 5,
-            "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
-            "components": [{"type": "Canvas", "renderMode": "ScreenSpaceOverlay", "sortingOrder": 10},
-                           {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize",
-                            "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5},
-                           {"type": "GraphicRaycaster"}],
-            "children": [button]}
+    return corner_canvas("NextCanvas", button)
 
 
 def scene(name):
