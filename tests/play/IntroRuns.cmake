@@ -1,5 +1,6 @@
 # Whole-game runs of the hub: a first visit taps a costume during the introduction and then the first card
-# and reaches DressUp with the monster logged; a full row taps the all-heroes choice and reaches AllFight.
+# and reaches DressUp with the monster logged; a full row taps the all-heroes choice and reaches AllFight; a
+# fresh run saves the first visit's four stars and the advanced threat.
 # cmake -DGORVA=<exe> -DWORK=<folder> -DPLAY=<folder of the scripts> -P IntroRuns.cmake
 function(run name)
   execute_process(COMMAND ${GORVA} --headless --scene Intro --platform android --offline ${ARGN}
@@ -30,7 +31,10 @@ file(WRITE ${WORK}/all-heroes/data/prefs.json
 run(all-heroes --seconds 20 --script ${PLAY}/intro-all-heroes.json)
 expect_in(all-heroes "Scene \"AllFight\" is now the active scene" "${log}")
 
-run(fresh --seconds 6)
+run(fresh --seconds 6 --screenshot ${WORK}/intro.png)
+if(NOT EXISTS ${WORK}/intro.png)
+  message(FATAL_ERROR "fresh: no screenshot of the hub")
+endif()
 file(READ ${WORK}/fresh/data/prefs.json prefs)
 foreach(pair "strings;firstIntroPlayed;True" "ints;countFilledStars;4" "ints;indexBoss;0")
   list(GET pair 0 kind)
