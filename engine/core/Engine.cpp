@@ -6,13 +6,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/ProjectSettings.h"
 #include "engine/core/Random.h"
-#include "engine/core/RegisterTypes.h"
 #include "engine/core/RoutineScheduler.h"
-#include "engine/core/SceneSwitcher.h"
 #include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"
-#include "engine/platform/Application.h"
-#include "engine/platform/Paths.h"
+#include "engine/core/detail/RegisterTypes.h"
+#include "engine/core/detail/SceneSwitcher.h"
 
 #include <array>
 #include <cmath>
@@ -70,7 +68,6 @@ bool Engine::Init(const EngineConfig& config) {
     Time::s = Time::State();
     Random::InitState(config.seed);
     Resources::SetAssetsRoot(config.assets);
-    Paths::SetDataRoot(config.dataDir);
     DataLoader::strict = config.strictData;
     bool ok = ProjectSettings::Load(config.assets / "project.json");
     Lifecycle::persistentScene = Lifecycle::NewScene("DontDestroyOnLoad", -1).handle;
@@ -113,7 +110,7 @@ void Engine::Frame(double realDelta) {
     ++t.frameCount;
 
     runStage(FrameStage::Input);
-    Application::DeliverPending();
+    runStage(FrameStage::ApplicationEvents);
     Lifecycle::RunStarts();
 
     // Fixed steps keep fixed time behind game time.

@@ -5,9 +5,9 @@
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProjectSettings.h"
-#include "engine/core/SceneSwitcher.h"
 #include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"
+#include "engine/core/detail/SceneSwitcher.h"
 
 #include <algorithm>
 #include <deque>
@@ -312,7 +312,7 @@ void SceneSwitcher::ProcessEndOfFrame() {
     }
 }
 
-void SceneSwitcher::LoadFirstScene(std::string_view name) {
+void SceneManager::LoadFirstScene(std::string_view name) {
     int index;
     if (!nameToIndex(name, index)) return;
     PendingLoad p(std::string(name), index, LoadSceneMode::Single, nullptr);

@@ -33,6 +33,9 @@ public:
     static std::string NameOfBuildIndex(int index);
     static int sceneCountInBuildSettings();
 
+    /// Loads a scene at once, before the first frame (start-up); the result shows in GetActiveScene. A name
+    /// not in the build does nothing (check IsInBuild first); a scene file that cannot be read is logged.
+    static void LoadFirstScene(std::string_view name);
     /// Loads at the end of this frame. Returns false (and logs) when the name is not in the build.
     static bool LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
     static bool LoadScene(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);

@@ -1,8 +1,8 @@
 #include "engine/physics/Collider2D.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/physics/PhysicsWorld2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/detail/PhysicsWorld2D.h"
 
 #include <algorithm>
 #include <atomic>

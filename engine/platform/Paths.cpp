@@ -1,5 +1,6 @@
 #include "engine/platform/Paths.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
 
@@ -18,6 +19,11 @@ std::filesystem::path xdg(const char* var, const char* fallback) {
     return std::filesystem::path(home && *home ? home : "/tmp") / fallback / "gorva";
 }
 
+// SetDataRoot's folder, else the one the engine was started with.
+const std::filesystem::path& root() {
+    return g_root.empty() ? Engine::config().dataDir : g_root;
+}
+
 std::filesystem::path ensure(std::filesystem::path p) {
     std::error_code ec;
     std::filesystem::create_directories(p, ec);
@@ -29,11 +35,11 @@ std::filesystem::path ensure(std::filesystem::path p) {
 
 std::filesystem::path Paths::persistentDataPath() {
     (void)g_reset;
-    return ensure(g_root.empty() ? xdg("XDG_DATA_HOME", ".local/share") : g_root / "data");
+    return ensure(root().empty() ? xdg("XDG_DATA_HOME", ".local/share") : root() / "data");
 }
 
 std::filesystem::path Paths::temporaryCachePath() {
-    return ensure(g_root.empty() ? xdg("XDG_CACHE_HOME", ".cache") : g_root / "cache");
+    return ensure(root().empty() ? xdg("XDG_CACHE_HOME", ".cache") : root() / "cache");
 }
 
 void Paths::SetDataRoot(const std::filesystem::path& dir) {

@@ -1,4 +1,4 @@
-#include "engine/services/AnalyticsLog.h"
+#include "engine/services/detail/AnalyticsLog.h"
 
 #include "engine/core/Log.h"
 #include "engine/platform/Paths.h"

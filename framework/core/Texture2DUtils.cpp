@@ -1,6 +1,6 @@
 #include "framework/core/Texture2DUtils.h"
 
-#include "engine/backend/common/ImageDecoder.h"
+#include "engine/backend/sdl_base/ImageDecoder.h"
 #include "engine/core/Log.h"
 #include "framework/core/ConstSettings.h"
 #include "framework/core/Utils.h"

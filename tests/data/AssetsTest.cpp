@@ -4,7 +4,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/ProjectSettings.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/SceneSwitcher.h"
 #include "engine/testing/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +30,7 @@ TEST_F(AssetsTest, EverySceneInTheBuildLoadsCleanly) {
     EXPECT_EQ(ProjectSettings::buildScenes().front(), "InitScene");
     for (const std::string& name : ProjectSettings::buildScenes()) {
         clearLog();
-        SceneSwitcher::LoadFirstScene(name);
+        SceneManager::LoadFirstScene(name);
         EXPECT_EQ(SceneManager::GetActiveScene().name(), name);
         EXPECT_EQ(problems(), "") << "scene " << name;
     }

@@ -1,10 +1,10 @@
 #include "engine/backend/sdl/SdlWindow.h"
 
-#include "engine/backend/common/ImGuiOverlay.h"
 #include "engine/backend/sdl/ImGuiSdlEvents.h"
+#include "engine/backend/sdl_base/ImGuiOverlay.h"
 
-#include "engine/backend/common/ImageDecoder.h"
-#include "engine/backend/common/SdlRenderDevice.h"
+#include "engine/backend/sdl_base/ImageDecoder.h"
+#include "engine/backend/sdl_base/SdlRenderDevice.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"

@@ -43,6 +43,7 @@ class FrameOrderTest : public engine::testing::EngineFixture {};
 TEST_F(FrameOrderTest, OneFrameRunsItsStagesInOrder) {
     TypeRegistry::Component<Stages>("Stages").Base<Behaviour>().Method("Timed", &Stages::Timed);
     const std::pair<FrameStage, const char*> stages[] = {{FrameStage::Input, "Input"},
+                                                         {FrameStage::ApplicationEvents, "AppEvents"},
                                                          {FrameStage::AfterPhysics, "AfterPhysics"},
                                                          {FrameStage::PointerEvents, "Pointer"},
                                                          {FrameStage::AfterUpdate, "AfterUpdate"},
@@ -58,12 +59,13 @@ TEST_F(FrameOrderTest, OneFrameRunsItsStagesInOrder) {
     g_order.clear();
     // Frames of 1/64 s against fixed steps of 0.02 s: frame 2 holds the first fixed step.
     Step(2);
-    EXPECT_THAT(g_order, ::testing::ElementsAre(
-                             "Input", "Start", "AfterPhysics", "Pointer", "Update", "AfterUpdate", "Timed",
-                             "Tweens", "Animation", "LateUpdate", "BeforeRender", "Render", "OnGUI",
-                             "EndOfFrameWait", "EndOfFrame", "Input", "FixedUpdate", "Physics",
-                             "AfterPhysics", "Pointer", "Update", "AfterUpdate", "Routine", "Tweens",
-                             "Animation", "LateUpdate", "BeforeRender", "Render", "OnGUI", "EndOfFrame"));
+    EXPECT_THAT(g_order,
+                ::testing::ElementsAre("Input", "AppEvents", "Start", "AfterPhysics", "Pointer", "Update",
+                                       "AfterUpdate", "Timed", "Tweens", "Animation", "LateUpdate",
+                                       "BeforeRender", "Render", "OnGUI", "EndOfFrameWait", "EndOfFrame",
+                                       "Input", "AppEvents", "FixedUpdate", "Physics", "AfterPhysics",
+                                       "Pointer", "Update", "AfterUpdate", "Routine", "Tweens", "Animation",
+                                       "LateUpdate", "BeforeRender", "Render", "OnGUI", "EndOfFrame"));
     g_order.clear();
     Step(1);
     EXPECT_EQ(std::count(g_order.begin(), g_order.end(), "FixedWait"), 1);

@@ -1,6 +1,5 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/SceneSwitcher.h"
 #include "engine/testing/EngineFixture.h"
 #include "engine/testing/Probe.h"
 
@@ -26,7 +25,7 @@ protected:
         writeFile("assets/scenes/Other.json",
                   R"({"objects": [{"name": "Lone", "components": [{"type": "Probe"}]}]})");
         RestartWith(assets);
-        engine::SceneSwitcher::LoadFirstScene("Tree");
+        engine::SceneManager::LoadFirstScene("Tree");
     }
     static std::vector<std::string> take() {
         auto r = Probe::record();

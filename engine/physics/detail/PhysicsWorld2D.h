@@ -4,7 +4,7 @@
 // ContactTracker2D. Internal to engine/physics; game code uses Physics2D, Rigidbody2D and the colliders.
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
-#include "engine/physics/ContactTracker2D.h"
+#include "engine/physics/detail/ContactTracker2D.h"
 
 #include <box2d/box2d.h>
 

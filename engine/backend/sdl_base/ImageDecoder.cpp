@@ -1,4 +1,4 @@
-#include "engine/backend/common/ImageDecoder.h"
+#include "engine/backend/sdl_base/ImageDecoder.h"
 
 #include "engine/core/Log.h"
 
