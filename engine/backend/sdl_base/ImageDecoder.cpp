@@ -177,9 +177,7 @@ std::shared_ptr<Texture2D> ImageDecoder::DecodeFile(const std::filesystem::path&
 }
 
 void InstallImageDecoder() {
-    Texture2D::SetDecoder([](const std::filesystem::path& f, const std::string& path) {
-        return ImageDecoder::DecodeFile(f, path);
-    });
+    Texture2D::SetDecoder(&ImageDecoder::DecodeFile, &ImageDecoder::DecodeBytes);
 }
 
 } // namespace engine
