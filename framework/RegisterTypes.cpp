@@ -2,6 +2,9 @@
 
 #include "engine/core/SettingsAsset.h"
 #include "engine/core/TypeRegistry.h"
+#include "framework/bridges/AdsInterop.h"
+#include "framework/bridges/AnalyticsEngineLog.h"
+#include "framework/bridges/AnalyticsServiceLog.h"
 #include "framework/core/ApplicationEventAgent.h"
 #include "framework/core/CoroutineHandler.h"
 #include "framework/core/ExternalLinkComponent.h"
@@ -11,11 +14,14 @@
 #include "framework/core/MainThreadDispatcher.h"
 #include "framework/core/NextFrameCall.h"
 #include "framework/core/OrientationMonitor.h"
+#include "framework/core/PauseManager.h"
 #include "framework/core/ServiceFade.h"
 #include "framework/core/StartupHooks.h"
+#include "framework/core/TweenInit.h"
 #include "framework/scenes/LoadingIndicator.h"
 #include "framework/scenes/LoadingPercent.h"
 #include "framework/scenes/LoadingProgressRect.h"
+#include "framework/scenes/SceneLoaderBase.h"
 #include "framework/ui/Alignment.h"
 #include "framework/ui/DestroyWithDelay.h"
 #include "framework/ui/EndlessRotation.h"
@@ -28,6 +34,35 @@
 #include "framework/ui/ToggleButton.h"
 
 namespace KWB {
+
+namespace {
+// The core's links to the scene loader and the ads facade, which sit beside it.
+void linkCore() {
+    KeyListener::SetTransitionQuery(&SceneManagement::SceneLoaderBase::IsLoadingLevel);
+    using ADS::Core::AdsInterop;
+    PauseManager::LinkAds({[] { return AdsInterop::interstitial_shown() || AdsInterop::rewarded_shown(); },
+                           [](void (*shown)(), void (*closed)()) {
+                               AdsInterop::OnInterstitialShown += shown;
+                               AdsInterop::OnRewardedShown += shown;
+                               AdsInterop::OnInterstitialClosed += closed;
+                               AdsInterop::OnRewardedClosed += closed;
+                           }});
+}
+
+// The start-up hooks, in declaration order.
+void registerStartupHooks() {
+    using Phase = StartupHooks::Phase;
+    StartupHooks::Add(Phase::BeforeFirstScene, "NextFrameCall::StaticAwake", NextFrameCall::StaticAwake);
+    StartupHooks::Add(Phase::BeforeFirstScene, "AnalyticsEngineLog::Subscrbe",
+                      AnalyticsLog::AnalyticsEngineLog::Subscrbe);
+    StartupHooks::Add(Phase::AfterFirstScene, "AnalyticsServiceLog::Subscribe",
+                      AnalyticsLog::AnalyticsServiceLog::Subscribe);
+    StartupHooks::Add(Phase::AfterFirstScene, "PauseManager::StaticAwake", PauseManager::StaticAwake);
+    StartupHooks::Add(Phase::AfterFirstScene, "TweenInit::InitDefault", TweenInit::InitDefault);
+    StartupHooks::Add(Phase::AfterFirstScene, "SceneLoaderBase::StaticAwake",
+                      SceneManagement::SceneLoaderBase::StaticAwake);
+}
+} // namespace
 
 void RegisterTypes() {
     using engine::TypeRegistry;
@@ -143,7 +178,8 @@ void RegisterTypes() {
         .Base<engine::Behaviour>()
         .Field("comment", &Utility::ObsoletedPrefabComponent::comment);
 
-    StartupHooks::RegisterAll();
+    linkCore();
+    registerStartupHooks();
 }
 
 } // namespace KWB

@@ -3,7 +3,6 @@
 #include "engine/core/Routine.h"
 #include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"
-#include "framework/bridges/AdsInterop.h"
 #include "framework/core/ApplicationEventAgent.h"
 #include "framework/core/AwakeStatic.h"
 #include "framework/core/CoroutineHandler.h"
@@ -20,9 +19,11 @@ struct State {
 };
 State s;
 SafeEvent<void(bool)> s_onPause;
+PauseManager::AdsLink s_ads;
 const bool s_reset = engine::StaticReset::Register([] {
     s = State{};
     s_onPause.Clear();
+    s_ads = {};
 });
 
 struct KeeperMark {
@@ -76,18 +77,17 @@ void PauseManager::AdClosed() {
 }
 
 void PauseManager::ApplicationPause(bool paused) {
-    using ADS::Core::AdsInterop;
-    if (s.gamePaused || AdsInterop::interstitial_shown() || AdsInterop::rewarded_shown()) return;
+    if (s.gamePaused || (s_ads.fullScreenAdShown && s_ads.fullScreenAdShown())) return;
     SetPause(paused, false);
+}
+
+void PauseManager::LinkAds(AdsLink link) {
+    s_ads = std::move(link);
 }
 
 void PauseManager::StaticAwake() {
     AwakeStatic::Done(typeid(PauseManager));
-    using ADS::Core::AdsInterop;
-    AdsInterop::OnInterstitialShown += &PauseManager::AdShown;
-    AdsInterop::OnRewardedShown += &PauseManager::AdShown;
-    AdsInterop::OnInterstitialClosed += &PauseManager::AdClosed;
-    AdsInterop::OnRewardedClosed += &PauseManager::AdClosed;
+    if (s_ads.follow) s_ads.follow(&PauseManager::AdShown, &PauseManager::AdClosed);
     ApplicationEventAgent::AddOnPause(&PauseManager::ApplicationPause);
 }
 
