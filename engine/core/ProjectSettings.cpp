@@ -20,7 +20,7 @@ struct Data {
     std::vector<std::string> sorting{"Default"};
     std::vector<std::string> quality{"Low", "Medium", "High"};
     std::vector<std::string> mixer{"Master"};
-    std::string product = "Gorva", company = "KWB", identifier = "com.kwb.gorva", version = "1.0";
+    std::string product, company, identifier, version; // the application's identity: project data alone
     float gravityY = -9.81f;
     Data() { matrix.fill(0xFFFFFFFFu); }
 };
