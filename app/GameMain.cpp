@@ -30,7 +30,7 @@
 #include <cstdlib>
 #include <iostream>
 
-namespace gorva {
+namespace app {
 
 std::string HelpText() {
     return "Usage: gorva [options]\n"
@@ -235,4 +235,4 @@ int GameMain(int argc, char** argv) {
     return 0;
 }
 
-} // namespace gorva
+} // namespace app

@@ -34,14 +34,14 @@ struct State {
     std::function<void(const std::function<void()>&)> guiDriver;
     int nextId = 1;
 };
-State g;
+State s_state;
 std::vector<std::function<void()>>& initHooks() {
     static std::vector<std::function<void()>> hooks;
     return hooks;
 }
 
 void runStage(FrameStage stage) {
-    auto& list = g.stages[static_cast<std::size_t>(stage)];
+    auto& list = s_state.stages[static_cast<std::size_t>(stage)];
     if (list.empty()) return;
     auto snapshot = list;
     for (auto& cb : snapshot) {
@@ -59,12 +59,12 @@ void runOnGUI() {
 } // namespace
 
 bool Engine::Init(const EngineConfig& config) {
-    if (g.initialized) Shutdown();
+    if (s_state.initialized) Shutdown();
     StaticReset::ResetAll();
     Lifecycle::Reset();
     RoutineScheduler::Reset();
-    g = State();
-    g.config = config;
+    s_state = State();
+    s_state.config = config;
     Time::s = Time::State();
     Random::InitState(config.seed);
     Resources::SetAssetsRoot(config.assets);
@@ -80,23 +80,23 @@ bool Engine::Init(const EngineConfig& config) {
             Log::Exception(e, "Engine init hook:");
         }
     }
-    g.initialized = true;
+    s_state.initialized = true;
     return ok;
 }
 
 void Engine::Shutdown() {
-    if (!g.initialized) return;
+    if (!s_state.initialized) return;
     Lifecycle::Reset();
     RoutineScheduler::Reset();
     StaticReset::ResetAll();
-    g = State();
+    s_state = State();
 }
 
 bool Engine::initialized() {
-    return g.initialized;
+    return s_state.initialized;
 }
 const EngineConfig& Engine::config() {
-    return g.config;
+    return s_state.config;
 }
 
 void Engine::Frame(double realDelta) {
@@ -120,9 +120,9 @@ void Engine::Frame(double realDelta) {
         t.fixedTime += t.fixedDelta;
         Lifecycle::fixedUpdate.ForEach(
             [](Component* c) { Lifecycle::Call(c, "FixedUpdate", [c] { c->FixedUpdate(); }); });
-        if (g.physics) {
+        if (s_state.physics) {
             try {
-                g.physics(static_cast<float>(t.fixedDelta));
+                s_state.physics(static_cast<float>(t.fixedDelta));
             } catch (const std::exception& e) {
                 Log::Exception(e, "Physics step:");
             }
@@ -146,8 +146,8 @@ void Engine::Frame(double realDelta) {
         [](Component* c) { Lifecycle::Call(c, "LateUpdate", [c] { c->LateUpdate(); }); });
     runStage(FrameStage::BeforeRender);
     runStage(FrameStage::Render);
-    if (g.guiDriver)
-        g.guiDriver(runOnGUI);
+    if (s_state.guiDriver)
+        s_state.guiDriver(runOnGUI);
     else
         runOnGUI();
     RoutineScheduler::RunEndOfFramePass();
@@ -158,39 +158,39 @@ void Engine::Frame(double realDelta) {
 
 void Engine::Step(int n) {
     for (int i = 0; i < n; ++i)
-        Frame(g.config.fixedFrameTime > 0 ? g.config.fixedFrameTime : 1.0 / 64.0);
+        Frame(s_state.config.fixedFrameTime > 0 ? s_state.config.fixedFrameTime : 1.0 / 64.0);
 }
 
 void Engine::StepSeconds(double seconds) {
-    double dt = g.config.fixedFrameTime > 0 ? g.config.fixedFrameTime : 1.0 / 64.0;
+    double dt = s_state.config.fixedFrameTime > 0 ? s_state.config.fixedFrameTime : 1.0 / 64.0;
     Step(static_cast<int>(std::ceil(seconds / dt - 1e-9)));
 }
 
 int Engine::AddFrameCallback(FrameStage stage, std::function<void()> fn) {
-    int id = g.nextId++;
-    g.stages[static_cast<std::size_t>(stage)].push_back({id, std::move(fn)});
+    int id = s_state.nextId++;
+    s_state.stages[static_cast<std::size_t>(stage)].push_back({id, std::move(fn)});
     return id;
 }
 
 void Engine::RemoveFrameCallback(int id) {
-    for (auto& list : g.stages)
+    for (auto& list : s_state.stages)
         std::erase_if(list, [id](const Callback& c) { return c.id == id; });
 }
 
 void Engine::SetPhysicsStepper(std::function<void(float)> fn) {
-    g.physics = std::move(fn);
+    s_state.physics = std::move(fn);
 }
 void Engine::SetGuiDriver(std::function<void(const std::function<void()>&)> driver) {
-    g.guiDriver = std::move(driver);
+    s_state.guiDriver = std::move(driver);
 }
 void Engine::AddInitHook(std::function<void()> fn) {
     initHooks().push_back(std::move(fn));
 }
 bool Engine::quitRequested() {
-    return g.quit;
+    return s_state.quit;
 }
 void Engine::RequestQuit() {
-    g.quit = true;
+    s_state.quit = true;
 }
 
 } // namespace engine

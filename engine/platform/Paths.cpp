@@ -10,8 +10,8 @@
 namespace engine {
 
 namespace {
-std::filesystem::path g_root;
-const bool g_reset = StaticReset::Register([] { g_root.clear(); });
+std::filesystem::path s_root;
+const bool s_reset = StaticReset::Register([] { s_root.clear(); });
 
 std::filesystem::path xdg(const char* var, const char* fallback) {
     if (const char* v = std::getenv(var); v && *v) return std::filesystem::path(v) / "gorva";
@@ -21,7 +21,7 @@ std::filesystem::path xdg(const char* var, const char* fallback) {
 
 // SetDataRoot's folder, else the one the engine was started with.
 const std::filesystem::path& root() {
-    return g_root.empty() ? Engine::config().dataDir : g_root;
+    return s_root.empty() ? Engine::config().dataDir : s_root;
 }
 
 std::filesystem::path ensure(std::filesystem::path p) {
@@ -34,7 +34,7 @@ std::filesystem::path ensure(std::filesystem::path p) {
 } // namespace
 
 std::filesystem::path Paths::persistentDataPath() {
-    (void)g_reset;
+    (void)s_reset;
     return ensure(root().empty() ? xdg("XDG_DATA_HOME", ".local/share") : root() / "data");
 }
 
@@ -43,7 +43,7 @@ std::filesystem::path Paths::temporaryCachePath() {
 }
 
 void Paths::SetDataRoot(const std::filesystem::path& dir) {
-    g_root = dir;
+    s_root = dir;
 }
 
 } // namespace engine
