@@ -207,6 +207,7 @@ int GameMain(int argc, char** argv) {
     if (windowed) {
         engine::SdlAudioDevice::InstallDefault();
         engine::WindowOptions w;
+        w.title = engine::Application::productName();
         w.frames = o.frames;
         w.seconds = o.seconds;
         w.screenshot = o.screenshot;
