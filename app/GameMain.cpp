@@ -2,6 +2,8 @@
 
 #include "app/standins/AndroidStandIns.h"
 
+#include "ads/RegisterTypes.h"
+
 #include "engine/modules/RegisterModules.h"
 
 #include "engine/backend/headless/HeadlessLoop.h"
@@ -26,6 +28,7 @@
 #include "engine/render/ScreenCapture.h"
 #include "framework/RegisterTypes.h"
 #include "framework/core/StartupHooks.h"
+#include "game/RegisterTypes.h"
 
 #include <cstdlib>
 #include <iostream>
@@ -137,6 +140,8 @@ void RegisterAppTypes() {
     added = true;
     engine::Engine::AddInitHook(engine::RegisterModules);
     engine::Engine::AddInitHook(KWB::RegisterTypes);
+    engine::Engine::AddInitHook(KWB::ADS::RegisterTypes);
+    engine::Engine::AddInitHook(RegisterGameTypes);
 }
 
 int GameMain(int argc, char** argv) {

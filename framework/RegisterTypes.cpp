@@ -8,6 +8,7 @@
 #include "framework/core/ApplicationEventAgent.h"
 #include "framework/core/CoroutineHandler.h"
 #include "framework/core/ExternalLinkComponent.h"
+#include "framework/core/KWBServiceSettings.h"
 #include "framework/core/KWBSettingsData.h"
 #include "framework/core/KeyListener.h"
 #include "framework/core/Linker.h"
@@ -22,6 +23,7 @@
 #include "framework/scenes/LoadingPercent.h"
 #include "framework/scenes/LoadingProgressRect.h"
 #include "framework/scenes/SceneLoaderBase.h"
+#include "framework/tutorial/Finger.h"
 #include "framework/ui/Alignment.h"
 #include "framework/ui/DestroyWithDelay.h"
 #include "framework/ui/EndlessRotation.h"
@@ -105,6 +107,15 @@ void RegisterTypes() {
         .Field("resized_capture_hotkey", &KWBSettingsData::resized_capture_hotkey)
         .Field("locking_capture_aspects", &KWBSettingsData::locking_capture_aspects);
     engine::RegisterSettingsAsset<KWBSettingsData>();
+    TypeRegistry::Record<KWBServiceSettingsData>("KWBServiceSettingsData")
+        .Field("promo_server_url", &KWBServiceSettingsData::promo_server_url)
+        .Field("data_server_url", &KWBServiceSettingsData::data_server_url)
+        .Field("ads_order_signing", &KWBServiceSettingsData::ads_order_signing)
+        .Field("home_ads_signing", &KWBServiceSettingsData::home_ads_signing)
+        .Field("promo_set_signing", &KWBServiceSettingsData::promo_set_signing)
+        .Field("allow_http", &KWBServiceSettingsData::allow_http)
+        .Field("service_access_code", &KWBServiceSettingsData::service_access_code);
+    engine::RegisterSettingsAsset<KWBServiceSettingsData>();
 
     TypeRegistry::Component<NextFrameCall>("NextFrameCall");
     TypeRegistry::Component<MainThreadDispatcher>("MainThreadDispatcher").Base<NextFrameCall>();
@@ -177,6 +188,11 @@ void RegisterTypes() {
     TypeRegistry::Component<Utility::ObsoletedPrefabComponent>("ObsoletedPrefabComponent")
         .Base<engine::Behaviour>()
         .Field("comment", &Utility::ObsoletedPrefabComponent::comment);
+
+    TypeRegistry::Component<KWB_Tutorials::Finger>("Finger")
+        .Base<engine::Behaviour>()
+        .Field("skeleton", &KWB_Tutorials::Finger::skeleton)
+        .Field("avaliable", &KWB_Tutorials::Finger::avaliable);
 
     linkCore();
     registerStartupHooks();

@@ -65,6 +65,8 @@ public:
             child.position = 0;
             child.delayLeft = child.delay;
             detail::RenderSilent(child, 0, 0);
+            // After the render: a path counts its waypoints again from the first.
+            if (child.driver) child.driver->LoopRestart(child);
         }
     }
 

@@ -13,6 +13,9 @@ namespace engine::tween {
 /// (720 turns twice), or by adding the angles to the start rotation around the local axes.
 enum class RotateMode { Fast, FastBeyond360, LocalAxisAdd };
 enum class PathType { Linear, CatmullRom };
+/// The plane a path is laid out for. Paths move in all three axes and never turn their target whatever the
+/// mode; callers that take a path mode keep it with the path.
+enum class PathMode { Ignore, Full3D, TopDown2D, Sidescroller2D };
 /// Spirals widen all the time, or widen then narrow back to the start point.
 enum class SpiralMode { Expand, ExpandThenContract };
 enum class Axis { X, Y, Z };

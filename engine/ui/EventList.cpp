@@ -32,7 +32,24 @@ void ReadPersistentCalls(const nlohmann::json& j, std::vector<PersistentCall>& c
         }
         PersistentCall& pc = calls.emplace_back();
         pc.method = c["method"].get<std::string>();
-        if (c.contains("target")) FieldCodec<Ref<Component>>::Read(c["target"], pc.target, ctx);
+        if (c.contains("target")) {
+            FieldCodec<Ref<Component>>::Read(c["target"], pc.target, ctx);
+            // Once the target is resolved: the method must be one its type registered as callable.
+            PersistentCall* call = &pc;
+            std::string objectPath = ctx.objectPath, field = ctx.field;
+            ctx.fixups.push_back([call, objectPath, field, &ctx] {
+                Component* target = call->target.get();
+                if (!target) return;
+                const TypeInfo* info = TypeRegistry::Of(target);
+                if (info && (info->FindMethod(call->method) || info->FindArgMethod(call->method) ||
+                             info->FindRoutine(call->method)))
+                    return;
+                ctx.objectPath = objectPath;
+                ctx.field = field;
+                ctx.Error("no callable method '" + call->method + "' on " +
+                          (info ? info->name : std::string("an unregistered type")));
+            });
+        }
         if (c.contains("argument")) {
             const auto& a = c["argument"];
             pc.hasArgument = true;

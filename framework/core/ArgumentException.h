@@ -19,6 +19,8 @@ class ArgumentNullException : public ArgumentException {
 public:
     explicit ArgumentNullException(const std::string& paramName)
         : ArgumentException("Value cannot be null.", paramName) {}
+    ArgumentNullException(const std::string& paramName, const std::string& message)
+        : ArgumentException(message, paramName) {}
 };
 
 } // namespace KWB

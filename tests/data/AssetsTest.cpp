@@ -1,9 +1,8 @@
-// Every scene and template of the game's data loads with no unknown type, field, reference or resource.
-#include "engine/assets/Resources.h"
-#include "engine/core/DataLoader.h"
-#include "engine/core/GameObject.h"
+// The game's data passes the data check, and each kind of broken data is caught with its file, object and
+// field.
+#include "DataCheck.h"
+
 #include "engine/core/ProjectSettings.h"
-#include "engine/core/SceneManager.h"
 #include "engine/testing/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -12,49 +11,114 @@
 
 namespace fs = std::filesystem;
 using namespace engine;
+using gorva::data::CheckData;
+using gorva::data::Lines;
 
 namespace {
 
-class AssetsTest : public engine::testing::EngineFixture {
-protected:
-    std::string problems() const {
-        std::string out;
-        for (auto& l : logLines())
-            if (l.level >= LogLevel::Warning) out += "  " + l.text + "\n";
-        return out;
-    }
-};
+class AssetsTest : public engine::testing::EngineFixture {};
 
-TEST_F(AssetsTest, EverySceneInTheBuildLoadsCleanly) {
-    ASSERT_FALSE(ProjectSettings::buildScenes().empty());
-    EXPECT_EQ(ProjectSettings::buildScenes().front(), "InitScene");
-    for (const std::string& name : ProjectSettings::buildScenes()) {
-        clearLog();
-        SceneManager::LoadFirstScene(name);
-        EXPECT_EQ(SceneManager::GetActiveScene().name(), name);
-        EXPECT_EQ(problems(), "") << "scene " << name;
-    }
+TEST_F(AssetsTest, TheGameDataHasNoProblem) {
+    auto problems = CheckData();
+    EXPECT_TRUE(problems.empty()) << Lines(problems);
 }
 
-TEST_F(AssetsTest, EveryTemplateLoadsCleanly) {
-    fs::path root = sourceAssets() / "Resources";
-    int templates = 0;
-    for (auto& e : fs::recursive_directory_iterator(root)) {
-        const std::string file = e.path().filename().string();
-        if (!e.is_regular_file() || !file.ends_with(".json") || file.ends_with(".controller.json") ||
-            file.ends_with(".skeleton.json"))
-            continue;
-        auto j = DataLoader::ReadJsonFile(e.path());
-        ASSERT_FALSE(j.is_discarded()) << e.path();
-        if (!j.is_object() || (!j.contains("components") && !j.contains("children")))
-            continue; // settings assets
-        std::string path = fs::relative(e.path(), root).replace_extension().generic_string();
-        clearLog();
-        EXPECT_NE(Resources::Load<GameObject>(path), nullptr) << path;
-        EXPECT_EQ(problems(), "") << "template " << path;
-        ++templates;
+// The scene enum's names in its order (None left out), exact case: the build list follows them.
+const std::vector<std::string> kSceneEnum = {"KWB_Splash",
+                                             "Intro",
+                                             "Push",
+                                             "RateMeScene",
+                                             "MainMenu",
+                                             "PlayGround_Meteor",
+                                             "PlayGround_Water",
+                                             "PlayGround_Spiders",
+                                             "PlayGround_Tornado",
+                                             "PlayGround_Cloud",
+                                             "Playground_Slime",
+                                             "Playground_Flower",
+                                             "Fight_Meteor",
+                                             "Fight_Tornado",
+                                             "Fight_Water",
+                                             "Fight_Spider",
+                                             "Fight_Cloud",
+                                             "Fight_Slime",
+                                             "Fight_Flower",
+                                             "PlaygroundRoad",
+                                             "PlaygroundSky",
+                                             "RoadMylt",
+                                             "AllFight",
+                                             "TrainFight",
+                                             "DressUp",
+                                             "DressOff",
+                                             "HomeADSBox",
+                                             "Fight_Osa",
+                                             "Fight_Clesh",
+                                             "Playground_Osa",
+                                             "Playground_Clesh",
+                                             "PlayGroundSpace",
+                                             "Playground_Brown",
+                                             "Playground_Slug",
+                                             "PlayGround_Stone",
+                                             "Fight_Brown",
+                                             "Fight_Slug",
+                                             "Fight_Stone",
+                                             "PlayGround_Robot",
+                                             "Fight_Robot",
+                                             "Playground_Orange",
+                                             "Fight_Orange",
+                                             "CatScene"};
+
+TEST_F(AssetsTest, TheBuildListIsInitSceneThenTheSceneEnumThenDemonstrations) {
+    const auto& build = ProjectSettings::buildScenes();
+    ASSERT_GT(build.size(), kSceneEnum.size());
+    EXPECT_EQ(build.front(), "InitScene");
+    std::vector<std::string> middle(build.begin() + 1, build.begin() + 1 + long(kSceneEnum.size()));
+    EXPECT_EQ(middle, kSceneEnum);
+    std::vector<std::string> demos(build.begin() + 1 + long(kSceneEnum.size()), build.end());
+    EXPECT_EQ(demos, (std::vector<std::string>{"FingerDemo", "ToolkitDemo"}));
+}
+
+// One small broken data folder per fault kind (tests/data/broken/<kind>) and what its problem line names.
+struct Broken {
+    const char* kind;
+    std::vector<std::string> names; ///< file, object path, field or value the line must all contain
+};
+
+const std::vector<Broken> kBroken = {
+    {"unknown_type", {"scenes/Level.json", "Hero", "NoSuchComponent"}},
+    {"unknown_field", {"scenes/Level.json", "Hero/Body", "field 'colour'"}},
+    {"unknown_tag", {"scenes/Level.json", "Hero", "field 'tag'", "Heroo"}},
+    {"unknown_layer", {"scenes/Level.json", "Hero", "field 'layer'", "MonsterTapp"}},
+    {"unknown_sorting_layer", {"scenes/Level.json", "Hero/Body", "field 'sortingLayerName'", "Figurs"}},
+    {"unknown_reference", {"scenes/Level.json", "Menu/Play", "field 'onClick", "Menu/Ply"}},
+    {"unknown_method", {"scenes/Level.json", "Menu/Play", "field 'onClick", "PlayNow"}},
+    {"missing_resource", {"scenes/Level.json", "Hero/Body", "field 'sprite'", "Sprites/nothing_here"}},
+    {"missing_template", {"scenes/Level.json", "Pool", "field 'template'", "Prefabs/NoSuchPrefab"}},
+    {"blank_picture", {"Resources/Sprites/blank.svg"}},
+    {"empty_clip", {"Resources/Sounds/NonLanguage/empty.wav"}},
+    {"clip_case_clash", {"Resources/Sounds/NonLanguage/Boom.wav", "boom.wav"}},
+    {"scene_case_clash", {"scenes/PlayGround_Slime.json", "Playground_Slime"}},
+    {"skeleton_bone_sprite", {"Resources/Skeletons/Hero.skeleton.json", "bone 'head'", "field 'sprite'"}},
+    {"skeleton_unknown_bone", {"Skeletons/Hero.skeleton.json", "tail"}},
+    {"controller_unknown_state", {"Animators/Door.controller.json", "Opne"}},
+    {"unknown_animation_event", {"scenes/Level.json", "Gate", "field 'controller'", "SlideEnd"}},
+};
+
+TEST_F(AssetsTest, EachBrokenFixtureIsRejectedWithFileAndField) {
+    fs::path root = fs::path(GORVA_SOURCE_DIR) / "tests/data/broken";
+    for (const auto& b : kBroken) {
+        SCOPED_TRACE(b.kind);
+        RestartWith(root / b.kind);
+        auto problems = CheckData();
+        bool named = false;
+        for (const auto& line : problems) {
+            bool all = true;
+            for (const auto& n : b.names)
+                all = all && line.find(n) != std::string::npos;
+            named = named || all;
+        }
+        EXPECT_TRUE(named) << "no line names all of the expected parts; lines:\n" << Lines(problems);
     }
-    EXPECT_GT(templates, 0);
 }
 
 } // namespace

@@ -7,6 +7,12 @@
 #ifdef GORVA_TEST_FRAMEWORK
 #include "framework/RegisterTypes.h"
 #endif
+#ifdef GORVA_TEST_ADS
+#include "ads/RegisterTypes.h"
+#endif
+#ifdef GORVA_TEST_GAME
+#include "game/RegisterTypes.h"
+#endif
 
 #include <gtest/gtest.h>
 
@@ -17,6 +23,12 @@ int main(int argc, char** argv) {
     engine::Engine::AddInitHook(engine::RegisterModules);
 #ifdef GORVA_TEST_FRAMEWORK
     engine::Engine::AddInitHook(KWB::RegisterTypes);
+#endif
+#ifdef GORVA_TEST_ADS
+    engine::Engine::AddInitHook(KWB::ADS::RegisterTypes);
+#endif
+#ifdef GORVA_TEST_GAME
+    engine::Engine::AddInitHook(RegisterGameTypes);
 #endif
     return RUN_ALL_TESTS();
 }

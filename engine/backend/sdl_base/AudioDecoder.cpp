@@ -40,6 +40,10 @@ std::shared_ptr<AudioClip> decodeWav(std::span<const std::uint8_t> bytes, const 
         error = "bad format";
         return nullptr;
     }
+    if (len == 0 || !buf) {
+        error = "no samples";
+        return nullptr;
+    }
     SDL_AudioCVT cvt;
     int rc = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, spec.channels,
                                spec.freq);

@@ -325,6 +325,18 @@ TEST_F(TweenTest, PathWaypointsFireInOrderAndCatmullRomPassesThroughThem) {
     EXPECT_TRUE(t->position() == Vector3(4, 0, 0));
 }
 
+TEST_F(TweenTest, PathInALoopingSequenceReachesItsWaypointsEveryLoop) {
+    Transform* t = GameObject::Create("P")->transform();
+    std::vector<int> reached;
+    Tween path =
+        Path(t, {{1, 0, 0}, {2, 0, 0}}, 1, PathType::Linear).OnWaypoint([&](int i) { reached.push_back(i); });
+    Sequence s = Tweens::NewSequence();
+    s.AppendInterval(0.25f).Append(path).WithLoops(3);
+    Step(kSecond * 4);
+    EXPECT_EQ(reached, (std::vector<int>{0, 1, 0, 1, 0, 1}));
+    EXPECT_FALSE(s.isActive());
+}
+
 TEST_F(TweenTest, RotationsTakeTheRequestedWay) {
     GameObject* go = GameObject::Create("R");
     Transform* t = go->transform();

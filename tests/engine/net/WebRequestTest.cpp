@@ -1,4 +1,4 @@
-#include "LocalServer.h"
+#include "tests/support/LocalServer.h"
 
 #include "engine/core/StaticReset.h"
 #include "engine/net/WebRequest.h"

@@ -12,6 +12,8 @@ namespace testing_net {
 class LocalServer {
 public:
     LocalServer() {
+        m_server.set_payload_max_length(64 * 1024);
+        m_server.set_read_timeout(5, 0);
         m_port = m_server.bind_to_any_port("127.0.0.1");
         m_thread = std::thread([this] { m_server.listen_after_bind(); });
         while (!m_server.is_running())

@@ -1,0 +1,51 @@
+#include "ads/RegisterTypes.h"
+
+#include "ads/mediation/AdsManager.h"
+#include "ads/mediation/AdsSettingsData.h"
+#include "ads/mediation/MediationInfo.h"
+#include "engine/core/SettingsAsset.h"
+#include "engine/core/TypeRegistry.h"
+#include "framework/core/StartupHooks.h"
+
+namespace KWB::ADS {
+
+void RegisterTypes() {
+    using Core::AdsSettingsData;
+    using engine::TypeRegistry;
+    using Mediation::MediationInfo;
+
+    TypeRegistry::Record<MediationInfo>("MediationInfo")
+        .Field("net", &MediationInfo::net)
+        .Field("label", &MediationInfo::label_)
+        .Field("settings", &MediationInfo::settings)
+        .Field("lvl", &MediationInfo::lvl_)
+        .Field("load_mode", &MediationInfo::load_mode)
+        .Field("blacklist_os", &MediationInfo::blacklist_os);
+    TypeRegistry::Record<AdsSettingsData>("AdsSettingsData")
+        .Field("Banner", &AdsSettingsData::Banner)
+        .Field("Interstitial", &AdsSettingsData::Interstitial)
+        .Field("Rewarded", &AdsSettingsData::Rewarded)
+        .Property("providers", &AdsSettingsData::GetProvidersField, &AdsSettingsData::SetProvidersField)
+        .Field("Location", &AdsSettingsData::Location)
+        .Field("admob_app_id", &AdsSettingsData::admob_app_id)
+        .Field("applovin_app_id", &AdsSettingsData::applovin_app_id)
+        .Field("ironsource_app_id", &AdsSettingsData::ironsource_app_id)
+        .Field("target_ad_root", &AdsSettingsData::target_ad_root)
+        .Field("allow_endless", &AdsSettingsData::allow_endless)
+        .Field("children_tagged", &AdsSettingsData::children_tagged)
+        .Field("for_families", &AdsSettingsData::for_families)
+        .Field("ratingFilter", &AdsSettingsData::ratingFilter)
+        .Field("ask_consent", &AdsSettingsData::ask_consent)
+        .Field("analyticsCollection", &AdsSettingsData::analyticsCollection)
+        .Field("debugMode", &AdsSettingsData::debugMode)
+        .Field("interstitial_delay", &AdsSettingsData::interstitial_delay)
+        .Field("banner_refresh", &AdsSettingsData::banner_refresh)
+        .Field("loadingMode", &AdsSettingsData::loadingMode)
+        .Field("banner_size", &AdsSettingsData::banner_size);
+    engine::RegisterSettingsAsset<AdsSettingsData>();
+
+    StartupHooks::Add(StartupHooks::Phase::AfterFirstScene, "AdsManager::ForceInitialize",
+                      AdsManager::ForceInitialize);
+}
+
+} // namespace KWB::ADS

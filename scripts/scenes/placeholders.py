@@ -1,0 +1,64 @@
+#!/usr/bin/env python3
+"""Writes a placeholder for every scene of the build list that has no scene file yet, or whose file is still a
+placeholder: the main camera, the tiling city backdrop and, in a city level or fight, its monster's badge.
+Real scenes (files without the placeholder mark) are never touched. Run: scripts/scenes/placeholders.py"""
+import json
+import os
+
+ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "assets")
+MARK = "placeholder scene: camera, city backdrop and the monster's badge"
+
+# The monster of each city level and fight.
+MONSTER = {
+    "PlayGround_Meteor": "LavaMonster", "PlayGround_Water": "WaterMonster", "PlayGround_Spiders": "SpiderMonster",
+    "PlayGround_Tornado": "TornadoMonster", "PlayGround_Cloud": "CloudMonster", "Playground_Slime": "SlimeMonster",
+    "Playground_Flower": "FlowerMonster", "Fight_Meteor": "LavaMonster", "Fight_Tornado": "TornadoMonster",
+    "Fight_Water": "WaterMonster", "Fight_Spider": "SpiderMonster", "Fight_Cloud": "CloudMonster",
+    "Fight_Slime": "SlimeMonster", "Fight_Flower": "FlowerMonster", "TrainFight": "FlowerMonster",
+    "Fight_Osa": "OsaMonster", "Fight_Clesh": "CleshMonster", "Playground_Osa": "OsaMonster",
+    "Playground_Clesh": "CleshMonster", "Playground_Brown": "BrownMonster", "Playground_Slug": "SlugMonster",
+    "PlayGround_Stone": "StoneMonster", "Fight_Brown": "BrownMonster", "Fight_Slug": "SlugMonster",
+    "Fight_Stone": "StoneMonster", "PlayGround_Robot": "RobotMonster", "Fight_Robot": "RobotMonster",
+    "Playground_Orange": "OrangeMonster", "Fight_Orange": "OrangeMonster",
+}
+
+# Backdrop layers: sprite, centre height, order. Each is laid twice side by side (10.24 units a tile).
+LAYERS = [("sky", 0.0, 0), ("city_far", 0.0, 1), ("city_near", -0.9, 2), ("street", -4.0, 3)]
+
+
+def sprite_object(name, sprite, x, y, layer, order):
+    return {"name": name, "transform": {"position": [x, y, 0]},
+            "components": [{"type": "SpriteRenderer", "sprite": sprite, "sortingLayerName": layer,
+                            "sortingOrder": order}]}
+
+
+def scene(name):
+    camera = {"//": MARK, "name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
+              "components": [{"type": "Camera", "orthographic": True, "orthographicSize": 5,
+                              "backgroundColor": [0.36, 0.72, 0.95, 1]}]}
+    tiles = []
+    for sprite, y, order in LAYERS:
+        for i, x in enumerate((-5.12, 5.12)):
+            tiles.append(sprite_object(f"{sprite}_{i}", "Sprites/City/" + sprite, x, y, "Backdrop", order))
+    objects = [camera, {"name": "Backdrop", "children": tiles}]
+    if name in MONSTER:
+        objects.append(sprite_object("Badge", "Sprites/Badges/" + MONSTER[name], 0, 0.6, "Figures", 0))
+    return {"objects": objects}
+
+
+def main():
+    with open(os.path.join(ROOT, "project.json")) as f:
+        names = json.load(f)["scenes"]
+    for name in names:
+        p = os.path.join(ROOT, "scenes", name + ".json")
+        if os.path.exists(p):
+            with open(p) as f:
+                if MARK not in f.read():
+                    continue
+        with open(p, "w") as out:
+            json.dump(scene(name), out, indent=1)
+            out.write("\n")
+
+
+if __name__ == "__main__":
+    main()

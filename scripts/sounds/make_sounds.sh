@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Writes the game's sounds under assets/Resources/Sounds: effects and music loops from synth.py's tables,
+# and every voice line of voices.tsv in each language, spoken by espeak-ng. sox turns them into mono
+# 22.05 kHz OGG. Needs python3, sox (with its OGG format) and espeak-ng; the build and the tests do not.
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+sounds="$here/../../assets/Resources/Sounds"
+tmp="$(mktemp -d)"
+trap 'rm -rf "$tmp"' EXIT
+
+python3 "$here/synth.py" "$tmp/fx"
+for wav in "$tmp"/fx/*.wav; do
+  name="$(basename "$wav" .wav)"
+  sox "$wav" -r 22050 -c 1 -C 2 "$sounds/NonLanguage/$name.ogg"
+done
+
+# language folder, espeak-ng voice, column of voices.tsv
+for lang in "English en 2" "Russian ru 3"; do
+  set -- $lang
+  mkdir -p "$sounds/MultiLanguage/$1"
+  grep -v '^#' "$here/voices.tsv" | while IFS=$'\t' read -r -a row; do
+    key="${row[0]}"
+    text="${row[$(($3 - 1))]}"
+    espeak-ng -v "$2+f3" -s 150 -p 65 -w "$tmp/voice.wav" "$text"
+    sox "$tmp/voice.wav" -r 22050 -c 1 -C 1 "$sounds/MultiLanguage/$1/$key.ogg" \
+      pitch 250 silence 1 0.02 0.5% reverse silence 1 0.02 0.5% reverse pad 0.05 0.1 norm -1
+  done
+done

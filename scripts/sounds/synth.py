@@ -1,0 +1,269 @@
+#!/usr/bin/env python3
+"""Synthesizes the game's effects and music loops as mono 22.05 kHz WAV files (sox then makes OGG of them).
+
+Usage: synth.py OUT_DIR. Every sound is a row of the tables below; music loops end exactly on a bar line and
+their notes' tails wrap round to the start, so they repeat without a seam."""
+import math
+import os
+import random
+import struct
+import sys
+import wave
+
+RATE = 22050
+
+
+def note_hz(name):
+    names = {"C": -9, "D": -7, "E": -5, "F": -4, "G": -2, "A": 0, "B": 2}
+    n = names[name[0]]
+    rest = name[1:]
+    if rest.startswith("#"):
+        n += 1
+        rest = rest[1:]
+    elif rest.startswith("b"):
+        n -= 1
+        rest = rest[1:]
+    return 440.0 * 2 ** ((n + (int(rest) - 4) * 12) / 12)
+
+
+def tone(buf, start, dur, hz, amp=0.4, kind="sine", attack=0.01, release=None, wrap=False, bend=0.0):
+    """Adds a tone with an attack and an exponential decay; `bend` slides the pitch by that factor."""
+    n = int(dur * RATE)
+    s0 = int(start * RATE)
+    release = release or dur
+    phase = 0.0
+    for i in range(n):
+        t = i / RATE
+        f = hz * (1 + bend * t / dur)
+        phase += 2 * math.pi * f / RATE
+        if kind == "sine":
+            v = math.sin(phase)
+        elif kind == "square":
+            v = 0.6 if math.sin(phase) >= 0 else -0.6
+        elif kind == "tri":
+            v = 2 / math.pi * math.asin(math.sin(phase))
+        else:  # soft organ: a few harmonics
+            v = math.sin(phase) + 0.4 * math.sin(2 * phase) + 0.2 * math.sin(3 * phase)
+            v *= 0.6
+        env = min(1.0, t / attack) * math.exp(-3.0 * t / release)
+        j = s0 + i
+        if wrap:
+            j %= len(buf)
+        if 0 <= j < len(buf):
+            buf[j] += amp * env * v
+
+
+def noise(buf, start, dur, amp=0.4, cutoff=0.2, sweep=0.0, attack=0.02, decay=3.0, seed=1, wrap=False):
+    """Adds filtered noise; `cutoff` (0..1) is a one-pole low-pass factor that `sweep` moves over time."""
+    rnd = random.Random(seed)
+    n = int(dur * RATE)
+    s0 = int(start * RATE)
+    y = 0.0
+    for i in range(n):
+        t = i / RATE
+        a = max(0.01, min(1.0, cutoff + sweep * t / dur))
+        y += a * (rnd.uniform(-1, 1) - y)
+        env = min(1.0, t / attack) * math.exp(-decay * t / dur)
+        j = s0 + i
+        if wrap:
+            j %= len(buf)
+        if 0 <= j < len(buf):
+            buf[j] += amp * env * y * 2
+
+
+def empty(seconds):
+    return [0.0] * int(seconds * RATE)
+
+
+# ---------------------------------------------------------------- effects: name -> builder
+
+
+def fx_show_hero():
+    b = empty(1.3)
+    for i, n in enumerate(("C5", "E5", "G5", "C6", "E6")):
+        tone(b, i * 0.12, 0.7, note_hz(n), 0.3, "tri")
+    noise(b, 0, 1.2, 0.08, 0.9, decay=4)
+    return b
+
+
+def fx_message():
+    b = empty(0.9)
+    tone(b, 0, 0.5, note_hz("A5"), 0.4)
+    tone(b, 0.25, 0.6, note_hz("E6"), 0.4)
+    return b
+
+
+def fx_whoosh():
+    b = empty(0.6)
+    noise(b, 0, 0.6, 0.6, 0.03, sweep=0.4, attack=0.25, decay=4)
+    return b
+
+
+def fx_flipcard():
+    b = empty(0.15)
+    noise(b, 0, 0.15, 0.7, 0.6, attack=0.002, decay=8)
+    tone(b, 0, 0.1, 300, 0.3, bend=0.8)
+    return b
+
+
+def fx_thunder():
+    b = empty(4.5)
+    noise(b, 0, 0.3, 0.8, 0.5, attack=0.005, decay=5, seed=2)
+    noise(b, 0.1, 4.4, 0.9, 0.03, attack=0.05, decay=3.5, seed=3)
+    noise(b, 1.2, 2.5, 0.5, 0.02, attack=0.2, decay=3, seed=4)
+    return b
+
+
+def fx_flash():
+    b = empty(0.4)
+    tone(b, 0, 0.4, 1800, 0.3, "square", attack=0.002, bend=-0.7)
+    noise(b, 0, 0.3, 0.3, 0.9, attack=0.002, decay=6)
+    return b
+
+
+def fx_super_whooh():
+    b = empty(1.0)
+    noise(b, 0, 1.0, 0.5, 0.05, sweep=0.6, attack=0.3, decay=3)
+    tone(b, 0, 1.0, 300, 0.25, "tri", attack=0.3, bend=2.0)
+    return b
+
+
+def fx_boom():
+    b = empty(1.8)
+    tone(b, 0, 1.6, 70, 0.7, attack=0.005, bend=-0.5)
+    noise(b, 0, 1.8, 0.8, 0.04, attack=0.005, decay=4, seed=5)
+    return b
+
+
+def fx_fireworks():
+    b = empty(2.6)
+    rnd = random.Random(7)
+    for k in range(7):
+        t = 0.1 + k * 0.33 + rnd.uniform(-0.05, 0.05)
+        noise(b, t, 0.5, 0.6, 0.4, attack=0.002, decay=7, seed=10 + k)
+        for c in range(6):
+            noise(b, t + 0.12 + c * 0.05, 0.05, 0.2, 0.9, attack=0.001, decay=6, seed=40 + k * 7 + c)
+    return b
+
+
+def beeps(seconds, count, step, notes, attack):
+    """`count` repeats, `step` apart, of square-wave notes (name, offset, duration, release)."""
+    b = empty(seconds)
+    for i in range(count):
+        for name, at, dur, release in notes:
+            tone(b, i * step + at, dur, note_hz(name), 0.3, "square", attack=attack, release=release)
+    return b
+
+
+def fx_coins():
+    return beeps(1.5, 6, 0.16, (("B5", 0, 0.5, 0.3), ("E6", 0.06, 0.6, 0.4)), 0.002)
+
+
+def fx_departure():
+    b = empty(1.2)
+    noise(b, 0, 1.2, 0.6, 0.02, sweep=0.3, attack=0.4, decay=2.5)
+    tone(b, 0, 1.2, 180, 0.2, "tri", attack=0.3, bend=-0.4)
+    return b
+
+
+def fx_alarm():
+    return beeps(2.0, 4, 0.5, (("A5", 0, 0.25, 2), ("E5", 0.25, 0.25, 2)), 0.01)
+
+
+def fx_win():
+    b = empty(2.6)
+    seq = (("C5", 0, 0.3), ("E5", 0.15, 0.3), ("G5", 0.3, 0.3), ("C6", 0.45, 1.6))
+    for n, t, d in seq:
+        tone(b, t, d, note_hz(n), 0.3, "organ", release=d * 1.5)
+        tone(b, t, d, note_hz(n) / 2, 0.15, "tri", release=d * 1.5)
+    noise(b, 0.45, 1.8, 0.05, 0.9, decay=3)
+    return b
+
+
+EFFECTS = {
+    "show_hero": fx_show_hero, "message": fx_message, "WHOOSH": fx_whoosh, "flipcard": fx_flipcard,
+    "THUNDER": fx_thunder, "flash": fx_flash, "super_whooh": fx_super_whooh, "mt_boom_big": fx_boom,
+    "fireworks": fx_fireworks, "coins_passing_level": fx_coins, "Departure_side_windows": fx_departure,
+    "alarm": fx_alarm, "win": fx_win,
+}
+
+# ---------------------------------------------------------------- music loops
+# name -> (beats per minute, bars, chords, melody voice, bass voice, drums); four beats a bar.
+
+LOOPS = {
+    "Loop 1 song": (120, 8, ["C", "G", "A", "F"], "tri", True),
+    "Loop 2 song": (132, 8, ["F", "C", "G", "C"], "square", True),
+    "Loop 3 song": (112, 8, ["A", "F", "C", "G"], "tri", True),
+    "Loop 4 song": (100, 8, ["C", "A", "F", "G"], "organ", False),
+    "Menu_loop": (96, 6, ["F", "G", "C", "C"], "tri", False),
+}
+
+TRIADS = {"C": ("C", "E", "G"), "G": ("G", "B", "D"), "A": ("A", "C", "E"), "F": ("F", "A", "C"),
+          "D": ("D", "F#", "A"), "E": ("E", "G#", "B")}
+
+
+def music(bpm, bars, chords, voice, drums, seed):
+    beat = 60.0 / bpm
+    b = empty(bars * 4 * beat)
+    rnd = random.Random(seed)
+    for bar in range(bars):
+        root = chords[bar % len(chords)]
+        triad = TRIADS[root]
+        t0 = bar * 4 * beat
+        tone(b, t0, 4 * beat, note_hz(root + "2"), 0.22, "tri", release=3 * beat, wrap=True)
+        for k in range(4):  # soft chord on every beat
+            for n in triad:
+                tone(b, t0 + k * beat, beat, note_hz(n + "4"), 0.05, "sine", release=beat, wrap=True)
+        for k in range(8):  # melody on eighths, drawn from the chord, with rests
+            if rnd.random() < 0.3:
+                continue
+            n = rnd.choice(triad)
+            tone(b, t0 + k * beat / 2, beat / 2, note_hz(n + "5"), 0.12, voice, attack=0.01, release=beat / 2,
+                 wrap=True)
+        if drums:
+            for k in range(4):
+                tone(b, t0 + k * beat, 0.15, 90 if k % 2 == 0 else 180, 0.35 if k % 2 == 0 else 0.1,
+                     attack=0.002, bend=-0.5, wrap=True)
+                noise(b, t0 + (k + 0.5) * beat, 0.06, 0.08, 0.9, attack=0.001, decay=6, seed=seed * 97 + bar * 4 + k,
+                      wrap=True)
+    return b
+
+
+def rain_loop(seconds=12.0, fade=0.5):
+    b = empty(seconds)
+    # the noise bed runs `fade` seconds longer; that overhang is faded into the start, so the end flows on
+    # into the first sample
+    bed = empty(seconds + fade)
+    noise(bed, 0, seconds + fade, 0.35, 0.15, attack=0.001, decay=0.0, seed=11)
+    n, f = len(b), int(fade * RATE)
+    for i in range(n):
+        b[i] = bed[i] if i >= f else bed[i] * (i / f) + bed[n + i] * (1 - i / f)
+    rnd = random.Random(12)
+    for k in range(int(seconds * 25)):
+        t = rnd.uniform(0, seconds)
+        noise(b, t, 0.03, 0.15, 0.8, attack=0.001, decay=6, seed=100 + k, wrap=True)
+    return b
+
+
+def save(path, buf):
+    peak = max(1e-6, max(abs(v) for v in buf))
+    scale = 0.89 / peak
+    with wave.open(path, "wb") as w:
+        w.setnchannels(1)
+        w.setsampwidth(2)
+        w.setframerate(RATE)
+        w.writeframes(b"".join(struct.pack("<h", int(max(-1, min(1, v * scale)) * 32767)) for v in buf))
+
+
+def main():
+    out = sys.argv[1]
+    os.makedirs(out, exist_ok=True)
+    for name, fn in EFFECTS.items():
+        save(os.path.join(out, name + ".wav"), fn())
+    for i, (name, (bpm, bars, chords, voice, drums)) in enumerate(LOOPS.items()):
+        save(os.path.join(out, name + ".wav"), music(bpm, bars, chords, voice, drums, seed=i + 1))
+    save(os.path.join(out, "wt_rain_loop.wav"), rain_loop())
+
+
+if __name__ == "__main__":
+    main()

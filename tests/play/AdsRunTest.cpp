@@ -1,0 +1,106 @@
+// Whole runs of the executable with the ads kit: the editor's test order, a run without service settings and
+// a run against a local order server.
+#include "tests/support/LocalServer.h"
+
+#include "framework/core/Utils.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kSigning = "RunSignText13";
+
+class AdsRunTest : public ::testing::Test {
+protected:
+    fs::path root;
+
+    void SetUp() override {
+        root = fs::temp_directory_path() /
+               ("gorva-ads-run-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root);
+        fs::create_directories(root);
+        fs::copy(fs::path(GORVA_SOURCE_DIR) / "assets", root / "assets", fs::copy_options::recursive);
+        // The iOS asset with its debug switch on, so the kit's lines are written.
+        auto file = root / "assets/Resources/AdsSettingsIOS.json";
+        std::ifstream in(file);
+        nlohmann::json j = nlohmann::json::parse(in);
+        in.close();
+        j["debugMode"] = true;
+        std::ofstream(file) << j.dump(2);
+    }
+    void TearDown() override { fs::remove_all(root); }
+
+    static std::string Read(const fs::path& p) {
+        std::ifstream in(p);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+    std::string Run(const std::string& args) {
+        const std::string cmd = std::string("'") + GORVA_BINARY_DIR + "/app/gorva' --headless --assets '" +
+                                (root / "assets").string() + "' --data-dir '" + (root / "data").string() +
+                                "' " + args + " 2>&1";
+        std::string out;
+        if (FILE* p = popen(cmd.c_str(), "r")) {
+            char buf[4096];
+            while (std::size_t n = fread(buf, 1, sizeof buf, p))
+                out.append(buf, n);
+            EXPECT_EQ(pclose(p), 0) << out;
+        }
+        return out;
+    }
+};
+
+TEST_F(AdsRunTest, EditorRunUsesTheTestOrder) {
+    const std::string out = Run("--editor --platform ios --seconds 4");
+    EXPECT_NE(out.find("AdsRemoteSettings loaded for Editor with mode 0"), std::string::npos) << out;
+}
+
+TEST_F(AdsRunTest, WithoutServiceSettingsNoRequestIsMade) {
+    const std::string out = Run("--platform ios --seconds 4");
+    EXPECT_NE(out.find("Load remote skipped"), std::string::npos) << out;
+    EXPECT_NE(out.find("Scene \"MainMenu\" is now the active scene"), std::string::npos) << out;
+    EXPECT_FALSE(fs::exists(root / "data/cache/AdsRemoteOrder"));
+}
+
+TEST_F(AdsRunTest, OrderServerGivesANewVersion) {
+    testing_net::LocalServer server;
+    int requests = 0;
+    server.server().Get("/Scr/cas.php", [&](const httplib::Request& q, httplib::Response& r) {
+        ++requests;
+        if (q.get_param_value("hash") != KWB::Utils::Md5Sum("1234567" + std::string("1") + kSigning)) {
+            r.status = 403;
+            return;
+        }
+        r.set_content(R"({"providers":[{"net":"Dummy","label":"srv"}],"Interstitial":[0]})",
+                      "application/json");
+    });
+    std::ofstream(root / "assets/Resources/IdentifierIOS.json")
+        << R"({"bundle":"com.kwb.gorva","id":"1234567"})";
+    fs::create_directories(root / "data/data");
+    std::ofstream(root / "data/data/services.json") << nlohmann::json{
+        {"promo_server_url", server.url("")},
+        {"allow_http", true},
+        {"ads_order_signing", kSigning}}.dump();
+    const std::string out = Run("--platform ios --seconds 120");
+    EXPECT_NE(out.find("AdsRemoteSettings loaded new version"), std::string::npos) << out;
+    EXPECT_EQ(requests, 1);
+    EXPECT_NE(Read(root / "data/cache/AdsRemoteOrder").find("\"srv\""), std::string::npos);
+    bool stamped = false;
+    for (auto& e : fs::recursive_directory_iterator(root / "data/data"))
+        stamped =
+            stamped || (e.is_regular_file() && Read(e.path()).find("adsremotelasttime") != std::string::npos);
+    EXPECT_TRUE(stamped);
+    EXPECT_EQ(out.find(kSigning), std::string::npos);
+}
+
+} // namespace
