@@ -40,9 +40,11 @@ void mixSources(benchmark::State& state) {
     for (int i = 0; i < sources; ++i) {
         auto v = mixer.CreateVoice();
         v->clip(clips[std::size_t(i) % clips.size()]);
-        v->loop(true);
-        v->volume(0.2f + 0.025f * float(i % 32));
-        v->pitch(varied ? 0.5f + 1.5f * float(i) / 31.f : 1.f); // 0.5 .. 2.0
+        AudioVoiceParams p;
+        p.loop = true;
+        p.volume = 0.2f + 0.025f * float(i % 32);
+        p.pitch = varied ? 0.5f + 1.5f * float(i) / 31.f : 1.f; // 0.5 .. 2.0
+        v->params(p);
         v->Play();
         voices.push_back(v);
     }

@@ -2,6 +2,8 @@
 
 #include "engine/core/SettingsAsset.h"
 #include "engine/core/TypeRegistry.h"
+#include "framework/audio/AudioToggle.h"
+#include "framework/audio/ButtonClickSound.h"
 #include "framework/bridges/AdsInterop.h"
 #include "framework/bridges/AnalyticsEngineLog.h"
 #include "framework/bridges/AnalyticsServiceLog.h"
@@ -19,6 +21,7 @@
 #include "framework/core/ServiceFade.h"
 #include "framework/core/StartupHooks.h"
 #include "framework/core/TweenInit.h"
+#include "framework/localization/InitLocalization.h"
 #include "framework/scenes/LoadingIndicator.h"
 #include "framework/scenes/LoadingPercent.h"
 #include "framework/scenes/LoadingProgressRect.h"
@@ -60,6 +63,7 @@ void registerStartupHooks() {
     StartupHooks::Add(Phase::AfterFirstScene, "AnalyticsServiceLog::Subscribe",
                       AnalyticsLog::AnalyticsServiceLog::Subscribe);
     StartupHooks::Add(Phase::AfterFirstScene, "PauseManager::StaticAwake", PauseManager::StaticAwake);
+    StartupHooks::Add(Phase::AfterFirstScene, "InitLocalization::Init", Localization::InitLocalization::Init);
     StartupHooks::Add(Phase::AfterFirstScene, "TweenInit::InitDefault", TweenInit::InitDefault);
     StartupHooks::Add(Phase::AfterFirstScene, "SceneLoaderBase::StaticAwake",
                       SceneManagement::SceneLoaderBase::StaticAwake);
@@ -105,7 +109,9 @@ void RegisterTypes() {
         .Field("portrait_orientation_only", &KWBSettingsData::portrait_orientation_only)
         .Field("static_awake_initialization", &KWBSettingsData::static_awake_initialization)
         .Field("resized_capture_hotkey", &KWBSettingsData::resized_capture_hotkey)
-        .Field("locking_capture_aspects", &KWBSettingsData::locking_capture_aspects);
+        .Field("locking_capture_aspects", &KWBSettingsData::locking_capture_aspects)
+        .Field("ios_store_url", &KWBSettingsData::ios_store_url)
+        .Field("ios_deep_link_url", &KWBSettingsData::ios_deep_link_url);
     engine::RegisterSettingsAsset<KWBSettingsData>();
     TypeRegistry::Record<KWBServiceSettingsData>("KWBServiceSettingsData")
         .Field("promo_server_url", &KWBServiceSettingsData::promo_server_url)
@@ -189,6 +195,12 @@ void RegisterTypes() {
         .Base<engine::Behaviour>()
         .Field("comment", &Utility::ObsoletedPrefabComponent::comment);
 
+    // Audio.
+    TypeRegistry::Component<ButtonClickSound>("ButtonClickSound").Base<engine::Behaviour>();
+    TypeRegistry::Component<Audio::AudioToggle>("AudioToggle")
+        .Base<ToggleButton>()
+        .Field("ToggleType", &Audio::AudioToggle::ToggleType)
+        .Method("SetValues", &Audio::AudioToggle::SetValues);
     TypeRegistry::Component<KWB_Tutorials::Finger>("Finger")
         .Base<engine::Behaviour>()
         .Field("skeleton", &KWB_Tutorials::Finger::skeleton)

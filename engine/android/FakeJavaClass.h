@@ -5,6 +5,9 @@
 #include "engine/android/FakeJavaObject.h"
 #include "engine/android/JavaClass.h"
 
+#include <memory>
+#include <mutex>
+
 namespace engine::android {
 
 class FakeJavaClass : public JavaClass {
@@ -23,22 +26,26 @@ public:
     /// Makes instances with `factory`; without one, Construct throws.
     FakeJavaClass& OnConstruct(Factory factory);
 
+    /// Records the call; answers its handler, else as an unknown method.
     Value CallStaticMethod(const std::string& method, const std::vector<Value>& args) override;
+    /// Records the read; answers the field, else as an unknown field.
     Value GetStaticField(const std::string& field) override;
+    /// Records the write and stores the value.
     void SetStaticField(const std::string& field, const Value& value) override;
+    /// Records "<init>"; answers the factory's object, else as a class without constructor.
     std::shared_ptr<JavaObject> Construct(const std::vector<Value>& args) override;
 
     /// Every static call and construction so far, in order.
-    std::vector<JavaCall> calls() const;
-    int CallCount(const std::string& method) const;
-    void ClearCalls();
+    std::vector<JavaCall> calls() const { return m_recorder.calls(); }
+    /// How many calls of `method` ("<init>" for constructions) were made.
+    int CallCount(const std::string& method) const { return m_recorder.CallCount(method); }
+    /// Forgets the calls so far.
+    void ClearCalls() { m_recorder.ClearCalls(); }
 
 private:
-    mutable std::mutex m_mutex;
-    std::map<std::string, Handler, std::less<>> m_handlers;
-    std::map<std::string, Value, std::less<>> m_fields;
+    FakeJavaRecorder m_recorder;
+    mutable std::mutex m_mutex; ///< guards m_factory
     Factory m_factory;
-    std::vector<JavaCall> m_calls;
 };
 
 } // namespace engine::android

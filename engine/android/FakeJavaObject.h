@@ -1,18 +1,14 @@
 #pragma once
 // A recording Java object for tests and stand-ins: methods answer from handlers or fixed values, fields
 // from a table; every call is recorded. Thread-safe.
-#include "engine/android/JavaCall.h"
+#include "engine/android/FakeJavaRecorder.h"
 #include "engine/android/JavaObject.h"
-
-#include <functional>
-#include <map>
-#include <mutex>
 
 namespace engine::android {
 
 class FakeJavaObject : public JavaObject {
 public:
-    using Handler = std::function<Value(const std::vector<Value>& args)>;
+    using Handler = FakeJavaRecorder::Handler;
 
     explicit FakeJavaObject(std::string className) : JavaObject(std::move(className)) {}
 
@@ -23,20 +19,22 @@ public:
     /// Sets a field value.
     FakeJavaObject& Field(const std::string& field, Value value);
 
+    /// Records the call; answers its handler, else as an unknown method.
     Value CallMethod(const std::string& method, const std::vector<Value>& args) override;
+    /// Records the read; answers the field, else as an unknown field.
     Value GetField(const std::string& field) override;
+    /// Records the write and stores the value.
     void SetField(const std::string& field, const Value& value) override;
 
     /// Every call so far, in order.
-    std::vector<JavaCall> calls() const;
-    int CallCount(const std::string& method) const;
-    void ClearCalls();
+    std::vector<JavaCall> calls() const { return m_recorder.calls(); }
+    /// How many calls of `method` were made.
+    int CallCount(const std::string& method) const { return m_recorder.CallCount(method); }
+    /// Forgets the calls so far.
+    void ClearCalls() { m_recorder.ClearCalls(); }
 
 private:
-    mutable std::mutex m_mutex;
-    std::map<std::string, Handler, std::less<>> m_handlers;
-    std::map<std::string, Value, std::less<>> m_fields;
-    std::vector<JavaCall> m_calls;
+    FakeJavaRecorder m_recorder;
 };
 
 } // namespace engine::android

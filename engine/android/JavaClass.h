@@ -16,6 +16,7 @@ public:
     JavaClass(const JavaClass&) = delete;
     JavaClass& operator=(const JavaClass&) = delete;
 
+    /// The Java class name.
     const std::string& name() const { return m_name; }
 
     /// Runs a static method; the default throws JavaException (NoSuchMethodError).

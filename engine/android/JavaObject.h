@@ -16,6 +16,7 @@ public:
     JavaObject(const JavaObject&) = delete;
     JavaObject& operator=(const JavaObject&) = delete;
 
+    /// The Java class name of the object.
     const std::string& className() const { return m_className; }
 
     /// Runs an instance method; the default has none and throws JavaException (NoSuchMethodError).

@@ -16,6 +16,7 @@ public:
     JavaProxy(const JavaProxy&) = delete;
     JavaProxy& operator=(const JavaProxy&) = delete;
 
+    /// The Java interface the proxy implements.
     const std::string& interfaceName() const { return m_interfaceName; }
 
     /// Called by the Java side, on any thread. The default throws JavaException (no such proxy method).

@@ -40,7 +40,9 @@ public:
     template <std::derived_from<JavaProxy> T>
     Value(std::shared_ptr<T> v) : m_v(v ? Storage(std::shared_ptr<JavaProxy>(std::move(v))) : Storage()) {}
 
+    /// Which kind of value is held.
     Kind kind() const { return static_cast<Kind>(m_v.index()); }
+    /// Whether it holds Java null.
     bool isNull() const { return kind() == Kind::Null; }
 
     /// The value as T: bool, int32_t, int64_t (from int too), float, double (from float too), int8_t,

@@ -30,7 +30,9 @@ public:
 
     /// The first component of `go` with a registered colour access, or null.
     static Component* FindColorTarget(const GameObject* go);
+    /// The colour of a component with a registered colour access.
     static Color GetColor(Component* c);
+    /// Sets that colour.
     static void SetColor(Component* c, Color v);
     /// Sets the sprite of the first registered component of `go`; false when it has none.
     static bool SetSprite(const GameObject* go, const std::string& spritePath);

@@ -27,12 +27,17 @@ public:
     explicit AnimationState(std::shared_ptr<const SkeletonData> data = nullptr, std::string owner = {})
         : m_data(std::move(data)), m_owner(std::move(owner)) {}
 
+    /// Plays an animation on a track at once; an unknown name logs and leaves the track unchanged (null).
     std::shared_ptr<TrackEntry> SetAnimation(int track, std::string_view name, bool loop);
+    /// Queues an animation after the track's last entry (on an empty track it starts after `delay`).
     std::shared_ptr<TrackEntry> AddAnimation(int track, std::string_view name, bool loop, float delay);
     /// The current entry of a track, or null when it is empty.
     std::shared_ptr<TrackEntry> GetCurrent(int track) const;
+    /// Empties a track.
     void ClearTrack(int track);
+    /// Empties every track.
     void ClearTracks();
+    /// Number of tracks used so far.
     int trackCount() const { return static_cast<int>(m_tracks.size()); }
 
     /// Speed of every track.
@@ -44,6 +49,7 @@ public:
     /// The pose of every bone: setup pose plus the current entries, lower tracks first.
     void ComputePose(std::vector<BonePose>& out) const;
 
+    /// The skeleton data, or null.
     const std::shared_ptr<const SkeletonData>& data() const { return m_data; }
 
     /// Every complete and event of every entry, after the entry's own handlers.

@@ -2,6 +2,7 @@
 
 #include "engine/animation/AnimationBindings.h"
 #include "engine/assets/Resources.h"
+#include "engine/core/ActiveList.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
@@ -14,8 +15,8 @@
 namespace engine {
 namespace {
 
-std::vector<Ref<Animator>> s_playing;
-const bool s_reset = StaticReset::Register([] { s_playing.clear(); });
+ActiveList<Animator> s_playing;
+const bool s_reset = StaticReset::Register([] { s_playing.Clear(); });
 
 constexpr float kEntry = -1e-6f; ///< "before time 0", so events at 0 fire on entry
 
@@ -338,24 +339,20 @@ void Animator::Advance(float dt) {
 
 void Animator::OnEngineActivated() {
     m_entered = false;
-    s_playing.emplace_back(this);
+    s_playing.Add(this);
 }
 
 void Animator::OnEngineDeactivated() {
-    s_playing.erase(
-        std::remove_if(s_playing.begin(), s_playing.end(),
-                       [this](const Ref<Animator>& r) { return r.rawPointer() == this || !r.alive(); }),
-        s_playing.end());
+    s_playing.Remove(this);
 }
 
 void Animator::UpdateAll() {
-    auto list = s_playing; // events may enable or disable animators
-    for (auto& r : list) {
-        Animator* a = r.get();
-        if (!a || !a->isEnabledForHooks()) continue;
+    // Events may enable or disable animators.
+    s_playing.ForEach([](Animator* a) {
+        if (!a->isEnabledForHooks()) return;
         a->Advance(a->m_updateMode == AnimatorUpdateMode::UnscaledTime ? Time::unscaledDeltaTime()
                                                                        : Time::deltaTime());
-    }
+    });
 }
 
 } // namespace engine

@@ -27,11 +27,13 @@ public:
         : m_name(std::move(name)), m_normalizedTime(normalizedTime), m_length(length), m_loop(loop) {}
     /// Whether the state has this name (case-sensitive).
     bool IsName(std::string_view name) const { return !m_name.empty() && m_name == name; }
+    /// The state's name.
     const std::string& name() const { return m_name; }
     /// Time in the state over the clip length; counts on past 1 (its whole part is the loops played).
     float normalizedTime() const { return m_normalizedTime; }
     /// Clip length in seconds (0 for a state without a clip).
     float length() const { return m_length; }
+    /// Whether the state's clip loops.
     bool loop() const { return m_loop; }
 
 private:
@@ -46,22 +48,32 @@ public:
     std::string controller() const { return m_controllerPath; }
     /// Loads and uses a controller by resource path ("" clears it).
     void controller(std::string path);
+    /// The controller in use, or null.
     const std::shared_ptr<AnimatorController>& runtimeAnimatorController() const { return m_controller; }
     void runtimeAnimatorController(std::shared_ptr<AnimatorController> c);
 
+    /// Game or unscaled time.
     AnimatorUpdateMode updateMode() const { return m_updateMode; }
     void updateMode(AnimatorUpdateMode m) { m_updateMode = m; }
+    /// Factor on the time the animator moves with.
     float speed() const { return m_speed; }
     void speed(float s) { m_speed = s; }
 
     /// Parameters by name; an unknown name or a parameter of another type logs once and does nothing.
     void SetTrigger(std::string_view name);
+    /// Clears a trigger.
     void ResetTrigger(std::string_view name);
+    /// Sets a bool parameter.
     void SetBool(std::string_view name, bool v);
+    /// Sets an int parameter.
     void SetInteger(std::string_view name, int v);
+    /// Sets a float parameter.
     void SetFloat(std::string_view name, float v);
+    /// A bool parameter (false when unknown).
     bool GetBool(std::string_view name) const;
+    /// An int parameter (0 when unknown).
     int GetInteger(std::string_view name) const;
+    /// A float parameter (0 when unknown).
     float GetFloat(std::string_view name) const;
     /// Whether a trigger is set and not yet used by a transition.
     bool IsTriggerSet(std::string_view name) const;

@@ -95,12 +95,16 @@ public:
     /// Reads controller JSON (the object holding "controller"); `source` names it in log lines.
     static std::shared_ptr<AnimatorController> FromJson(const nlohmann::json& j, const std::string& source);
 
+    /// Index of a state by name, or -1.
     int FindState(std::string_view name) const;
+    /// Index of a parameter by name, or -1.
     int FindParameter(std::string_view name) const;
 
+    /// The resource the controller was read from.
     const std::string& source() const { return m_source; }
     /// False when the file had errors: animators using it stay inert.
     bool valid() const { return m_valid; }
+    /// Index of the state an animator enters first.
     int defaultState() const { return m_defaultState; }
 
     std::vector<AnimatorParameter> parameters;

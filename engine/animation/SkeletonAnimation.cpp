@@ -1,6 +1,7 @@
 #include "engine/animation/SkeletonAnimation.h"
 
 #include "engine/assets/Resources.h"
+#include "engine/core/ActiveList.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
@@ -15,8 +16,8 @@
 namespace engine {
 namespace {
 
-std::vector<Ref<SkeletonAnimation>> s_playing;
-const bool s_reset = StaticReset::Register([] { s_playing.clear(); });
+ActiveList<SkeletonAnimation> s_playing;
+const bool s_reset = StaticReset::Register([] { s_playing.Clear(); });
 
 Transform* FindDescendant(Transform* t, std::string_view name) {
     for (Transform* c : t->children()) {
@@ -133,24 +134,17 @@ void SkeletonAnimation::Awake() {
 }
 
 void SkeletonAnimation::OnEngineActivated() {
-    s_playing.emplace_back(this);
+    s_playing.Add(this);
 }
 
 void SkeletonAnimation::OnEngineDeactivated() {
-    s_playing.erase(std::remove_if(s_playing.begin(), s_playing.end(),
-                                   [this](const Ref<SkeletonAnimation>& r) {
-                                       return r.rawPointer() == this || !r.alive();
-                                   }),
-                    s_playing.end());
+    s_playing.Remove(this);
 }
 
 void SkeletonAnimation::UpdateAll() {
-    auto list = s_playing;
-    for (auto& r : list) {
-        SkeletonAnimation* s = r.get();
-        if (!s || !s->isEnabledForHooks()) continue;
-        s->Advance(s->m_unscaled ? Time::unscaledDeltaTime() : Time::deltaTime());
-    }
+    s_playing.ForEach([](SkeletonAnimation* s) {
+        if (s->isEnabledForHooks()) s->Advance(s->m_unscaled ? Time::unscaledDeltaTime() : Time::deltaTime());
+    });
 }
 
 } // namespace engine

@@ -37,6 +37,7 @@ public:
     /// Speed of the whole skeleton (0 freezes it).
     float timeScale() const { return m_timeScale; }
     void timeScale(float s) { m_timeScale = s < 0 ? 0 : s; }
+    /// Whether the skeleton moves with unscaled time.
     bool unscaledTime() const { return m_unscaled; }
     void unscaledTime(bool u) { m_unscaled = u; }
     /// Sorting order of the parts: each part draws at this plus its bone's order.
@@ -52,6 +53,7 @@ public:
 
     /// Advances by `dt` seconds (before the time scale) and writes the pose.
     void Advance(float dt);
+    /// Advances every active skeleton (the engine calls this once a frame).
     static void UpdateAll();
 
 protected:

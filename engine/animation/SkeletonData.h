@@ -67,14 +67,19 @@ class SkeletonData {
 public:
     /// Reads a skeleton file; logs each problem with the file name. Never null.
     static std::shared_ptr<SkeletonData> Load(const std::filesystem::path& file);
+    /// Reads skeleton JSON; `source` names it in log lines. Never null.
     static std::shared_ptr<SkeletonData> FromJson(const nlohmann::json& j, const std::string& source);
 
     /// The animation of that name (case-sensitive), or null.
     const SkeletonAnimationData* FindAnimation(std::string_view name) const;
+    /// Index of a bone by name, or -1.
     int FindBone(std::string_view name) const;
 
+    /// The file the data was read from.
     const std::string& source() const { return m_source; }
+    /// False when the file had errors.
     bool valid() const { return m_valid; }
+    /// The animation played when none is named.
     const std::string& defaultAnimation() const { return m_defaultAnimation; }
 
     std::vector<BoneData> bones;

@@ -1,5 +1,6 @@
 #include "engine/animation/SkeletonGhost.h"
 
+#include "engine/core/ActiveList.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"
@@ -9,8 +10,8 @@
 
 namespace engine {
 namespace {
-std::vector<Ref<SkeletonGhost>> s_active;
-const bool s_reset = StaticReset::Register([] { s_active.clear(); });
+ActiveList<SkeletonGhost> s_active;
+const bool s_reset = StaticReset::Register([] { s_active.Clear(); });
 } // namespace
 
 int SkeletonGhost::ghostCount() const {
@@ -79,20 +80,17 @@ void SkeletonGhost::OnDestroy() {
 }
 
 void SkeletonGhost::OnEngineActivated() {
-    s_active.emplace_back(this);
+    s_active.Add(this);
 }
 
 void SkeletonGhost::OnEngineDeactivated() {
-    s_active.erase(
-        std::remove_if(s_active.begin(), s_active.end(),
-                       [this](const Ref<SkeletonGhost>& r) { return r.rawPointer() == this || !r.alive(); }),
-        s_active.end());
+    s_active.Remove(this);
 }
 
 void SkeletonGhost::UpdateAll() {
-    auto list = s_active;
-    for (auto& r : list)
-        if (SkeletonGhost* g = r.get(); g && g->isEnabledForHooks()) g->Advance(Time::deltaTime());
+    s_active.ForEach([](SkeletonGhost* g) {
+        if (g->isEnabledForHooks()) g->Advance(Time::deltaTime());
+    });
 }
 
 } // namespace engine

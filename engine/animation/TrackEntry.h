@@ -14,11 +14,15 @@ public:
     TrackEntry(const SkeletonAnimationData* animation, int track, bool loop)
         : m_animation(animation), m_track(track), m_loop(loop) {}
 
+    /// The animation played.
     const SkeletonAnimationData* animation() const { return m_animation; }
+    /// Its name.
     const std::string& animationName() const { return m_animation->name; }
     /// The animation's duration in seconds (at time scale 1).
     float duration() const { return m_animation->duration; }
+    /// The track it plays on.
     int trackIndex() const { return m_track; }
+    /// Whether it starts over at its end.
     bool loop() const { return m_loop; }
     void loop(bool l) { m_loop = l; }
     /// Seconds played on this entry (scaled by its time scale); negative while a queued delay runs.
@@ -26,6 +30,7 @@ public:
     void trackTime(float t) { m_trackTime = t; }
     /// The time within the animation: wrapped for looping entries, held at the end otherwise.
     float animationTime() const;
+    /// Speed of this entry (0 or more).
     float timeScale() const { return m_timeScale; }
     void timeScale(float s) { m_timeScale = s < 0 ? 0 : s; }
     /// Seconds after the previous entry's start (or, for an empty track, from now) this entry starts.

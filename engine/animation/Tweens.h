@@ -37,6 +37,7 @@ public:
     /// Calls `fn` after `delay` seconds (game time, or unscaled time). A delay of 0 fires at the next pass.
     /// The call outlives whoever made it; KillAll and Kill(id) remove it.
     static Tween DelayedCall(float delay, std::function<void()> fn, bool unscaled = false);
+    /// An empty sequence to append, join and insert tweens into.
     static Sequence NewSequence();
 
     /// One pass over the running tweens (the engine calls this once a frame).
@@ -50,9 +51,13 @@ public:
     static int KillTarget(const void* target, bool complete = false);
     /// Completes the tweens with this id (endless ones are left alone).
     static int Complete(int id);
+    /// Pauses every tween; answers how many.
     static int PauseAll();
+    /// Resumes every paused tween; answers how many.
     static int PlayAll();
+    /// Pauses the tweens with this id.
     static int Pause(int id);
+    /// Resumes the tweens with this id.
     static int Play(int id);
     /// The tweens that are paused now, in creation order.
     static std::vector<Tween> PausedTweens();

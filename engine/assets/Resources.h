@@ -1,7 +1,8 @@
 #pragma once
 // Loading of game data by path from assets/Resources/ (no extension in the path, '/' separators).
 // Each resource type registers a loader with the file extensions it reads; results are cached per type and
-// path. A missing resource answers null with one log line.
+// path. A missing resource answers null with one log line; so does one asked for while it is being loaded
+// (a template that includes itself, directly or through others), with the chain of paths.
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -30,6 +31,7 @@ public:
     }
 
     /// Loads `path` (e.g. "Sounds/click") as T; null (and one log line) when missing or unreadable.
+    /// @warning Main thread only: the cache has no lock.
     template <class T> static std::shared_ptr<T> Load(std::string_view path) {
         return std::static_pointer_cast<T>(LoadAny(typeid(T), path, true));
     }
@@ -49,12 +51,14 @@ public:
 
     /// The assets folder (holding scenes/, Resources/, project.json).
     static void SetAssetsRoot(std::filesystem::path root);
+    /// The assets folder resources are read from.
     static const std::filesystem::path& AssetsRoot();
     /// The file a resource path maps to for a type, or empty when none exists.
     static std::filesystem::path Locate(std::type_index type, std::string_view path);
     /// Forgets cached resources (the next Load reads the file again).
     static void UnloadUnusedAssets();
 
+    /// The untyped forms behind RegisterLoader, Load and LoadAll.
     static void RegisterAny(std::type_index type, std::vector<std::string> exts, AnyLoader loader);
     static std::shared_ptr<void> LoadAny(std::type_index type, std::string_view path, bool logMissing);
     static std::vector<std::shared_ptr<void>> LoadAllAny(std::type_index type, std::string_view folder);

@@ -8,6 +8,7 @@ class TextAsset {
 public:
     std::string name;
     std::string text;
+    /// The file's content, as read.
     const std::string& bytes() const { return text; }
 };
 

@@ -39,6 +39,7 @@ public:
     int samples() const { return m_samples; }
     /// Channel count (1 mono, 2 stereo) and sample rate in Hz.
     int channels() const { return m_channels; }
+    /// Sample frames per second.
     int frequency() const { return m_frequency; }
     /// The interleaved PCM (samples() * channels() values).
     const std::vector<float>& data() const { return m_pcm; }

@@ -12,6 +12,7 @@ public:
     virtual void Frame(AudioMixer& mixer, double unscaledDelta) = 0;
     /// Output rate in Hz and channel count.
     virtual int sampleRate() const = 0;
+    /// Output channels (1 or 2).
     virtual int channels() const = 0;
     /// Short name for log lines ("silent", "sdl:pulseaudio").
     virtual const char* name() const = 0;

@@ -45,6 +45,7 @@ public:
     /// The listener's global volume (0..1) and pause.
     float listenerVolume() const { return m_listenerVolume.load(std::memory_order_relaxed); }
     void listenerVolume(float v);
+    /// Whether the listener pause holds the voices that do not ignore it.
     bool listenerPause() const { return m_listenerPause.load(std::memory_order_relaxed); }
     void listenerPause(bool p) { m_listenerPause.store(p, std::memory_order_relaxed); }
 

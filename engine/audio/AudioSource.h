@@ -37,33 +37,32 @@ public:
     /// Play position of the clip, in seconds and in sample frames of the clip; setting seeks.
     float time() const { return m_voice->time(); }
     void time(float seconds) { m_voice->time(seconds); }
+    /// Play position in sample frames of the clip; setting seeks.
     int timeSamples() const { return m_voice->timeSamples(); }
     void timeSamples(int samples) { m_voice->timeSamples(samples); }
 
     /// Starts over at the end instead of stopping.
-    bool loop() const { return m_voice->loop(); }
-    void loop(bool v) { m_voice->loop(v); }
+    bool loop() const { return m_voice->params().loop; }
+    void loop(bool v) { setParam<&AudioVoiceParams::loop>(v); }
     /// Linear volume 0..1.
-    float volume() const { return m_voice->volume(); }
-    void volume(float v) { m_voice->volume(v); }
+    float volume() const { return m_voice->params().volume; }
+    void volume(float v) { setParam<&AudioVoiceParams::volume>(v); }
     /// Speed and pitch: 1 normal, 2 twice as fast (and half as long), negative backwards; -3..3.
-    float pitch() const { return m_voice->pitch(); }
-    void pitch(float v) { m_voice->pitch(v); }
+    float pitch() const { return m_voice->params().pitch; }
+    void pitch(float v) { setParam<&AudioVoiceParams::pitch>(v); }
     /// Silences the source; it still moves on.
-    bool mute() const { return m_voice->mute(); }
-    void mute(bool v) { m_voice->mute(v); }
+    bool mute() const { return m_voice->params().mute; }
+    void mute(bool v) { setParam<&AudioVoiceParams::mute>(v); }
     /// Keeps playing through AudioListener::pause (for interface sounds over a paused game).
-    bool ignoreListenerPause() const { return m_voice->ignoreListenerPause(); }
-    void ignoreListenerPause(bool v) { m_voice->ignoreListenerPause(v); }
+    bool ignoreListenerPause() const { return m_voice->params().ignoreListenerPause; }
+    void ignoreListenerPause(bool v) { setParam<&AudioVoiceParams::ignoreListenerPause>(v); }
     /// Ignores AudioListener::volume.
-    bool ignoreListenerVolume() const { return m_voice->ignoreListenerVolume(); }
-    void ignoreListenerVolume(bool v) { m_voice->ignoreListenerVolume(v); }
+    bool ignoreListenerVolume() const { return m_voice->params().ignoreListenerVolume; }
+    void ignoreListenerVolume(bool v) { setParam<&AudioVoiceParams::ignoreListenerVolume>(v); }
     /// The mixer group the output goes through (null: straight to the listener).
-    std::shared_ptr<AudioMixerGroup> outputAudioMixerGroup() const {
-        return m_voice->outputAudioMixerGroup();
-    }
+    std::shared_ptr<AudioMixerGroup> outputAudioMixerGroup() const { return m_voice->params().group; }
     void outputAudioMixerGroup(std::shared_ptr<AudioMixerGroup> g) {
-        m_voice->outputAudioMixerGroup(std::move(g));
+        setParam<&AudioVoiceParams::group>(std::move(g));
     }
     /// Plays the clip each time the source becomes enabled (default true).
     bool playOnAwake() const { return m_playOnAwake; }
@@ -74,10 +73,16 @@ public:
 
     /// Plays on enable when playOnAwake and a clip are set; disable and destroy stop.
     void OnEnable() override;
+    /// Stops the clip.
     void OnDisable() override;
+    /// Stops the clip.
     void OnDestroy() override;
 
 private:
+    template <auto Field, class V> void setParam(V v) {
+        m_voice->Edit([&v](AudioVoiceParams& p) { p.*Field = std::move(v); });
+    }
+
     std::shared_ptr<AudioVoice> m_voice;
     std::shared_ptr<AudioClip> m_clip;
     bool m_playOnAwake = true;

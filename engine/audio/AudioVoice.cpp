@@ -150,7 +150,7 @@ void AudioVoice::Play() {
     if (!m_main.clip) return;
     if (!m_playing && m_shots.empty()) m_lastGain = -1;
     // A seek made while stopped gives the start; otherwise (also when playing or paused) start over.
-    if (!(m_seeked && !m_playing)) m_main.pos = startPosition(*m_main.clip, m_pitch);
+    if (!(m_seeked && !m_playing)) m_main.pos = startPosition(*m_main.clip, m_params.pitch);
     m_seeked = false;
     m_playing = true;
     m_paused = false;
@@ -180,7 +180,7 @@ void AudioVoice::PlayOneShot(std::shared_ptr<const AudioClip> c, float volumeSca
     Lock lock(m_mutex);
     if (!m_playing && m_shots.empty()) m_lastGain = -1;
     if (m_shots.size() >= kMaxOneShots) m_shots.erase(m_shots.begin()); // the oldest gives way
-    m_shots.push_back(Track{c, startPosition(*c, m_pitch), std::max(0.f, volumeScale)});
+    m_shots.push_back(Track{c, startPosition(*c, m_params.pitch), std::max(0.f, volumeScale)});
     m_paused = false;
 }
 
@@ -220,76 +220,36 @@ void AudioVoice::timeSamples(int samples) {
     m_seeked = true;
 }
 
-bool AudioVoice::loop() const {
-    Lock lock(m_mutex);
-    return m_loop;
+AudioVoiceParams AudioVoiceParams::Sanitized(const AudioVoiceParams& previous) const {
+    AudioVoiceParams p = *this;
+    p.volume = std::isfinite(volume) ? clamp01(volume) : previous.volume;
+    p.pitch = std::isfinite(pitch) ? std::clamp(pitch, -3.f, 3.f) : previous.pitch;
+    return p;
 }
-void AudioVoice::loop(bool v) {
+
+AudioVoiceParams AudioVoice::params() const {
     Lock lock(m_mutex);
-    m_loop = v;
+    return m_params;
 }
-float AudioVoice::volume() const {
+
+void AudioVoice::params(const AudioVoiceParams& p) {
     Lock lock(m_mutex);
-    return m_volume;
-}
-void AudioVoice::volume(float v) {
-    Lock lock(m_mutex);
-    m_volume = std::isfinite(v) ? clamp01(v) : m_volume;
-}
-float AudioVoice::pitch() const {
-    Lock lock(m_mutex);
-    return m_pitch;
-}
-void AudioVoice::pitch(float v) {
-    Lock lock(m_mutex);
-    if (std::isfinite(v)) m_pitch = std::clamp(v, -3.f, 3.f);
-}
-bool AudioVoice::mute() const {
-    Lock lock(m_mutex);
-    return m_mute;
-}
-void AudioVoice::mute(bool v) {
-    Lock lock(m_mutex);
-    m_mute = v;
-}
-bool AudioVoice::ignoreListenerPause() const {
-    Lock lock(m_mutex);
-    return m_ignoreListenerPause;
-}
-void AudioVoice::ignoreListenerPause(bool v) {
-    Lock lock(m_mutex);
-    m_ignoreListenerPause = v;
-}
-bool AudioVoice::ignoreListenerVolume() const {
-    Lock lock(m_mutex);
-    return m_ignoreListenerVolume;
-}
-void AudioVoice::ignoreListenerVolume(bool v) {
-    Lock lock(m_mutex);
-    m_ignoreListenerVolume = v;
-}
-std::shared_ptr<AudioMixerGroup> AudioVoice::outputAudioMixerGroup() const {
-    Lock lock(m_mutex);
-    return m_group;
-}
-void AudioVoice::outputAudioMixerGroup(std::shared_ptr<AudioMixerGroup> g) {
-    Lock lock(m_mutex);
-    m_group = std::move(g);
+    m_params = p.Sanitized(m_params);
 }
 
 void AudioVoice::Advance(double seconds, bool listenerPaused) {
     Lock lock(m_mutex);
     if (seconds <= 0 || holds(listenerPaused)) return;
     if (m_playing && m_main.clip) {
-        m_main.pos += seconds * m_pitch * m_main.clip->frequency();
-        if (!normalize(m_main.pos, m_main.clip->samples(), m_loop, m_pitch >= 0)) {
+        m_main.pos += seconds * m_params.pitch * m_main.clip->frequency();
+        if (!normalize(m_main.pos, m_main.clip->samples(), m_params.loop, m_params.pitch >= 0)) {
             m_playing = false;
             m_main.pos = 0;
         }
     }
     std::erase_if(m_shots, [&](Track& t) {
-        t.pos += seconds * m_pitch * t.clip->frequency();
-        return !normalize(t.pos, t.clip->samples(), false, m_pitch >= 0);
+        t.pos += seconds * m_params.pitch * t.clip->frequency();
+        return !normalize(t.pos, t.clip->samples(), false, m_params.pitch >= 0);
     });
 }
 
@@ -297,20 +257,21 @@ void AudioVoice::MixInto(float* out, int frames, int channels, int rate, bool li
                          float listenerVolume) {
     Lock lock(m_mutex);
     if (frames <= 0 || rate <= 0 || holds(listenerPaused) || (!m_playing && m_shots.empty())) return;
-    float target = m_mute ? 0.f : m_volume * (m_ignoreListenerVolume ? 1.f : listenerVolume);
-    if (m_group) target *= m_group->gain();
+    float target =
+        m_params.mute ? 0.f : m_params.volume * (m_params.ignoreListenerVolume ? 1.f : listenerVolume);
+    if (m_params.group) target *= m_params.group->gain();
     const float start = m_lastGain < 0 ? target : m_lastGain;
     const float dg = (target - start) / static_cast<float>(frames);
     m_lastGain = target;
     if (m_playing && m_main.clip) {
-        const double step = double(m_pitch) * m_main.clip->frequency() / rate;
-        if (!renderAny(*m_main.clip, m_main.pos, step, m_loop, out, frames, channels, start, dg)) {
+        const double step = double(m_params.pitch) * m_main.clip->frequency() / rate;
+        if (!renderAny(*m_main.clip, m_main.pos, step, m_params.loop, out, frames, channels, start, dg)) {
             m_playing = false;
             m_main.pos = 0;
         }
     }
     std::erase_if(m_shots, [&](Track& t) {
-        const double step = double(m_pitch) * t.clip->frequency() / rate;
+        const double step = double(m_params.pitch) * t.clip->frequency() / rate;
         return !renderAny(*t.clip, t.pos, step, false, out, frames, channels, start * t.scale, dg * t.scale);
     });
 }

@@ -13,6 +13,28 @@
 
 namespace engine {
 
+/// How a voice sounds: set by the main thread as one record, read by the mixer as one record.
+struct AudioVoiceParams {
+    /// Starts the clip over at its end (one-shots never loop).
+    bool loop = false;
+    /// Linear volume 0..1.
+    float volume = 1;
+    /// Playback speed: 1 normal, 2 twice as fast and an octave up, negative backwards (-3..3).
+    float pitch = 1;
+    /// Silences the voice; it still moves on.
+    bool mute = false;
+    /// Keeps moving through the listener pause.
+    bool ignoreListenerPause = false;
+    /// Ignores the listener volume.
+    bool ignoreListenerVolume = false;
+    /// The group whose gain applies (null: none).
+    std::shared_ptr<AudioMixerGroup> group;
+
+    /// This record with volume clamped to 0..1 and pitch to -3..3; a value that is not finite keeps
+    /// `previous`'s.
+    AudioVoiceParams Sanitized(const AudioVoiceParams& previous) const;
+};
+
 class AudioVoice {
 public:
     /// The clip of the voice; setting one stops what plays (one-shots go on).
@@ -40,30 +62,22 @@ public:
     /// Play position of the clip in seconds and in sample frames; setting them seeks (clamped to the clip).
     float time() const;
     void time(float seconds);
+    /// Play position in sample frames; setting seeks (clamped to the clip).
     int timeSamples() const;
     void timeSamples(int samples);
 
-    /// Starts the clip over at its end (one-shots never loop).
-    bool loop() const;
-    void loop(bool v);
-    /// Linear volume 0..1 (clamped).
-    float volume() const;
-    void volume(float v);
-    /// Playback speed: 1 normal, 2 twice as fast and an octave up, negative backwards (clamped to -3..3).
-    float pitch() const;
-    void pitch(float v);
-    /// Silences the voice; it still moves on.
-    bool mute() const;
-    void mute(bool v);
-    /// Keeps moving through the listener pause.
-    bool ignoreListenerPause() const;
-    void ignoreListenerPause(bool v);
-    /// Ignores the listener volume.
-    bool ignoreListenerVolume() const;
-    void ignoreListenerVolume(bool v);
-    /// The group whose gain applies (null: none).
-    std::shared_ptr<AudioMixerGroup> outputAudioMixerGroup() const;
-    void outputAudioMixerGroup(std::shared_ptr<AudioMixerGroup> g);
+    /// Loop, volume, pitch, mute, listener flags and group, read together.
+    AudioVoiceParams params() const;
+    /// Replaces the record at once (sanitized, see AudioVoiceParams::Sanitized).
+    void params(const AudioVoiceParams& p);
+    /// Changes the record through `change` under the voice's lock, then sanitizes it.
+    /// @warning `change` must not call back into this voice.
+    template <class F> void Edit(F&& change) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        AudioVoiceParams next = m_params;
+        change(next);
+        m_params = next.Sanitized(m_params);
+    }
 
     /// Marks the voice as no longer owned: the mixer drops it at its next pass.
     void Release() { m_released.store(true, std::memory_order_release); }
@@ -73,6 +87,7 @@ public:
     /// Moves every sounding track on by `seconds` of output without producing sound (the silent device).
     void Advance(double seconds, bool listenerPaused);
     /// Adds `frames` frames at `rate` Hz into `out` (interleaved, `channels` 1 or 2) and moves the tracks on.
+    /// @warning For the mixer only: it holds the voice's lock for the whole block.
     void MixInto(float* out, int frames, int channels, int rate, bool listenerPaused, float listenerVolume);
 
 private:
@@ -83,7 +98,9 @@ private:
     };
     static constexpr std::size_t kMaxOneShots = 32;
 
-    bool holds(bool listenerPaused) const { return m_paused || (listenerPaused && !m_ignoreListenerPause); }
+    bool holds(bool listenerPaused) const {
+        return m_paused || (listenerPaused && !m_params.ignoreListenerPause);
+    }
     static double startPosition(const AudioClip& c, float pitch);
 
     mutable std::mutex m_mutex;
@@ -92,13 +109,7 @@ private:
     bool m_paused = false;
     bool m_seeked = false; ///< the position was set while stopped: Play starts there
     std::vector<Track> m_shots;
-    bool m_loop = false;
-    float m_volume = 1;
-    float m_pitch = 1;
-    bool m_mute = false;
-    bool m_ignoreListenerPause = false;
-    bool m_ignoreListenerVolume = false;
-    std::shared_ptr<AudioMixerGroup> m_group;
+    AudioVoiceParams m_params;
     float m_lastGain = -1; ///< gain at the end of the last mixed block; negative: start without a ramp
     std::atomic<bool> m_released{false};
 };

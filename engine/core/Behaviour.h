@@ -11,10 +11,13 @@ namespace engine {
 
 class Behaviour : public Component {
 public:
+    /// The enabled flag.
     bool enabled() const { return m_enabled; }
     /// Enables or disables; OnEnable / OnDisable run at once when the object is active in the hierarchy.
     void enabled(bool e);
+    /// Enabled, on an object active in the hierarchy.
     bool isActiveAndEnabled() const;
+    /// Behaviours take part while enabled.
     bool isEnabledForHooks() const override { return m_enabled; }
 
     /// Starts a routine; its first step runs inside this call. Fails with a log line on an inactive object.
@@ -23,18 +26,24 @@ public:
     Coroutine StartCoroutine(std::string_view methodName);
     /// Starts an enumerator as a routine.
     Coroutine StartCoroutine(std::shared_ptr<IEnumerator> enumerator);
+    /// Stops one routine (nothing for a finished or foreign one).
     void StopCoroutine(Coroutine handle);
     /// Stops the routines started by this name.
     void StopCoroutine(std::string_view methodName);
+    /// Stops every routine started on this behaviour.
     void StopAllCoroutines();
 
     /// Calls the registered method `methodName` after `delay` seconds of game time (<= 0: at the next pass).
     void Invoke(std::string_view methodName, float delay);
     /// Then every `rate` seconds. A rate of zero or less is refused with a log line.
     void InvokeRepeating(std::string_view methodName, float delay, float rate);
+    /// Cancels every timed call of this behaviour.
     void CancelInvoke();
+    /// Cancels the timed calls of that method.
     void CancelInvoke(std::string_view methodName);
+    /// Whether any timed call is pending.
     bool IsInvoking() const;
+    /// Whether a timed call of that method is pending.
     bool IsInvoking(std::string_view methodName) const;
 
 private:

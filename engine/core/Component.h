@@ -23,48 +23,81 @@ public:
     Component();
     ~Component() override;
 
+    /// The object the component is attached to.
     GameObject* gameObject() const { return m_gameObject; }
+    /// The transform of its object.
     Transform* transform() const;
+    /// Its object's tag.
     const std::string& tag() const;
+    /// Whether its object's tag is `t`.
     bool CompareTag(std::string_view t) const;
+    /// Its object's name (components share it).
     const std::string& name() const;
+    /// Renames its object.
     void name(std::string n) override;
 
+    /// The first component of type T on its object, or null.
     template <class T> T* GetComponent() const;
+    /// Every component of type T on its object, in order.
     template <class T> std::vector<T*> GetComponents() const;
+    /// The first T on its object or a descendant, depth first (inactive objects only when asked), or null.
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+    /// Every T on its object and its descendants, depth first (inactive objects only when asked).
     template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    /// The first T on its object or an ancestor, or null.
     template <class T> T* GetComponentInParent() const;
 
     /// Whether the component takes part: Behaviours answer their enabled flag, others true.
     virtual bool isEnabledForHooks() const { return true; }
 
     // Lifecycle hooks.
+    /// Once, when its object first becomes active in the hierarchy.
     virtual void Awake() {}
+    /// Each time it starts taking part (active object, enabled behaviour).
     virtual void OnEnable() {}
+    /// Once, before its first Update.
     virtual void Start() {}
+    /// Each fixed step, before the physics step.
     virtual void FixedUpdate() {}
+    /// Once per frame, after pointer events.
     virtual void Update() {}
+    /// Once per frame, after animation.
     virtual void LateUpdate() {}
+    /// Each time it stops taking part (also before OnDestroy).
     virtual void OnDisable() {}
+    /// When it is destroyed, after OnDisable.
     virtual void OnDestroy() {}
+    /// The immediate-mode overlay pass of the frame.
     virtual void OnGUI() {}
     // Messages.
+    /// A solid contact began (after the step).
     virtual void OnCollisionEnter2D(Collision2D&) {}
+    /// A solid contact goes on.
     virtual void OnCollisionStay2D(Collision2D&) {}
+    /// A solid contact ended (also when a collider is disabled or destroyed).
     virtual void OnCollisionExit2D(Collision2D&) {}
+    /// A trigger overlap with `other` began.
     virtual void OnTriggerEnter2D(Collider2D*) {}
+    /// A trigger overlap goes on.
     virtual void OnTriggerStay2D(Collider2D*) {}
+    /// A trigger overlap ended.
     virtual void OnTriggerExit2D(Collider2D*) {}
+    /// A press landed on its object's collider.
     virtual void OnMouseDown() {}
+    /// A camera began to show its renderer.
     virtual void OnBecameVisible() {}
+    /// No camera shows its renderer any more.
     virtual void OnBecameInvisible() {}
+    /// The application was paused (true) or resumed.
     virtual void OnApplicationPause(bool) {}
+    /// The application gained (true) or lost focus.
     virtual void OnApplicationFocus(bool) {}
+    /// The application is quitting.
     virtual void OnApplicationQuit() {}
 
     /// True between Awake and destruction.
     bool awoken() const { return m_awoken; }
+    /// True once Start has run.
     bool started() const { return m_started; }
     /// OnEnable ran and OnDisable has not run since.
     bool enabledInEngine() const { return m_enabledInEngine; }
@@ -75,6 +108,7 @@ protected:
     /// Called by the engine after the component became part of (or left) the running hooks; for built-in
     /// components that keep their own lists (colliders, renderers, cameras).
     virtual void OnEngineActivated() {}
+    /// The counterpart of OnEngineActivated.
     virtual void OnEngineDeactivated() {}
 
 private:

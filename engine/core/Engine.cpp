@@ -11,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/detail/RegisterTypes.h"
 #include "engine/core/detail/SceneSwitcher.h"
+#include "engine/core/detail/TimeDriver.h"
 
 #include <array>
 #include <cmath>
@@ -65,7 +66,7 @@ bool Engine::Init(const EngineConfig& config) {
     RoutineScheduler::Reset();
     s_state = State();
     s_state.config = config;
-    Time::s = Time::State();
+    TimeDriver::Reset();
     Random::InitState(config.seed);
     Resources::SetAssetsRoot(config.assets);
     DataLoader::strict = config.strictData;
@@ -100,7 +101,7 @@ const EngineConfig& Engine::config() {
 }
 
 void Engine::Frame(double realDelta) {
-    auto& t = Time::s;
+    auto& t = TimeDriver::state();
     if (realDelta < 0) realDelta = 0;
     t.realtime += realDelta;
     t.unscaledDelta = std::min(realDelta, t.maxDelta);

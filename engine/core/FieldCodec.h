@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -59,11 +60,15 @@ public:
 struct LayerMask {
     std::uint32_t value = 0;
     constexpr LayerMask() = default;
+    /// A mask of raw bits.
     constexpr LayerMask(std::uint32_t v) : value(v) {}
+    /// The bits.
     constexpr operator std::uint32_t() const { return value; }
     /// The mask of named layers (names from project data); unknown names are ignored with a log line.
     static LayerMask GetMask(std::initializer_list<std::string_view> names);
+    /// The layer of a project layer name, or -1.
     static int NameToLayer(std::string_view name);
+    /// The project's name of a layer, or empty.
     static std::string LayerToName(int layer);
 };
 
@@ -116,8 +121,8 @@ struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T
     static void Read(const nlohmann::json& j, T& v, LoadContext& ctx) {
         if (j.is_number()) {
             double d = j.get<double>();
-            if (d < static_cast<double>(std::numeric_limits<T>::min()) ||
-                d > static_cast<double>(std::numeric_limits<T>::max()))
+            if (!(d >= static_cast<double>(std::numeric_limits<T>::min()) &&
+                  d < static_cast<double>(std::numeric_limits<T>::max()) + 1.0))
                 return ctx.Error("number out of range");
             v = static_cast<T>(d);
         } else if (j.is_boolean()) {
@@ -130,10 +135,13 @@ struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T
 
 template <class T> struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> : PlainCodec<T> {
     static void Read(const nlohmann::json& j, T& v, LoadContext& ctx) {
-        if (j.is_number())
-            v = static_cast<T>(j.get<double>());
-        else
+        if (j.is_number()) {
+            // Beyond the type's range a number is clamped (a float holds no 1e300).
+            const double limit = static_cast<double>(std::numeric_limits<T>::max());
+            v = static_cast<T>(std::clamp(j.get<double>(), -limit, limit));
+        } else {
             ctx.Error("expected a number");
+        }
     }
 };
 

@@ -23,14 +23,21 @@ public:
 
     ~GameObject() override;
 
+    /// Its transform (a RectTransform for UI objects).
     Transform* transform() const { return m_transform; }
+    /// The tag ("Untagged" by default).
     const std::string& tag() const { return m_tag; }
+    /// Sets the tag.
     void tag(std::string t);
+    /// Whether the tag is `t`.
     bool CompareTag(std::string_view t) const { return m_tag == t; }
+    /// The layer, 0..31.
     int layer() const { return m_layer; }
     /// Sets the layer (0..31; others are clamped with a log line).
     void layer(int l);
+    /// Its own active flag.
     bool activeSelf() const { return m_activeSelf; }
+    /// Active itself and every ancestor active.
     bool activeInHierarchy() const;
     /// Activates or deactivates; hooks of the objects whose activity changes run inside this call.
     void SetActive(bool active);
@@ -39,16 +46,19 @@ public:
     /// Whether this is (part of) a template loaded as a resource rather than a scene object.
     bool isTemplate() const { return m_template; }
 
+    /// Adds a component of type T; its Awake and OnEnable run at once on an active object.
     template <class T> T* AddComponent();
     /// Adds a component by its registered type name; null (and a log line) when unknown.
     Component* AddComponent(std::string_view typeName);
 
+    /// The first live component of type T, or null.
     template <class T> T* GetComponent() const {
         for (auto& c : m_components)
             if (!c->m_destroyed)
                 if (auto* t = dynamic_cast<T*>(c.get())) return t;
         return nullptr;
     }
+    /// Every live component of type T, in order.
     template <class T> std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : m_components)
@@ -64,6 +74,7 @@ public:
             if (auto* t = ch->gameObject()->GetComponentInChildren<T>(includeInactive)) return t;
         return nullptr;
     }
+    /// Every T of itself and its descendants, depth first; inactive objects only when asked.
     template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> out;
         collectInChildren<T>(out, includeInactive);
@@ -76,16 +87,21 @@ public:
             if (auto* t = g->GetComponent<T>()) return t;
         return nullptr;
     }
+    /// Every component, its transform first.
     const std::vector<std::unique_ptr<Component>>& components() const { return m_components; }
 
     /// The first active object of that name in the loaded scenes ("a/b" finds by path), or null.
     static GameObject* Find(std::string_view name);
+    /// The first active object with the tag, or null.
     static GameObject* FindWithTag(std::string_view tag);
+    /// The same as FindWithTag.
     static GameObject* FindGameObjectWithTag(std::string_view tag) { return FindWithTag(tag); }
+    /// Every active object with the tag.
     static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
 
     /// "Root/Child/Object" from the scene root, for log lines.
     std::string path() const;
+    /// True once Destroy was called for it.
     bool destroyPendingFlag() const { return m_destroyPending; }
 
     /// The engine's UI module makes RectTransforms through this.

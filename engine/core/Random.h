@@ -8,6 +8,7 @@ namespace engine {
 
 class Random {
 public:
+    /// Reseeds the generator.
     static void InitState(std::uint64_t seed);
     /// A float in [min, max], both ends included.
     static float Range(float min, float max);
@@ -15,6 +16,7 @@ public:
     static int Range(int min, int max);
     /// A float in [0, 1].
     static float value();
+    /// A point inside the unit circle, uniformly spread.
     static Vector2 insideUnitCircle();
 };
 

@@ -5,9 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/DataLoader.h"
 #include "engine/core/TypeRegistry.h"
-
-#include <fstream>
-#include <sstream>
+#include "engine/formats/Files.h"
 
 // The core's registration list: its component types and resource loaders.
 
@@ -22,13 +20,11 @@ void registerCore() {
     Resources::RegisterLoader<TextAsset>(
         {".txt", ".json", ".xml", ".csv", ".bytes"},
         [](const std::filesystem::path& f, const std::string& path) -> std::shared_ptr<TextAsset> {
-            std::ifstream in(f, std::ios::binary);
-            if (!in) return nullptr;
-            std::stringstream ss;
-            ss << in.rdbuf();
+            auto text = Files::ReadText(f);
+            if (!text) return nullptr;
             auto t = std::make_shared<TextAsset>();
             t->name = std::filesystem::path(path).filename().string();
-            t->text = ss.str();
+            t->text = std::move(*text);
             return t;
         });
     Resources::RegisterLoader<GameObject>({".json"},

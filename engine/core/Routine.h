@@ -23,21 +23,28 @@ namespace engine {
 
 class Routine;
 
+/// Waits until the routine pass of the next frame.
 struct NextFrame {};
+/// Waits until the end of this frame, after rendering.
 struct WaitForEndOfFrame {};
+/// Waits until after the next physics step.
 struct WaitForFixedUpdate {};
+/// Waits `seconds` of game time (stands still at time scale 0).
 struct WaitForSeconds {
     explicit WaitForSeconds(float s) : seconds(s) {}
     float seconds;
 };
+/// Waits `seconds` of unscaled time.
 struct WaitForSecondsRealtime {
     explicit WaitForSecondsRealtime(float s) : seconds(s) {}
     float seconds;
 };
+/// Waits until `pred` answers true (asked once a frame).
 struct WaitUntil {
     explicit WaitUntil(std::function<bool()> p) : pred(std::move(p)) {}
     std::function<bool()> pred;
 };
+/// Waits while `pred` answers true (asked once a frame).
 struct WaitWhile {
     explicit WaitWhile(std::function<bool()> p) : pred(std::move(p)) {}
     std::function<bool()> pred;
@@ -48,7 +55,9 @@ class Coroutine {
 public:
     Coroutine() = default;
     explicit Coroutine(int id) : m_id(id) {}
+    /// The routine's number (0: none).
     int id() const { return m_id; }
+    /// Whether it names a started routine.
     explicit operator bool() const { return m_id != 0; }
     bool operator==(const Coroutine&) const = default;
 
@@ -137,8 +146,11 @@ public:
     Routine& operator=(const Routine&) = delete;
     ~Routine() { destroy(); }
 
+    /// Whether it owns a routine frame.
     explicit operator bool() const { return static_cast<bool>(m_h); }
+    /// The frame, still owned.
     Handle handle() const { return m_h; }
+    /// Gives up ownership of the frame (the caller destroys it).
     Handle release() { return std::exchange(m_h, {}); }
 
 private:

@@ -8,6 +8,7 @@
 #include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"
 #include "engine/core/detail/SceneSwitcher.h"
+#include "engine/core/detail/TimeDriver.h"
 
 #include <algorithm>
 #include <deque>
@@ -119,7 +120,7 @@ void activateScene(PendingLoad& p) {
     Scene old(Lifecycle::activeScene);
     if (makeActive) {
         Lifecycle::activeScene = p.sceneHandle;
-        Time::s.levelLoadTime = Time::s.time;
+        TimeDriver::MarkLevelLoad();
     }
     auto roots = rec->roots;
     for (auto* g : roots)

@@ -50,8 +50,11 @@ struct TypeInfo {
 
     /// Field by name, searched up the base types.
     const FieldInfo* FindField(std::string_view n) const;
+    /// The registered method of that name (bases included), or null.
     const std::function<void(engine::Component*)>* FindMethod(std::string_view n) const;
+    /// The registered method with an argument of that name, or null.
     const std::function<void(engine::Component*, const Argument&)>* FindArgMethod(std::string_view n) const;
+    /// The registered routine of that name, or null.
     const std::function<Routine(engine::Component*)>* FindRoutine(std::string_view n) const;
     /// Every field of this type and its bases, bases first.
     std::vector<const FieldInfo*> AllFields() const;
@@ -61,15 +64,20 @@ template <class T> class TypeBuilder;
 
 class TypeRegistry {
 public:
+    /// Registers a component type under `name`; the builder lists its fields and methods.
     template <class T> static TypeBuilder<T> Component(std::string name, int executionOrder = 0);
+    /// Registers a plain record type (settings assets, nested values).
     template <class T> static TypeBuilder<T> Record(std::string name);
 
+    /// The type registered under `name`, or null.
     static const TypeInfo* Find(std::string_view name);
+    /// The registration of a C++ type, or null.
     static const TypeInfo* Find(std::type_index type);
     /// The most derived registered type of a live object.
     static const TypeInfo* Of(const engine::Component* c) { return c ? Find(typeid(*c)) : nullptr; }
     /// Registered types marked with an attribute name, in registration order.
     static std::vector<const TypeInfo*> Marked(std::string_view attribute);
+    /// Adds an attribute mark to a registered type.
     static void Mark(std::type_index type, std::string attribute);
 
     /// Calls a registered method of `c` by name; false (and one log line) when the type has none.
@@ -77,6 +85,7 @@ public:
     /// Reads a registered record's fields from JSON over the values `obj` already holds.
     static void ReadRecord(const TypeInfo& info, const nlohmann::json& j, void* obj, LoadContext& ctx);
 
+    /// The registration behind Component and Record.
     static TypeInfo& Register(std::type_index type, std::string name, bool component);
     /// Drops every registration (tests re-register through the layer lists).
     static void Clear();

@@ -21,11 +21,13 @@ public:
     /// Made from the mouse.
     bool fromMouse = false;
 
+    /// Movement since last frame in pixels.
     Vector2 screenDelta() const { return screenPosition - lastScreenPosition; }
     /// The world point `distance` units in front of the main camera under the finger.
     Vector3 GetWorldPosition(float distance) const;
     /// The same for last frame's position.
     Vector3 GetLastWorldPosition(float distance) const;
+    /// The same for the position where the finger went down.
     Vector3 GetStartWorldPosition(float distance) const;
     /// The main camera's ray through the finger (a ray along +z from the screen point without a camera).
     Ray GetRay() const;

@@ -19,24 +19,34 @@ namespace engine {
 
 class Input {
 public:
+    /// Whether the key is held.
     static bool GetKey(KeyCode key);
+    /// Whether the key went down this frame.
     static bool GetKeyDown(KeyCode key);
+    /// Whether the key went up this frame.
     static bool GetKeyUp(KeyCode key);
     /// Any key or mouse button held / pressed this frame.
     static bool anyKey();
+    /// Any key or mouse button pressed this frame.
     static bool anyKeyDown();
 
+    /// Whether a mouse button (0 left, 1 right, 2 middle) is held.
     static bool GetMouseButton(int button);
+    /// Whether the button went down this frame.
     static bool GetMouseButtonDown(int button);
+    /// Whether the button went up this frame.
     static bool GetMouseButtonUp(int button);
     /// Pixels, y up from the bottom-left; z is 0.
     static Vector3 mousePosition();
 
+    /// Touches on the screen this frame.
     static int touchCount();
     /// The touch at `index` (a default touch, with a log line, when out of range).
     static Touch GetTouch(int index);
+    /// The touches of this frame.
     static const std::vector<Touch>& touches();
 
+    /// Whether the first touch also acts as the mouse.
     static bool simulateMouseWithTouches();
     static void simulateMouseWithTouches(bool v);
     static bool simulateTouchWithMouse();

@@ -25,6 +25,7 @@ public:
     static Event<const Gesture&> OnSwipe;
     static Event<const Gesture&> OnSwipeEnd;
 
+    /// Whether a double tap is two taps within doubleTapTime.
     static bool doubleTapByTime();
     static void doubleTapByTime(bool v);
     /// Seconds between two taps of a double tap (0.3 by default).
@@ -39,6 +40,7 @@ public:
 
     /// The frame callback.
     static void Update();
+    /// Back to the defaults (statics reset).
     static void Reset();
 };
 

@@ -20,10 +20,12 @@ struct Color {
         return std::fabs(r - o.r) < 1e-5f && std::fabs(g - o.g) < 1e-5f && std::fabs(b - o.b) < 1e-5f &&
                std::fabs(a - o.a) < 1e-5f;
     }
+    /// From `x` to `y` by `t`, clamped to 0..1.
     static constexpr Color Lerp(Color x, Color y, float t) {
         t = t < 0 ? 0 : (t > 1 ? 1 : t);
         return x + (y - x) * t;
     }
+    /// Named colours.
     static constexpr Color white() { return {1, 1, 1, 1}; }
     static constexpr Color black() { return {0, 0, 0, 1}; }
     static constexpr Color clear() { return {0, 0, 0, 0}; }

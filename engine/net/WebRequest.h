@@ -18,6 +18,7 @@ struct WebRequestOptions {
     std::uint64_t maxBytes = 16u * 1024u * 1024u; ///< larger bodies fail the request
     bool requireTls = false;                      ///< refuse http:// (and redirects to it)
     int maxRedirects = 5;                         ///< 0 turns redirects off
+    std::string caFile;                           ///< extra trusted certificates (PEM); empty: the system's
 };
 
 enum class WebRequestResult { InProgress, Success, ConnectionError, ProtocolError, DataProcessingError };
@@ -58,6 +59,7 @@ public:
 
     /// True once PollAll has delivered the outcome.
     bool isDone() const;
+    /// The outcome so far (InProgress until done).
     WebRequestResult result() const;
     /// No answer (DNS, connect, TLS, time-out, size cap, refused URL, abort).
     bool isNetworkError() const;
@@ -78,6 +80,7 @@ public:
     std::int64_t contentLength() const;
     /// 0..1 from the announced length; 1 when done; 0 without a known length.
     float downloadProgress() const;
+    /// The address asked for.
     const std::string& url() const;
     /// Stops the transfer; it completes as a network error "Request aborted" at the next PollAll.
     void Abort();

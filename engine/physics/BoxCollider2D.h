@@ -6,6 +6,7 @@ namespace engine {
 
 class BoxCollider2D : public Collider2D {
 public:
+    /// Width and height in local units.
     Vector2 size() const { return m_size; }
     /// Sets the full width and height; a zero or negative size takes the collider out of the simulation.
     void size(Vector2 s);

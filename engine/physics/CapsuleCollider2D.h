@@ -11,9 +11,11 @@ ENGINE_ENUM_NAMES(CapsuleDirection2D, {CapsuleDirection2D::Vertical, "Vertical"}
 
 class CapsuleCollider2D : public Collider2D {
 public:
+    /// Width and height in local units.
     Vector2 size() const { return m_size; }
     /// A zero or negative size takes the collider out of the simulation.
     void size(Vector2 s);
+    /// The axis the capsule is long along.
     CapsuleDirection2D direction() const { return m_direction; }
     void direction(CapsuleDirection2D d);
     bool MakeShapes(const ColliderPose2D& pose, std::vector<ShapeDesc2D>& out,

@@ -6,6 +6,7 @@ namespace engine {
 
 class CircleCollider2D : public Collider2D {
 public:
+    /// Radius in local units.
     float radius() const { return m_radius; }
     /// A zero or negative radius takes the collider out of the simulation.
     void radius(float r);

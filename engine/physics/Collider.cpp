@@ -7,17 +7,15 @@
 namespace engine {
 
 Collider::~Collider() {
-    if (m_listed) std::erase(Physics::activeColliders(), this);
+    Physics::activeColliders().Remove(this);
 }
 
 void Collider::OnEngineActivated() {
-    if (!m_listed) Physics::activeColliders().push_back(this);
-    m_listed = true;
+    Physics::activeColliders().Add(this);
 }
 
 void Collider::OnEngineDeactivated() {
-    if (m_listed) std::erase(Physics::activeColliders(), this);
-    m_listed = false;
+    Physics::activeColliders().Remove(this);
 }
 
 } // namespace engine

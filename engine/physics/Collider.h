@@ -18,9 +18,6 @@ public:
 protected:
     void OnEngineActivated() override;
     void OnEngineDeactivated() override;
-
-private:
-    bool m_listed = false;
 };
 
 } // namespace engine

@@ -1,6 +1,8 @@
 #include "engine/physics/Collider2D.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/ColliderSlot2D.h"
+#include "engine/physics/detail/PhysicsWorld2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/detail/PhysicsWorld2D.h"
 
@@ -27,28 +29,46 @@ float ColliderPose2D::radiusScale() const {
 Collider2D::Collider2D() : m_serial(s_nextSerial++) {}
 
 Collider2D::~Collider2D() {
-    if (m_registered) PhysicsWorld2D::Get().RemoveCollider(this);
+    leaveWorld();
+}
+
+ColliderSlot2D* Collider2D::slot() const {
+    return m_slot && m_slotGeneration == PhysicsWorld2D::CurrentGeneration() ? m_slot : nullptr;
+}
+
+void Collider2D::leaveWorld() {
+    if (ColliderSlot2D* s = slot()) PhysicsWorld2D::Get().RemoveCollider(s);
+    m_slot = nullptr;
 }
 
 void Collider2D::OnEngineActivated() {
-    PhysicsWorld2D::Get().AddCollider(this);
+    if (slot()) return;
+    PhysicsWorld2D& w = PhysicsWorld2D::Get();
+    m_slot = w.AddCollider(this);
+    m_slotGeneration = w.generation();
 }
 
 void Collider2D::OnEngineDeactivated() {
-    PhysicsWorld2D::Get().RemoveCollider(this);
+    leaveWorld();
 }
 
 void Collider2D::MarkShapeDirty() {
-    m_refusalLogged = false;
-    if (m_registered && m_worldGeneration == PhysicsWorld2D::Get().generation())
-        PhysicsWorld2D::Get().MarkDirty(this);
+    if (ColliderSlot2D* s = slot()) {
+        s->refusalLogged = false;
+        PhysicsWorld2D::Get().MarkDirty(s);
+    }
+}
+
+bool Collider2D::shapeRefused() const {
+    ColliderSlot2D* s = slot();
+    return s && s->refused;
 }
 
 void Collider2D::isTrigger(bool t) {
     if (m_isTrigger == t) return;
     m_isTrigger = t;
-    if (m_registered && m_worldGeneration == PhysicsWorld2D::Get().generation())
-        for (b2Fixture* f : m_fixtures)
+    if (ColliderSlot2D* s = slot())
+        for (b2Fixture* f : s->fixtures)
             f->SetSensor(t);
 }
 
@@ -58,8 +78,7 @@ void Collider2D::offset(Vector2 o) {
 }
 
 Rigidbody2D* Collider2D::attachedRigidbody() const {
-    if (m_registered && m_worldGeneration == PhysicsWorld2D::Get().generation() && !m_dirty)
-        return m_rigidbody;
+    if (ColliderSlot2D* s = slot(); s && !s->dirty) return s->rigidbody;
     // Not built yet: the body it will join.
     for (Transform* t = transform(); t; t = t->parent())
         if (auto* rb = t->gameObject()->GetComponent<Rigidbody2D>()) return rb;
@@ -69,14 +88,15 @@ Rigidbody2D* Collider2D::attachedRigidbody() const {
 bool Collider2D::OverlapPoint(Vector2 point) const {
     auto& w = PhysicsWorld2D::Get();
     if (w.autoSyncTransforms) w.Sync();
-    if (!m_registered || m_worldGeneration != w.generation() || !m_body || !m_body->IsEnabled()) return false;
-    for (b2Fixture* f : m_fixtures)
+    ColliderSlot2D* s = slot();
+    if (!s || !s->body || !s->body->IsEnabled()) return false;
+    for (b2Fixture* f : s->fixtures)
         if (f->TestPoint(b2Vec2(point.x, point.y))) return true;
     return false;
 }
 
 bool Collider2D::IsTouching(const Collider2D* other) const {
-    return other && m_registered && PhysicsWorld2D::Get().contacts().Touching(this, other);
+    return other && slot() && PhysicsWorld2D::Get().contacts().Touching(this, other);
 }
 
 Bounds Collider2D::bounds() const {
@@ -85,12 +105,13 @@ Bounds Collider2D::bounds() const {
     Bounds b;
     Vector3 p = transform()->position();
     b.center = p;
-    if (!m_registered || m_worldGeneration != w.generation() || m_fixtures.empty()) return b;
+    ColliderSlot2D* s = slot();
+    if (!s || s->fixtures.empty()) return b;
     b2AABB box;
-    m_fixtures.front()->GetShape()->ComputeAABB(&box, m_body->GetTransform(), 0);
-    for (b2Fixture* f : m_fixtures) {
+    s->fixtures.front()->GetShape()->ComputeAABB(&box, s->body->GetTransform(), 0);
+    for (b2Fixture* f : s->fixtures) {
         b2AABB one;
-        f->GetShape()->ComputeAABB(&one, m_body->GetTransform(), 0);
+        f->GetShape()->ComputeAABB(&one, s->body->GetTransform(), 0);
         box.Combine(one);
     }
     b2Vec2 lo = box.lowerBound, hi = box.upperBound;

@@ -12,13 +12,10 @@
 #include <string>
 #include <vector>
 
-class b2Body;
-class b2Fixture;
-
 namespace engine {
 
 class Rigidbody2D;
-class PhysicsWorld2D;
+struct ColliderSlot2D;
 
 /// One convex piece of a collider in body space (what Box2D is given).
 struct ShapeDesc2D {
@@ -35,6 +32,7 @@ struct ColliderPose2D {
     float angle = 0;  ///< radians, relative to the body
     Vector2 scale{1, 1};
 
+    /// A point of the collider's object space in body space.
     Vector2 Map(Vector2 local) const;
     /// Largest absolute scale (circle radii).
     float radiusScale() const;
@@ -45,9 +43,11 @@ public:
     Collider2D();
     ~Collider2D() override;
 
+    /// Whether the collider reports overlaps instead of colliding.
     bool isTrigger() const { return m_isTrigger; }
     /// Switches between trigger and solid at once (also at run time).
     void isTrigger(bool t);
+    /// Shift of the shape from the object's origin (local units).
     Vector2 offset() const { return m_offset; }
     void offset(Vector2 o);
     /// Rough density for auto mass (unused while the body's mass is set directly).
@@ -63,7 +63,7 @@ public:
     /// World bounds of the shapes (empty at the object's position while not simulated).
     Bounds bounds() const;
     /// True when the current shape was refused (bad size or polygon).
-    bool shapeRefused() const { return m_refused; }
+    bool shapeRefused() const;
 
     /// Serial number, unique for the life of the process.
     std::uint32_t serial() const { return m_serial; }
@@ -72,6 +72,9 @@ public:
     virtual bool MakeShapes(const ColliderPose2D& pose, std::vector<ShapeDesc2D>& out,
                             std::string& why) const = 0;
 
+    /// The world's record of the collider while it takes part, else null (for engine/physics).
+    ColliderSlot2D* slot() const;
+
 protected:
     void OnEngineActivated() override;
     void OnEngineDeactivated() override;
@@ -79,30 +82,14 @@ protected:
     void MarkShapeDirty();
 
 private:
-    friend class PhysicsWorld2D;
-    friend class Rigidbody2D;
-    friend class ContactTracker2D;
+    void leaveWorld();
+
     bool m_isTrigger = false;
     Vector2 m_offset;
     float m_density = 1;
     std::uint32_t m_serial;
-    // Owned by PhysicsWorld2D.
-    bool m_registered = false;
-    bool m_dirty = false;
-    bool m_refused = false;
-    bool m_refusalLogged = false;
-    std::uint32_t m_worldGeneration = 0;
-    b2Body* m_body = nullptr;           ///< the body its fixtures live on
-    bool m_ownsBody = false;            ///< a static body of its own
-    Rigidbody2D* m_rigidbody = nullptr; ///< when attached to a Rigidbody2D
-    std::vector<b2Fixture*> m_fixtures;
-    ColliderPose2D m_builtPose; ///< pose the shapes were built for
-    Vector3 m_lastPosition;     ///< own static body: the pose last pushed
-    float m_lastAngle = 0;
-    std::size_t m_index = 0; ///< position in the world's collider list
-    // Owned by ContactTracker2D: which hooks this collider's receivers listen for, as of one update.
-    std::uint64_t m_hookStamp = 0;
-    std::uint8_t m_hookBits = 0;
+    ColliderSlot2D* m_slot = nullptr; ///< owned by the world of generation m_slotGeneration
+    std::uint32_t m_slotGeneration = 0;
 };
 
 } // namespace engine

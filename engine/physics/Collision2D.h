@@ -35,6 +35,7 @@ public:
     std::vector<ContactPoint2D> contacts;
     bool enabled = true;
 
+    /// Number of contact points.
     int contactCount() const { return static_cast<int>(contacts.size()); }
     /// The contact at `i` (a default contact when out of range).
     ContactPoint2D GetContact(int i) const {

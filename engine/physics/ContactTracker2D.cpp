@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/ColliderSlot2D.h"
 #include "engine/physics/Rigidbody2D.h"
 
 #include <box2d/box2d.h>
@@ -133,14 +134,16 @@ std::uint64_t ContactTracker2D::Key(const Collider2D* a, const Collider2D* b, bo
 }
 
 std::uint8_t ContactTracker2D::ReceiverBits(Collider2D* c, std::uint64_t stamp) {
-    if (c->m_hookStamp != stamp) {
-        std::uint8_t bits = hookBits(c->gameObject());
-        if (Rigidbody2D* rb = c->attachedRigidbody())
-            if (rb->gameObject() != c->gameObject()) bits |= hookBits(rb->gameObject());
-        c->m_hookStamp = stamp;
-        c->m_hookBits = bits;
+    ColliderSlot2D* s = c->slot();
+    if (s && s->hookStamp == stamp) return s->hookBits;
+    std::uint8_t bits = hookBits(c->gameObject());
+    if (Rigidbody2D* rb = c->attachedRigidbody())
+        if (rb->gameObject() != c->gameObject()) bits |= hookBits(rb->gameObject());
+    if (s) {
+        s->hookStamp = stamp;
+        s->hookBits = bits;
     }
-    return c->m_hookBits;
+    return bits;
 }
 
 // ---- Pair index ------------------------------------------------------------------------------------------

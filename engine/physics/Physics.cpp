@@ -11,12 +11,12 @@ namespace engine {
 
 namespace {
 
-std::vector<Collider*> s_colliders;
-const bool s_reset = StaticReset::Register([] { s_colliders.clear(); });
+ActiveList<Collider> s_colliders;
+const bool s_reset = StaticReset::Register([] { s_colliders.Clear(); });
 
 } // namespace
 
-std::vector<Collider*>& Physics::activeColliders() {
+ActiveList<Collider>& Physics::activeColliders() {
     return s_colliders;
 }
 
@@ -24,7 +24,7 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, s
     std::vector<RaycastHit> out;
     if (ray.direction.sqrMagnitude() < 1e-12f) return out;
     Ray r(ray.origin, ray.direction);
-    for (Collider* c : std::vector<Collider*>(s_colliders)) {
+    for (Collider* c : s_colliders.items()) {
         if (!((static_cast<std::uint32_t>(layerMask) >> c->gameObject()->layer()) & 1u)) continue;
         RaycastHit h;
         if (c->Raycast(r, maxDistance, h)) out.push_back(h);

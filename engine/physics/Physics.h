@@ -1,6 +1,7 @@
 #pragma once
 // The 3D queries: rays against the enabled 3D colliders (BoxCollider, SphereCollider) with 32-bit layer
 // masks.
+#include "engine/core/ActiveList.h"
 #include "engine/math/Ray.h"
 #include "engine/physics/RaycastHit.h"
 
@@ -22,6 +23,7 @@ public:
     /// The nearest collider hit by `ray` within `maxDistance` on `layerMask`; fills `hit`.
     static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = Infinity,
                         std::int32_t layerMask = DefaultRaycastLayers);
+    /// Whether `ray` hits a collider within `maxDistance` on `layerMask`.
     static bool Raycast(const Ray& ray, float maxDistance = Infinity,
                         std::int32_t layerMask = DefaultRaycastLayers);
     /// Every collider hit, nearest first.
@@ -29,7 +31,7 @@ public:
                                               std::int32_t layerMask = DefaultRaycastLayers);
 
     /// The colliders taking part now (engine use).
-    static std::vector<Collider*>& activeColliders();
+    static ActiveList<Collider>& activeColliders();
 };
 
 } // namespace engine

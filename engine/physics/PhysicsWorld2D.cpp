@@ -89,6 +89,10 @@ void PhysicsWorld2D::Reset() {
     s_world.reset();
 }
 
+std::uint32_t PhysicsWorld2D::CurrentGeneration() {
+    return s_world ? s_world->m_generation : 0;
+}
+
 bool PhysicsWorld2D::LayersCollide(int a, int b) {
     if (a < 0 || a > 31 || b < 0 || b > 31) return true;
     return (ProjectSettings::CollisionMask(a) >> b) & 1u;
@@ -130,7 +134,7 @@ void PhysicsWorld2D::AddBody(Rigidbody2D* rb) {
     m_bodies.push_back(rb);
     rb->ApplyMass();
     for (Collider2D* c : rb->gameObject()->GetComponentsInChildren<Collider2D>())
-        if (c->m_registered && c->m_worldGeneration == m_generation) MarkDirty(c);
+        if (ColliderSlot2D* s = c->slot()) MarkDirty(s);
 }
 
 void PhysicsWorld2D::RemoveBody(Rigidbody2D* rb) {
@@ -143,10 +147,11 @@ void PhysicsWorld2D::RemoveBody(Rigidbody2D* rb) {
     b2Vec2 v = rb->m_body->GetLinearVelocity();
     rb->m_velocity = {v.x, v.y};
     rb->m_angularVelocity = rb->m_body->GetAngularVelocity() * Mathf::Rad2Deg;
-    for (Collider2D* c : std::vector<Collider2D*>(rb->m_colliders)) {
-        Detach(c);
-        MarkDirty(c);
-    }
+    for (Collider2D* c : std::vector<Collider2D*>(rb->m_colliders))
+        if (ColliderSlot2D* s = c->slot()) {
+            Detach(*s);
+            MarkDirty(s);
+        }
     m_world->DestroyBody(rb->m_body);
     rb->m_body = nullptr;
     std::size_t i = rb->m_index;
@@ -157,67 +162,58 @@ void PhysicsWorld2D::RemoveBody(Rigidbody2D* rb) {
     }
 }
 
-void PhysicsWorld2D::AddCollider(Collider2D* c) {
-    c->m_registered = true;
-    c->m_worldGeneration = m_generation;
-    c->m_index = m_colliders.size();
-    m_colliders.push_back(c);
-    MarkDirty(c);
+ColliderSlot2D* PhysicsWorld2D::AddCollider(Collider2D* c) {
+    auto slot = std::make_unique<ColliderSlot2D>();
+    ColliderSlot2D* s = slot.get();
+    s->collider = c;
+    s->index = m_colliders.size();
+    m_colliders.push_back(std::move(slot));
+    MarkDirty(s);
+    return s;
 }
 
-void PhysicsWorld2D::RemoveCollider(Collider2D* c) {
-    if (!c->m_registered) return;
-    c->m_registered = false;
-    if (c->m_worldGeneration != m_generation) {
-        c->m_body = nullptr;
-        c->m_fixtures.clear();
-        c->m_rigidbody = nullptr;
-        c->m_dirty = false;
-        return;
+void PhysicsWorld2D::RemoveCollider(ColliderSlot2D* s) {
+    Detach(*s);
+    if (s->dirty) std::erase(m_dirty, s);
+    m_contacts.Remove(s->collider);
+    std::size_t i = s->index;
+    if (i < m_colliders.size() && m_colliders[i].get() == s) {
+        std::swap(m_colliders[i], m_colliders.back());
+        m_colliders[i]->index = i;
+        m_colliders.pop_back(); // frees the slot
     }
-    Detach(c);
-    if (c->m_dirty) {
-        std::erase(m_dirty, c);
-        c->m_dirty = false;
-    }
-    std::size_t i = c->m_index;
-    if (i < m_colliders.size() && m_colliders[i] == c) {
-        m_colliders[i] = m_colliders.back();
-        m_colliders[i]->m_index = i;
-        m_colliders.pop_back();
-    }
-    m_contacts.Remove(c);
 }
 
-void PhysicsWorld2D::MarkDirty(Collider2D* c) {
-    if (c->m_dirty || !c->m_registered) return;
-    c->m_dirty = true;
-    m_dirty.push_back(c);
+void PhysicsWorld2D::MarkDirty(ColliderSlot2D* s) {
+    if (s->dirty) return;
+    s->dirty = true;
+    m_dirty.push_back(s);
 }
 
-void PhysicsWorld2D::Detach(Collider2D* c) {
-    if (c->m_body) {
-        if (c->m_ownsBody) {
-            m_world->DestroyBody(c->m_body);
+void PhysicsWorld2D::Detach(ColliderSlot2D& s) {
+    if (s.body) {
+        if (s.ownsBody) {
+            m_world->DestroyBody(s.body);
         } else {
-            for (b2Fixture* f : c->m_fixtures)
-                c->m_body->DestroyFixture(f);
+            for (b2Fixture* f : s.fixtures)
+                s.body->DestroyFixture(f);
         }
     }
-    if (Rigidbody2D* rb = c->m_rigidbody) {
-        std::erase(rb->m_colliders, c);
+    if (Rigidbody2D* rb = s.rigidbody) {
+        std::erase(rb->m_colliders, s.collider);
         if (rb->m_body) rb->ApplyMass();
     }
-    c->m_fixtures.clear();
-    c->m_body = nullptr;
-    c->m_ownsBody = false;
-    c->m_rigidbody = nullptr;
+    s.fixtures.clear();
+    s.body = nullptr;
+    s.ownsBody = false;
+    s.rigidbody = nullptr;
 }
 
 // ---- Building --------------------------------------------------------------------------------------------
 
-void PhysicsWorld2D::Build(Collider2D* c) {
-    Detach(c);
+void PhysicsWorld2D::Build(ColliderSlot2D& s) {
+    Detach(s);
+    Collider2D* c = s.collider;
     Rigidbody2D* rb = nullptr;
     for (Transform* t = c->transform(); t && !rb; t = t->parent())
         for (Rigidbody2D* r : t->gameObject()->GetComponents<Rigidbody2D>())
@@ -237,15 +233,15 @@ void PhysicsWorld2D::Build(Collider2D* c) {
         pose.position = rotate(Vector2{wp.x - bp.x, wp.y - bp.y}, -ba);
         pose.angle = wa * Mathf::Deg2Rad - ba;
     }
-    c->m_builtPose = pose;
+    s.builtPose = pose;
     std::vector<ShapeDesc2D> pieces;
     std::vector<std::unique_ptr<b2Shape>> shapes;
     std::string why;
     bool ok = c->MakeShapes(pose, pieces, why) && ShapeFactory2D::Convert(pieces, shapes, why);
-    c->m_refused = !ok;
+    s.refused = !ok;
     if (!ok) {
-        if (!c->m_refusalLogged) {
-            c->m_refusalLogged = true;
+        if (!s.refusalLogged) {
+            s.refusalLogged = true;
             Log::Warning(typeNameOf(c) + " on '" + c->gameObject()->path() + "': " + why +
                          "; left out of the simulation");
         }
@@ -260,21 +256,21 @@ void PhysicsWorld2D::Build(Collider2D* c) {
         def.position.Set(wp.x, wp.y);
         def.angle = wa * Mathf::Deg2Rad;
         body = m_world->CreateBody(&def);
-        c->m_ownsBody = true;
-        c->m_lastPosition = wp;
-        c->m_lastAngle = wa;
+        s.ownsBody = true;
+        s.lastPosition = wp;
+        s.lastAngle = wa;
     }
-    c->m_body = body;
-    c->m_rigidbody = rb;
-    for (auto& s : shapes) {
+    s.body = body;
+    s.rigidbody = rb;
+    for (auto& shape : shapes) {
         b2FixtureDef fd;
-        fd.shape = s.get();
-        fd.density = s->GetType() == b2Shape::e_edge ? 0.f : 1.f;
+        fd.shape = shape.get();
+        fd.density = shape->GetType() == b2Shape::e_edge ? 0.f : 1.f;
         fd.friction = 0.4f;
         fd.restitution = 0;
-        fd.isSensor = c->m_isTrigger;
-        fd.userData.pointer = reinterpret_cast<std::uintptr_t>(c);
-        c->m_fixtures.push_back(body->CreateFixture(&fd));
+        fd.isSensor = c->isTrigger();
+        fd.userData.pointer = reinterpret_cast<std::uintptr_t>(&s);
+        s.fixtures.push_back(body->CreateFixture(&fd));
     }
     if (rb) {
         rb->m_colliders.push_back(c);
@@ -298,58 +294,59 @@ void PhysicsWorld2D::PushPose(Rigidbody2D* rb) {
     if (rb->m_type != RigidbodyType2D::Static) rb->m_body->SetAwake(true);
 }
 
-void PhysicsWorld2D::PushPose(Collider2D* c) {
-    if (c->m_refused) {
+void PhysicsWorld2D::PushPose(ColliderSlot2D& s) {
+    Collider2D* c = s.collider;
+    if (s.refused) {
         // A refused shape is tried again when its scale changes (the size setters mark it dirty).
         Vector3 ls = c->transform()->lossyScale();
-        if (!near(ls.x, c->m_builtPose.scale.x) || !near(ls.y, c->m_builtPose.scale.y)) MarkDirty(c);
+        if (!near(ls.x, s.builtPose.scale.x) || !near(ls.y, s.builtPose.scale.y)) MarkDirty(&s);
         return;
     }
-    if (!c->m_body) return;
+    if (!s.body) return;
     Transform* t = c->transform();
-    if (c->m_ownsBody) {
+    if (s.ownsBody) {
         Vector3 p = t->position();
         float a = zAngle(t->rotation());
-        if (p.x != c->m_lastPosition.x || p.y != c->m_lastPosition.y || a != c->m_lastAngle) {
-            c->m_lastPosition = p;
-            c->m_lastAngle = a;
-            c->m_body->SetTransform(b2Vec2(p.x, p.y), a * Mathf::Deg2Rad);
+        if (p.x != s.lastPosition.x || p.y != s.lastPosition.y || a != s.lastAngle) {
+            s.lastPosition = p;
+            s.lastAngle = a;
+            s.body->SetTransform(b2Vec2(p.x, p.y), a * Mathf::Deg2Rad);
         }
         Vector3 ls = t->lossyScale();
-        if (!near(ls.x, c->m_builtPose.scale.x) || !near(ls.y, c->m_builtPose.scale.y)) MarkDirty(c);
+        if (!near(ls.x, s.builtPose.scale.x) || !near(ls.y, s.builtPose.scale.y)) MarkDirty(&s);
         return;
     }
-    Rigidbody2D* rb = c->m_rigidbody;
+    Rigidbody2D* rb = s.rigidbody;
     Vector3 ls = t->lossyScale();
     ColliderPose2D pose;
     pose.scale = {ls.x, ls.y};
     if (rb && rb->gameObject() != c->gameObject()) {
         Vector3 wp = t->position();
         float wa = zAngle(t->rotation()) * Mathf::Deg2Rad;
-        b2Vec2 bp = c->m_body->GetPosition();
-        float ba = c->m_body->GetAngle();
+        b2Vec2 bp = s.body->GetPosition();
+        float ba = s.body->GetAngle();
         pose.position = rotate(Vector2{wp.x - bp.x, wp.y - bp.y}, -ba);
         pose.angle = wa - ba;
         // Angles near ±pi compare through their difference.
-        float d = std::remainder(pose.angle - c->m_builtPose.angle, 2 * Mathf::PI);
-        if (std::fabs(d) < 1e-5f) pose.angle = c->m_builtPose.angle;
+        float d = std::remainder(pose.angle - s.builtPose.angle, 2 * Mathf::PI);
+        if (std::fabs(d) < 1e-5f) pose.angle = s.builtPose.angle;
     }
-    if (!samePose(pose, c->m_builtPose)) MarkDirty(c);
+    if (!samePose(pose, s.builtPose)) MarkDirty(&s);
 }
 
 void PhysicsWorld2D::Sync() {
     // Bodies first (children poses are measured against them), then colliders, then the rebuilds.
     for (Rigidbody2D* rb : m_bodies)
         PushPose(rb);
-    for (Collider2D* c : m_colliders)
-        PushPose(c);
+    for (auto& s : m_colliders)
+        PushPose(*s);
     while (!m_dirty.empty()) {
-        std::vector<Collider2D*> work;
+        std::vector<ColliderSlot2D*> work;
         work.swap(m_dirty);
-        for (Collider2D* c : work) {
-            if (!c->m_dirty) continue;
-            c->m_dirty = false;
-            if (c->m_registered && c->m_worldGeneration == m_generation) Build(c);
+        for (ColliderSlot2D* s : work) {
+            if (!s->dirty) continue;
+            s->dirty = false;
+            Build(*s);
         }
     }
 }
@@ -477,12 +474,12 @@ void PhysicsWorld2D::OverlapPass(std::vector<ContactTracker2D::Touch>& out) {
         }
     } q;
     q.out = &out;
-    for (Collider2D* c : m_colliders) {
-        if (!c->m_isTrigger || !c->m_body || c->m_body->GetType() == b2_dynamicBody ||
-            !c->m_body->IsEnabled())
+    for (auto& s : m_colliders) {
+        if (!s->collider->isTrigger() || !s->body || s->body->GetType() == b2_dynamicBody ||
+            !s->body->IsEnabled())
             continue;
-        q.self = c;
-        for (b2Fixture* f : c->m_fixtures) {
+        q.self = s->collider;
+        for (b2Fixture* f : s->fixtures) {
             q.fixture = f;
             m_world->QueryAABB(&q, f->GetAABB(0));
         }

@@ -13,10 +13,12 @@ public:
     void points(std::vector<Vector2> p);
     /// A copy of the points (the first path).
     std::vector<Vector2> GetPoints() const { return points(); }
+    /// Number of outlines.
     int pathCount() const { return static_cast<int>(m_paths.size()); }
     void pathCount(int n);
     /// Path `i` (an empty list when out of range).
     std::vector<Vector2> GetPath(int i) const;
+    /// Replaces path `i` (the list grows when needed).
     void SetPath(int i, std::vector<Vector2> p);
     bool MakeShapes(const ColliderPose2D& pose, std::vector<ShapeDesc2D>& out,
                     std::string& why) const override;

@@ -14,6 +14,7 @@ struct RaycastHit {
     float distance = 0;
     Transform* transform = nullptr;
 
+    /// Whether something was hit.
     explicit operator bool() const { return collider != nullptr; }
 };
 

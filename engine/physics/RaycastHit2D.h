@@ -18,6 +18,7 @@ struct RaycastHit2D {
     Transform* transform = nullptr;
     Rigidbody2D* rigidbody = nullptr;
 
+    /// Whether something was hit.
     explicit operator bool() const { return collider != nullptr; }
 };
 

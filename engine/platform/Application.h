@@ -58,19 +58,26 @@ enum class SystemLanguage {
 
 class Application {
 public:
+    /// The platform reported (desktop unless --platform says otherwise).
     static RuntimePlatform platform();
+    /// Whether this is a development run (--editor).
     static bool isEditor();
+    /// Whether the platform is Android or iPhone.
     static bool isMobilePlatform();
+    /// Always true: the game is running.
     static bool isPlaying() { return true; }
     static const std::string& version();
     static const std::string& identifier();
     static const std::string& productName();
     static const std::string& companyName();
+    /// The engine layer's version text.
     static std::string engineVersion();
     /// From LANGUAGE / LC_ALL / LC_MESSAGES / LANG ("ru_RU.UTF-8" -> Russian); English when unset or "C".
     static SystemLanguage systemLanguage();
     static void systemLanguage(SystemLanguage l); ///< tests
+    /// The folder for saved data.
     static std::string persistentDataPath();
+    /// The folder for cached files.
     static std::string temporaryCachePath();
     static int targetFrameRate;
     static bool runInBackground;
@@ -82,18 +89,24 @@ public:
 
     /// Ends the run after this frame (OnApplicationQuit and the quitting event first).
     static void Quit();
+    /// Whether the window has focus.
     static bool isFocused();
 
     /// Back ends and input scripts report the application's state here; delivered at the next frame's start.
     static void NotifyPause(bool paused);
+    /// Reports a focus change (delivered at the next frame's start).
     static void NotifyFocus(bool focused);
 
+    /// Raised with the new focus state.
     static Event<bool>& focusChanged();
+    /// Raised with true when paused, false when resumed.
     static Event<bool>& pauseChanged();
+    /// Raised once when the run ends.
     static Event<>& quitting();
 
     /// Internal: delivers queued pause and focus changes (frame start) and quit (end of run).
     static void DeliverPending();
+    /// Internal: runs OnApplicationQuit and the quitting event.
     static void DeliverQuit();
 };
 

@@ -16,6 +16,7 @@ public:
     /// Adds a listener; answers an id for Remove.
     /// @warning Main thread only.
     static int Add(Listener listener);
+    /// Removes a handler added by Add.
     static void Remove(int id);
     /// Raises the lines queued from other threads.
     /// @warning Main thread only.

@@ -11,14 +11,24 @@ namespace engine {
 
 class PlayerPrefs {
 public:
+    /// Stores an int under `key` (replacing a value of any type).
+    /// @warning Main thread only, as every PlayerPrefs call (no lock).
     static void SetInt(std::string_view key, int value);
+    /// Stores a float under `key`.
     static void SetFloat(std::string_view key, float value);
+    /// Stores a string under `key`.
     static void SetString(std::string_view key, std::string_view value);
+    /// The int under `key`, or `defaultValue` when missing or of another type.
     static int GetInt(std::string_view key, int defaultValue = 0);
+    /// The float under `key`, or `defaultValue`.
     static float GetFloat(std::string_view key, float defaultValue = 0);
+    /// The string under `key`, or `defaultValue`.
     static std::string GetString(std::string_view key, std::string_view defaultValue = "");
+    /// Whether a value is stored under `key`.
     static bool HasKey(std::string_view key);
+    /// Removes the value under `key`.
     static void DeleteKey(std::string_view key);
+    /// Removes every value.
     static void DeleteAll();
     /// Writes the file now when anything changed since the last save.
     static void Save();

@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 
+#include "engine/core/ActiveList.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/StaticReset.h"
 #include "engine/core/Transform.h"
@@ -10,10 +11,10 @@
 namespace engine {
 
 namespace {
-std::vector<Camera*> s_cameras; // active and enabled, in activation order
+ActiveList<Camera> s_cameras; // active and enabled, in activation order
 std::uint64_t s_activations = 0;
 const bool s_reset = StaticReset::Register([] {
-    s_cameras.clear();
+    s_cameras.Clear();
     s_activations = 0;
 });
 
@@ -43,38 +44,37 @@ Camera::Camera() {
 }
 
 Camera::~Camera() {
-    std::erase(s_cameras, this);
+    s_cameras.Remove(this);
 }
 
 void Camera::OnEngineActivated() {
-    if (m_listed) return;
-    m_listed = true;
+    if (s_cameras.Contains(this)) return;
     m_activation = ++s_activations;
-    s_cameras.push_back(this);
+    s_cameras.Add(this);
 }
 
 void Camera::OnEngineDeactivated() {
-    m_listed = false;
-    std::erase(s_cameras, this);
+    s_cameras.Remove(this);
 }
 
 Camera* Camera::main() {
-    for (Camera* c : s_cameras)
+    const std::vector<Camera*> cameras = s_cameras.items();
+    for (Camera* c : cameras)
         if (c->gameObject() && c->gameObject()->CompareTag("MainCamera")) return c;
-    for (Camera* c : s_cameras)
+    for (Camera* c : cameras)
         if (c->gameObject() && c->gameObject()->name() == "Main Camera") return c;
-    return s_cameras.empty() ? nullptr : s_cameras.front();
+    return s_cameras.front();
 }
 
 std::vector<Camera*> Camera::allCameras() {
-    return s_cameras;
+    return s_cameras.items();
 }
 int Camera::allCamerasCount() {
     return static_cast<int>(s_cameras.size());
 }
 
 std::vector<Camera*> Camera::DrawOrder() {
-    std::vector<Camera*> out = s_cameras;
+    std::vector<Camera*> out = s_cameras.items();
     std::stable_sort(out.begin(), out.end(),
                      [](const Camera* a, const Camera* b) { return a->m_depth < b->m_depth; });
     return out;

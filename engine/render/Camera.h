@@ -28,6 +28,7 @@ public:
     static Camera* main();
     /// Every active and enabled camera, in the order they became active.
     static std::vector<Camera*> allCameras();
+    /// Number of active and enabled cameras.
     static int allCamerasCount();
 
     /// Half the view height in world units (5 by default).
@@ -39,11 +40,15 @@ public:
     /// Width over height of the camera's pixel rectangle, unless set.
     float aspect() const;
     void aspect(float a) { m_aspectOverride = a; }
+    /// Goes back to the pixel rectangle's aspect.
     void ResetAspect() { m_aspectOverride = 0; }
+    /// Draw order among cameras (lower first).
     float depth() const { return m_depth; }
     void depth(float d) { m_depth = d; }
+    /// Colour the viewport is cleared to.
     Color backgroundColor() const { return m_background; }
     void backgroundColor(Color c) { m_background = c; }
+    /// What is cleared before drawing.
     CameraClearFlags clearFlags() const { return m_clearFlags; }
     void clearFlags(CameraClearFlags f) { m_clearFlags = f; }
     /// Object layers drawn (all by default).
@@ -54,22 +59,32 @@ public:
     void rect(Rect r) { m_rect = r; }
     /// The viewport in screen pixels.
     Rect pixelRect() const;
+    /// Width of the viewport in pixels.
     int pixelWidth() const;
+    /// Height of the viewport in pixels.
     int pixelHeight() const;
+    /// Distance of the near plane.
     float nearClipPlane() const { return m_near; }
     void nearClipPlane(float v) { m_near = v; }
+    /// Distance of the far plane.
     float farClipPlane() const { return m_far; }
     void farClipPlane(float v) { m_far = v; }
 
+    /// Screen pixels (y up) of a world point; z is its distance in front.
     Vector3 WorldToScreenPoint(Vector3 world) const;
     /// The world point at screen position (x, y) and `z` in front of the camera.
     Vector3 ScreenToWorldPoint(Vector3 screen) const;
+    /// Viewport coordinates (0..1) of a world point.
     Vector3 WorldToViewportPoint(Vector3 world) const;
+    /// The world point at viewport (x, y) and `z` in front.
     Vector3 ViewportToWorldPoint(Vector3 viewport) const;
+    /// Screen pixels to viewport coordinates.
     Vector3 ScreenToViewportPoint(Vector3 screen) const;
+    /// Viewport coordinates to screen pixels.
     Vector3 ViewportToScreenPoint(Vector3 viewport) const;
     /// The ray from the near plane through a screen point, along the camera's forward axis.
     Ray ScreenPointToRay(Vector3 screen) const;
+    /// The ray through a viewport point.
     Ray ViewportPointToRay(Vector3 viewport) const;
     /// The world rectangle the camera sees (its x/y extent; z spans the clip planes).
     Bounds viewBounds() const;
@@ -95,7 +110,6 @@ private:
     float m_near = 0.3f;
     float m_far = 1000.f;
     std::uint64_t m_activation = 0;
-    bool m_listed = false;
 };
 
 ENGINE_ENUM_NAMES(CameraClearFlags, {CameraClearFlags::SolidColor, "SolidColor"},

@@ -20,7 +20,9 @@ public:
     /// The file DejaVu Sans is read from.
     static const std::filesystem::path& DefaultFile();
 
+    /// The font's name.
     const std::string& name() const { return m_name; }
+    /// The font file.
     const std::filesystem::path& file() const { return m_file; }
 
 private:

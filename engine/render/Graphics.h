@@ -13,9 +13,11 @@ public:
     static void SetDevice(std::shared_ptr<RenderDevice> device);
     /// The current device; never null.
     static RenderDevice& device();
+    /// The current device, shared.
     static std::shared_ptr<RenderDevice> deviceShared();
     /// The device's size in pixels.
     static int width() { return device().width(); }
+    /// The device's height in pixels.
     static int height() { return device().height(); }
 };
 

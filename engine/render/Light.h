@@ -14,19 +14,25 @@ class Light : public Renderer {
 public:
     Light() { lit(false); }
 
+    /// Point glow or global level.
     LightType type() const { return m_type; }
     void type(LightType t) { m_type = t; }
+    /// The light's colour.
     Color color() const { return m_color; }
     void color(Color c) { m_color = c; }
+    /// Factor on the colour (0 or more).
     float intensity() const { return m_intensity; }
     void intensity(float i) { m_intensity = i < 0 ? 0 : i; }
+    /// Radius of a point light's glow in world units.
     float range() const { return m_range; }
     void range(float r) { m_range = r; }
 
     /// The level lit renderers are multiplied by this frame.
     static Color GlobalLevel();
 
+    /// The box of the glow.
     Bounds bounds() const override;
+    /// Draws a point light's glow.
     void Draw(const RenderView& view) override;
 
 private:

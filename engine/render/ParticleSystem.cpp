@@ -1,5 +1,6 @@
 #include "engine/render/ParticleSystem.h"
 
+#include "engine/core/ActiveList.h"
 #include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -13,8 +14,8 @@
 namespace engine {
 
 namespace {
-std::vector<ParticleSystem*> s_active;
-const bool s_reset = StaticReset::Register([] { s_active.clear(); });
+ActiveList<ParticleSystem> s_active;
+const bool s_reset = StaticReset::Register([] { s_active.Clear(); });
 } // namespace
 
 ParticleSystem::ParticleSystem() {
@@ -31,13 +32,13 @@ float ParticleSystem::random01() {
 
 void ParticleSystem::OnEngineActivated() {
     Renderer::OnEngineActivated();
-    if (std::find(s_active.begin(), s_active.end(), this) == s_active.end()) s_active.push_back(this);
+    s_active.Add(this);
     if (m_playOnAwake) Restart();
 }
 
 void ParticleSystem::OnEngineDeactivated() {
     Renderer::OnEngineDeactivated();
-    std::erase(s_active, this);
+    s_active.Remove(this);
 }
 
 void ParticleSystem::Play() {
@@ -84,6 +85,7 @@ void ParticleSystem::spawn() {
 }
 
 void ParticleSystem::Emit(int count) {
+    count = std::min(count, m_max - static_cast<int>(m_particles.size()));
     for (int i = 0; i < count; ++i)
         spawn();
 }
@@ -122,12 +124,10 @@ void ParticleSystem::Simulate(float dt) {
 }
 
 void ParticleSystem::StepAll() {
-    std::vector<ParticleSystem*> list = s_active;
-    for (ParticleSystem* ps : list) {
-        if (std::find(s_active.begin(), s_active.end(), ps) == s_active.end()) continue;
+    s_active.ForEach([](ParticleSystem* ps) {
         float dt = ps->m_unscaled ? Time::unscaledDeltaTime() : Time::deltaTime();
         ps->Simulate(dt * ps->m_simulationSpeed);
-    }
+    });
 }
 
 Bounds ParticleSystem::bounds() const {

@@ -6,10 +6,13 @@
 // Time runs at game time (or unscaled time) times `simulationSpeed`; particles move in world space.
 // Play while already playing does nothing; Play after Stop starts a new cycle and keeps the particles still
 // alive; Restart clears and starts over. With `playOnAwake` it (re)starts whenever its object becomes active.
+// `maxParticles` and `burstCount` are clamped to kMaxParticles, `emissionRate` to kMaxEmissionRate per
+// second, `simulationSpeed` to 100.
 #include "engine/math/Color.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -26,6 +29,11 @@ public:
         float size = 1;
         Color color;
     };
+
+    /// Ceiling of maxParticles and burstCount.
+    static constexpr int kMaxParticles = 10000;
+    /// Ceiling of emissionRate, particles per second.
+    static constexpr float kMaxEmissionRate = 10000;
 
     ParticleSystem();
 
@@ -46,48 +54,69 @@ public:
 
     /// Emitting, or stopped with particles still alive.
     bool isPlaying() const { return m_emitting || (!m_particles.empty() && m_played); }
+    /// Whether new particles are being made.
     bool isEmitting() const { return m_emitting; }
+    /// Neither emitting nor showing particles.
     bool isStopped() const { return !isPlaying(); }
+    /// Particles alive now.
     int particleCount() const { return static_cast<int>(m_particles.size()); }
+    /// The particles alive now.
     const std::vector<Particle>& particles() const { return m_particles; }
     /// Seconds into the current cycle.
     float time() const { return m_time; }
 
+    /// Length of one emission cycle in seconds (at least 0.05).
     float duration() const { return m_duration; }
     void duration(float d) { m_duration = d > 0.05f ? d : 0.05f; }
+    /// Whether emission starts a new cycle at the end of one.
     bool loop() const { return m_loop; }
     void loop(bool l) { m_loop = l; }
+    /// Whether it plays each time it becomes active.
     bool playOnAwake() const { return m_playOnAwake; }
     void playOnAwake(bool p) { m_playOnAwake = p; }
+    /// Particles made per second while emitting.
     float emissionRate() const { return m_rate; }
-    void emissionRate(float r) { m_rate = r < 0 ? 0 : r; }
+    void emissionRate(float r) { m_rate = r > 0 ? std::min(r, kMaxEmissionRate) : 0; }
+    /// Particles made at once at the start of each cycle.
     int burstCount() const { return m_burst; }
-    void burstCount(int b) { m_burst = b < 0 ? 0 : b; }
+    void burstCount(int b) { m_burst = std::clamp(b, 0, kMaxParticles); }
+    /// Seconds a new particle lives.
     float startLifetime() const { return m_lifetime; }
     void startLifetime(float l) { m_lifetime = l; }
+    /// Speed of a new particle in world units per second.
     float startSpeed() const { return m_speed; }
     void startSpeed(float s) { m_speed = s; }
+    /// Size of a new particle in world units.
     float startSize() const { return m_size; }
     void startSize(float s) { m_size = s; }
+    /// Colour of a new particle.
     Color startColor() const { return m_color; }
     void startColor(Color c) { m_color = c; }
+    /// Factor on the time the system moves with.
     float simulationSpeed() const { return m_simulationSpeed; }
-    void simulationSpeed(float s) { m_simulationSpeed = s < 0 ? 0 : s; }
+    void simulationSpeed(float s) { m_simulationSpeed = s > 0 ? std::min(s, 100.f) : 0; }
+    /// Whether it moves with unscaled time.
     bool useUnscaledTime() const { return m_unscaled; }
     void useUnscaledTime(bool u) { m_unscaled = u; }
+    /// Width in degrees of the cone new particles leave in.
     float spreadAngle() const { return m_spread; }
     void spreadAngle(float a) { m_spread = a; }
+    /// Factor on 9.81 m/s² pulling particles down.
     float gravity() const { return m_gravity; }
     void gravity(float g) { m_gravity = g; }
+    /// Most particles alive at once.
     int maxParticles() const { return m_max; }
-    void maxParticles(int m) { m_max = m < 0 ? 0 : m; }
+    void maxParticles(int m) { m_max = std::clamp(m, 0, kMaxParticles); }
     /// The picture of a particle (a soft dot when unset).
     std::shared_ptr<Sprite> sprite() const { return m_sprite; }
     void sprite(std::shared_ptr<Sprite> s) { m_sprite = std::move(s); }
+    /// Whether particles are drawn with additive blending.
     bool additive() const { return m_additive; }
     void additive(bool a) { m_additive = a; }
 
+    /// The box around the live particles.
     Bounds bounds() const override;
+    /// Draws the particles as quads.
     void Draw(const RenderView& view) override;
 
     /// Advances every playing system by the frame's time (the engine calls this once a frame).

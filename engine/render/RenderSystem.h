@@ -13,8 +13,11 @@ class RenderSystem {
 public:
     /// Adds the frame callbacks (called from RegisterRenderTypes on every engine start).
     static void Install();
+    /// Sends OnBecameVisible and OnBecameInvisible for what the cameras see.
     static void UpdateVisibility();
+    /// Draws the world by camera, then the canvases and the overlay.
     static void RenderFrame();
+    /// Ends the frame on the device (end-of-frame waits and screen capture follow).
     static void FinishFrame();
     /// Renderers drawn in the last frame, summed over cameras.
     static std::size_t drawnLastFrame();

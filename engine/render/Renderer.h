@@ -21,10 +21,12 @@ public:
     Renderer();
     ~Renderer() override;
 
+    /// The sorting layer ("Default" unless set).
     const std::string& sortingLayerName() const { return m_sortingLayer; }
     void sortingLayerName(const std::string& name);
     /// Position of the sorting layer in the draw order.
     int sortingLayerIndex() const;
+    /// Order within the sorting layer (higher on top).
     int sortingOrder() const { return m_sortingOrder; }
     void sortingOrder(int order) { m_sortingOrder = order; }
     /// Multiplied by the global light level (true by default).

@@ -11,6 +11,7 @@ class SortingLayer {
 public:
     /// Replaces the project's list (a missing "Default" is put first); an empty list goes back to it.
     static void SetLayers(std::vector<std::string> names);
+    /// The sorting layers in draw order.
     static const std::vector<std::string>& layers();
     /// Position of a layer in the draw order; an unknown name logs once and sorts as "Default".
     static int IndexOf(std::string_view name);

@@ -20,13 +20,16 @@ public:
     /// A sprite without a texture (what a picture that cannot be read loads as); it draws nothing.
     static std::shared_ptr<Sprite> Empty();
 
+    /// The sprite's name (its resource path).
     const std::string& name() const { return m_name; }
     void name(std::string n) { m_name = std::move(n); }
+    /// The texture the region is cut from (null for Empty).
     const std::shared_ptr<Texture2D>& texture() const { return m_texture; }
     /// The region in texture pixels, measured from the texture's top-left corner.
     Rect rect() const { return m_rect; }
     /// Normalised pivot, (0,0) the bottom-left corner of the region.
     Vector2 pivot() const { return m_pivot; }
+    /// Texture pixels per world unit (100 by default).
     float pixelsPerUnit() const { return m_ppu; }
     /// Size in world units (rect size / pixels per unit).
     Vector2 size() const { return {m_rect.width / m_ppu, m_rect.height / m_ppu}; }

@@ -11,17 +11,22 @@ namespace engine {
 
 class SpriteRenderer : public Renderer {
 public:
+    /// The sprite drawn (nothing when null).
     std::shared_ptr<Sprite> sprite() const { return m_sprite; }
     void sprite(std::shared_ptr<Sprite> s) { m_sprite = std::move(s); }
+    /// The tint.
     Color color() const { return m_color; }
     void color(Color c) { m_color = c; }
+    /// Whether the sprite is mirrored left to right.
     bool flipX() const { return m_flipX; }
     void flipX(bool f) { m_flipX = f; }
+    /// Whether the sprite is mirrored top to bottom.
     bool flipY() const { return m_flipY; }
     void flipY(bool f) { m_flipY = f; }
 
     /// The sprite's quad in world space (the position alone without a sprite).
     Bounds bounds() const override;
+    /// Draws the sprite at the object's pose.
     void Draw(const RenderView& view) override;
 
     /// The quad's world corners: bottom-left, bottom-right, top-right, top-left; false without a sprite.

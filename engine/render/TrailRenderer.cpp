@@ -1,5 +1,6 @@
 #include "engine/render/TrailRenderer.h"
 
+#include "engine/core/ActiveList.h"
 #include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -11,19 +12,19 @@
 namespace engine {
 
 namespace {
-std::vector<TrailRenderer*> s_active;
-const bool s_reset = StaticReset::Register([] { s_active.clear(); });
+ActiveList<TrailRenderer> s_active;
+const bool s_reset = StaticReset::Register([] { s_active.Clear(); });
 } // namespace
 
 void TrailRenderer::OnEngineActivated() {
     (void)s_reset;
     Renderer::OnEngineActivated();
-    if (std::find(s_active.begin(), s_active.end(), this) == s_active.end()) s_active.push_back(this);
+    s_active.Add(this);
 }
 
 void TrailRenderer::OnEngineDeactivated() {
     Renderer::OnEngineDeactivated();
-    std::erase(s_active, this);
+    s_active.Remove(this);
 }
 
 void TrailRenderer::Step(float dt) {
@@ -37,9 +38,7 @@ void TrailRenderer::Step(float dt) {
 }
 
 void TrailRenderer::StepAll() {
-    std::vector<TrailRenderer*> list = s_active;
-    for (TrailRenderer* t : list)
-        if (std::find(s_active.begin(), s_active.end(), t) != s_active.end()) t->Step(Time::deltaTime());
+    s_active.ForEach([](TrailRenderer* t) { t->Step(Time::deltaTime()); });
 }
 
 Bounds TrailRenderer::bounds() const {

@@ -11,10 +11,13 @@ public:
     static void CustomEvent(const std::string& name, std::vector<AnalyticsParameter> fields = {});
     /// Limits user tracking (recorded; the desktop sends nothing anyway).
     static void LimitUserTracking(bool limit);
+    /// The last LimitUserTracking value.
     static bool limitUserTracking();
     /// Turns device statistics on or off.
     static void DeviceStatsEnabled(bool enabled);
+    /// The last DeviceStatsEnabled value.
     static bool deviceStatsEnabled();
+    /// The log the events are written to.
     static AnalyticsLog& log();
 };
 

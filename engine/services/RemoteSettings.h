@@ -22,7 +22,9 @@ public:
 
     /// Whether a load has happened.
     static bool isLoaded();
+    /// Whether the table has a value under `key`.
     static bool HasKey(const std::string& key);
+    /// Every key of the table.
     static std::vector<std::string> GetKeys();
     /// Booleans, numbers (non-zero) and the texts "true"/"false"; else `def`.
     static bool GetBool(const std::string& key, bool def = false);
@@ -35,6 +37,7 @@ public:
 
     /// Adds an updated listener; answers an id for RemoveUpdatedListener.
     static int AddUpdatedListener(std::function<void()> listener);
+    /// Removes a listener added by AddUpdatedListener.
     static void RemoveUpdatedListener(int id);
     /// The file read by Load.
     static std::string filePath();

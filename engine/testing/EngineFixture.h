@@ -38,9 +38,15 @@ protected:
     std::filesystem::path makeAssets(const std::vector<std::string>& scenes,
                                      const std::string& extraProject = "") const;
 
-    EngineConfig m_config;
+    /// The platform the next RestartWith reports (the desktop's "other" by default).
+    void setPlatform(RuntimePlatform platform) { m_config.platform = platform; }
+    /// Whether the next RestartWith is a development run (--editor).
+    void setEditor(bool editor) { m_config.editor = editor; }
+    /// The configuration the engine was last started with.
+    const EngineConfig& config() const { return m_config; }
 
 private:
+    EngineConfig m_config;
     std::filesystem::path m_temp;
     std::vector<LogEntry> m_lines;
     int m_sink = 0;

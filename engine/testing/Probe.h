@@ -20,6 +20,7 @@ public:
     bool recordUpdates = false;
     int updates = 0;
 
+    /// Each hook adds "<label>.<Hook>" to the record.
     void Awake() override { note("Awake"); }
     void OnEnable() override { note("OnEnable"); }
     void Start() override { note("Start"); }
@@ -29,7 +30,9 @@ public:
     }
     void OnDisable() override { note("OnDisable"); }
     void OnDestroy() override { note("OnDestroy"); }
+    /// A registered method that records "Ping".
     void Ping() { note("Ping"); }
+    /// A registered method with an argument that records "Ping<v>".
     void PingWith(int v) { note("Ping" + std::to_string(v)); }
 
 private:

@@ -1,5 +1,6 @@
 #include "engine/ui/BaseRaycaster.h"
 
+#include "engine/core/ActiveList.h"
 #include "engine/core/StaticReset.h"
 
 #include <algorithm>
@@ -7,28 +8,25 @@
 namespace engine {
 
 namespace {
-std::vector<BaseRaycaster*> s_raycasters;
-const bool s_reset = StaticReset::Register([] { s_raycasters.clear(); });
+ActiveList<BaseRaycaster> s_raycasters;
+const bool s_reset = StaticReset::Register([] { s_raycasters.Clear(); });
 } // namespace
 
 BaseRaycaster::~BaseRaycaster() {
-    std::erase(s_raycasters, this);
+    s_raycasters.Remove(this);
 }
 
 void BaseRaycaster::OnEngineActivated() {
     (void)s_reset;
-    if (m_listed) return;
-    m_listed = true;
-    s_raycasters.push_back(this);
+    s_raycasters.Add(this);
 }
 
 void BaseRaycaster::OnEngineDeactivated() {
-    m_listed = false;
-    std::erase(s_raycasters, this);
+    s_raycasters.Remove(this);
 }
 
-const std::vector<BaseRaycaster*>& BaseRaycaster::all() {
-    return s_raycasters;
+std::vector<BaseRaycaster*> BaseRaycaster::all() {
+    return s_raycasters.items();
 }
 
 } // namespace engine

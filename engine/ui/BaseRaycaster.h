@@ -14,14 +14,11 @@ public:
     /// Adds the objects under `screen` (pixels, y up) to `results`.
     virtual void Raycast(Vector2 screen, std::vector<RaycastResult>& results) = 0;
     /// Every active raycaster, in the order they became active.
-    static const std::vector<BaseRaycaster*>& all();
+    static std::vector<BaseRaycaster*> all();
 
 protected:
     void OnEngineActivated() override;
     void OnEngineDeactivated() override;
-
-private:
-    bool m_listed = false;
 };
 
 } // namespace engine

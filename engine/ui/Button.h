@@ -10,9 +10,12 @@ void RegisterUiTypes();
 class Button : public Selectable, public IPointerClickHandler {
 public:
     friend void RegisterUiTypes();
+    /// Raised on each click while interactable.
     EventList<>& onClick() { return m_onClick; }
+    /// Raises onClick when active and interactable.
     void OnPointerClick(PointerEventData& e) override;
 
+private:
     EventList<> m_onClick;
 };
 

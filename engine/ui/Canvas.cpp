@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/core/ActiveList.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/StaticReset.h"
 #include "engine/platform/Screen.h"
@@ -11,10 +12,10 @@
 namespace engine {
 
 namespace {
-std::vector<Canvas*> s_canvases;
+ActiveList<Canvas> s_canvases;
 std::uint64_t s_nextActivation = 1;
 const bool s_reset = StaticReset::Register([] {
-    s_canvases.clear();
+    s_canvases.Clear();
     s_nextActivation = 1;
 });
 } // namespace
@@ -25,16 +26,13 @@ void Canvas::scaleFactor(float s) {
 
 void Canvas::OnEngineActivated() {
     (void)s_reset;
-    if (m_listed) return;
-    m_listed = true;
+    if (s_canvases.Contains(this)) return;
     m_activation = s_nextActivation++;
-    s_canvases.push_back(this);
+    s_canvases.Add(this);
 }
 
 void Canvas::OnEngineDeactivated() {
-    if (!m_listed) return;
-    m_listed = false;
-    std::erase(s_canvases, this);
+    s_canvases.Remove(this);
 }
 
 bool Canvas::isRootCanvas() const {
@@ -92,7 +90,7 @@ Vector3 Canvas::ScreenToWorld(Vector2 screen, float planeZ) const {
 
 std::vector<Canvas*> Canvas::RootCanvasesInOrder() {
     std::vector<Canvas*> out;
-    for (Canvas* c : s_canvases)
+    for (Canvas* c : s_canvases.items())
         if (c->isActiveAndEnabled() && !c->gameObject()->isTemplate() && c->isRootCanvas()) out.push_back(c);
     std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
         if (a->m_sortingOrder != b->m_sortingOrder) return a->m_sortingOrder < b->m_sortingOrder;

@@ -23,14 +23,19 @@ enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 class Canvas : public Behaviour {
 public:
     friend void RegisterUiTypes();
+    /// Overlay, camera or world drawing.
     RenderMode renderMode() const { return m_renderMode; }
     void renderMode(RenderMode m) { m_renderMode = m; }
+    /// Order among root canvases (higher on top).
     int sortingOrder() const { return m_sortingOrder; }
     void sortingOrder(int o) { m_sortingOrder = o; }
+    /// Whether a nested canvas sorts on its own.
     bool overrideSorting() const { return m_overrideSorting; }
     void overrideSorting(bool v) { m_overrideSorting = v; }
+    /// The camera of camera and world modes.
     Ref<Camera> worldCamera() const { return m_worldCamera; }
     void worldCamera(Ref<Camera> c) { m_worldCamera = c; }
+    /// Distance of a camera-mode canvas from its camera.
     float planeDistance() const { return m_planeDistance; }
     void planeDistance(float d) { m_planeDistance = d; }
     /// Screen pixels per canvas unit (set by a CanvasScaler; 1 without one).
@@ -39,9 +44,11 @@ public:
 
     /// Whether no canvas sits above this one.
     bool isRootCanvas() const;
+    /// The topmost active canvas above (itself when root).
     Canvas* rootCanvas() const;
     /// The camera that maps this canvas to the screen: null for screen-space canvases.
     Camera* eventCamera() const;
+    /// The canvas's rectangle.
     RectTransform* rectTransform() const;
 
     /// Screen point (pixels, y up) of a world point of this canvas's tree.
@@ -66,7 +73,6 @@ private:
     float m_planeDistance = 100;
     float m_scaleFactor = 1;
     std::uint64_t m_activation = 0;
-    bool m_listed = false;
 };
 
 ENGINE_ENUM_NAMES(RenderMode, {RenderMode::ScreenSpaceOverlay, "ScreenSpaceOverlay"},

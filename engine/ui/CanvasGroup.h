@@ -9,13 +9,17 @@ class GameObject;
 
 class CanvasGroup : public Behaviour {
 public:
+    /// Opacity applied to every graphic below, 0..1.
     float alpha() const { return m_alpha; }
     /// Sets the alpha (clamped to 0..1).
     void alpha(float a);
+    /// Whether the selectables below accept input.
     bool interactable() const { return m_interactable; }
     void interactable(bool v) { m_interactable = v; }
+    /// Whether the graphics below can be hit by the pointer.
     bool blocksRaycasts() const { return m_blocksRaycasts; }
     void blocksRaycasts(bool v) { m_blocksRaycasts = v; }
+    /// Whether groups above are ignored.
     bool ignoreParentGroups() const { return m_ignoreParentGroups; }
     void ignoreParentGroups(bool v) { m_ignoreParentGroups = v; }
 

@@ -12,17 +12,23 @@ enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
 
 class CanvasScaler : public Behaviour {
 public:
+    /// How the canvas scale is chosen.
     ScaleMode uiScaleMode() const { return m_mode; }
     void uiScaleMode(ScaleMode m) { m_mode = m; }
+    /// The fixed factor of ConstantPixelSize.
     float scaleFactor() const { return m_scaleFactor; }
     void scaleFactor(float f) { m_scaleFactor = f; }
+    /// The screen size the layout was made for (ScaleWithScreenSize).
     Vector2 referenceResolution() const { return m_reference; }
     /// Sets the reference resolution (a size below 1 pixel is clamped with a log line).
     void referenceResolution(Vector2 r);
+    /// How width and height are weighed against the reference.
     ScreenMatchMode screenMatchMode() const { return m_match; }
     void screenMatchMode(ScreenMatchMode m) { m_match = m; }
+    /// 0 matches the width, 1 the height, between blends them.
     float matchWidthOrHeight() const { return m_weight; }
     void matchWidthOrHeight(float w) { m_weight = w; }
+    /// Sprite pixels per canvas unit at scale 1.
     float referencePixelsPerUnit() const { return m_refPpu; }
     void referencePixelsPerUnit(float v) { m_refPpu = v; }
 

@@ -1,5 +1,6 @@
 #include "engine/ui/EventSystem.h"
 
+#include "engine/core/ActiveList.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"
@@ -13,10 +14,10 @@
 namespace engine {
 
 namespace {
-std::vector<EventSystem*> s_enabled;
+ActiveList<EventSystem> s_enabled;
 Ref<EventSystem> s_last;
 const bool s_reset = StaticReset::Register([] {
-    s_enabled.clear();
+    s_enabled.Clear();
     s_last.reset();
 });
 
@@ -37,25 +38,25 @@ std::vector<GameObject*> chain(GameObject* g) {
 } // namespace
 
 EventSystem* EventSystem::current() {
-    if (!s_enabled.empty()) return s_enabled.front();
+    if (EventSystem* e = s_enabled.front()) return e;
     return s_last.get();
 }
 
 void EventSystem::current(EventSystem* e) {
     if (!e) return;
-    std::erase(s_enabled, e);
-    if (e->isActiveAndEnabled()) s_enabled.insert(s_enabled.begin(), e);
+    s_enabled.Remove(e);
+    if (e->isActiveAndEnabled()) s_enabled.AddFirst(e);
     s_last = Ref<EventSystem>(e);
 }
 
 void EventSystem::OnEnable() {
     (void)s_reset;
-    if (std::find(s_enabled.begin(), s_enabled.end(), this) == s_enabled.end()) s_enabled.push_back(this);
+    s_enabled.Add(this);
     if (!s_last.alive() || !s_last->isActiveAndEnabled()) s_last = Ref<EventSystem>(current());
 }
 
 void EventSystem::OnDisable() {
-    std::erase(s_enabled, this);
+    s_enabled.Remove(this);
     if (!s_enabled.empty())
         s_last = Ref<EventSystem>(s_enabled.front());
     else if (!s_last.alive())
@@ -71,7 +72,7 @@ void EventSystem::OnDisable() {
 }
 
 void EventSystem::OnDestroy() {
-    std::erase(s_enabled, this);
+    s_enabled.Remove(this);
 }
 
 void EventSystem::SetSelectedGameObject(GameObject* g) {

@@ -21,11 +21,14 @@ public:
     static EventSystem* current();
     static void current(EventSystem* e);
 
+    /// Pixels the pointer must move before a drag begins.
     int pixelDragThreshold() const { return m_dragThreshold; }
     void pixelDragThreshold(int px) { m_dragThreshold = px < 0 ? 0 : px; }
+    /// Whether key navigation events are sent.
     bool sendNavigationEvents() const { return m_sendNavigation; }
     void sendNavigationEvents(bool v) { m_sendNavigation = v; }
 
+    /// The selected object, or null.
     GameObject* currentSelectedGameObject() const { return m_selected.get(); }
     /// Selects `g` (null clears), sending deselect to the old and select to the new selection.
     void SetSelectedGameObject(GameObject* g);

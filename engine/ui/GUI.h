@@ -18,6 +18,7 @@ public:
     static bool active();
     /// A push button; true in the frame it was clicked.
     static bool Button(Rect position, std::string_view text);
+    /// A line of text.
     static void Label(Rect position, std::string_view text);
     /// A check box; answers the new state.
     static bool Toggle(Rect position, bool value, std::string_view text);
@@ -25,6 +26,7 @@ public:
     static float HorizontalSlider(Rect position, float value, float leftValue, float rightValue);
     /// Starts a scrolled area of `position` showing `viewRect`; answers the scroll position.
     static Vector2 BeginScrollView(Rect position, Vector2 scrollPosition, Rect viewRect);
+    /// Closes the area of BeginScrollView.
     static void EndScrollView();
 
     /// Tint (with alpha) of what is drawn next.
@@ -43,6 +45,7 @@ public:
     static void BeginPass();
     /// Closes it (before ImGui::Render).
     static void EndPass();
+    /// Drops the overlay state (colour, size, scroll areas).
     static void Reset();
 };
 

@@ -30,8 +30,10 @@ struct UiDrawContext {
 
 class Graphic : public Behaviour {
 public:
+    /// The tint.
     Color color() const { return m_color; }
     void color(Color c) { m_color = c; }
+    /// Whether the pointer can hit it.
     bool raycastTarget() const { return m_raycastTarget; }
     void raycastTarget(bool v) { m_raycastTarget = v; }
     /// An extra alpha set by controls (a toggle's check mark), multiplied into the colour.
@@ -41,6 +43,7 @@ public:
     Color tint() const { return m_tint; }
     void tint(Color c) { m_tint = c; }
 
+    /// Its rectangle.
     RectTransform* rectTransform() const;
     /// The nearest canvas above (itself included), or null.
     Canvas* canvas() const;

@@ -9,8 +9,10 @@ class Canvas;
 
 class GraphicRaycaster : public BaseRaycaster {
 public:
+    /// Whether graphics facing away are skipped.
     bool ignoreReversedGraphics() const { return m_ignoreReversed; }
     void ignoreReversedGraphics(bool v) { m_ignoreReversed = v; }
+    /// Adds the canvas's graphics under `screen`, topmost first.
     void Raycast(Vector2 screen, std::vector<RaycastResult>& results) override;
 
 private:

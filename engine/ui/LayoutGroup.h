@@ -13,26 +13,36 @@ class RectTransform;
 /// Padding inside a layout group, in canvas units.
 struct RectOffset {
     int left = 0, right = 0, top = 0, bottom = 0;
+    /// Left plus right.
     int horizontal() const { return left + right; }
+    /// Top plus bottom.
     int vertical() const { return top + bottom; }
 };
 
 class LayoutGroup : public Behaviour {
 public:
+    /// Space kept inside the group's edges.
     RectOffset padding() const { return m_padding; }
     void padding(RectOffset p) { m_padding = p; }
+    /// Space between children.
     float spacing() const { return m_spacing; }
     void spacing(float s) { m_spacing = s; }
+    /// Where the children sit when they do not fill the group.
     TextAnchor childAlignment() const { return m_alignment; }
     void childAlignment(TextAnchor a) { m_alignment = a; }
+    /// Whether the group sets the children's widths.
     bool childControlWidth() const { return m_controlWidth; }
     void childControlWidth(bool v) { m_controlWidth = v; }
+    /// Whether the group sets the children's heights.
     bool childControlHeight() const { return m_controlHeight; }
     void childControlHeight(bool v) { m_controlHeight = v; }
+    /// Whether children share the spare width.
     bool childForceExpandWidth() const { return m_expandWidth; }
     void childForceExpandWidth(bool v) { m_expandWidth = v; }
+    /// Whether children share the spare height.
     bool childForceExpandHeight() const { return m_expandHeight; }
     void childForceExpandHeight(bool v) { m_expandHeight = v; }
+    /// Whether the children are laid out last first.
     bool reverseArrangement() const { return m_reverse; }
     void reverseArrangement(bool v) { m_reverse = v; }
 

@@ -7,6 +7,7 @@ namespace engine {
 
 class Mask : public Behaviour {
 public:
+    /// Whether the masking graphic itself is drawn.
     bool showMaskGraphic() const { return m_show; }
     void showMaskGraphic(bool v) { m_show = v; }
 

@@ -8,10 +8,13 @@ namespace engine {
 
 class Outline : public Behaviour {
 public:
+    /// Colour of the outline.
     Color effectColor() const { return m_color; }
     void effectColor(Color c) { m_color = c; }
+    /// Offset of the outline copies (canvas units).
     Vector2 effectDistance() const { return m_distance; }
     void effectDistance(Vector2 d) { m_distance = d; }
+    /// Whether the graphic's alpha multiplies the outline's.
     bool useGraphicAlpha() const { return m_useGraphicAlpha; }
     void useGraphicAlpha(bool v) { m_useGraphicAlpha = v; }
 

@@ -8,8 +8,10 @@ namespace engine {
 
 class Physics2DRaycaster : public BaseRaycaster {
 public:
+    /// The layers whose colliders are hit.
     LayerMask eventMask() const { return m_mask; }
     void eventMask(LayerMask m) { m_mask = m; }
+    /// Adds the 2D colliders under `screen`, seen through its camera.
     void Raycast(Vector2 screen, std::vector<RaycastResult>& results) override;
 
 private:

@@ -19,6 +19,7 @@ struct RaycastResult {
     bool ui = false; ///< found on a canvas (rather than a 2D collider)
     Vector3 worldPosition;
     Vector2 screenPosition;
+    /// Whether the hit object still exists.
     bool isValid() const { return gameObject.alive(); }
 };
 

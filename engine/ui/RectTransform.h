@@ -17,17 +17,22 @@ public:
     Vector2 anchorMin() const { return m_anchorMin; }
     /// Sets the lower anchor (each axis clamped to 0..1, with a log line when out of range).
     void anchorMin(Vector2 v);
+    /// Upper anchor in the parent's rectangle (0..1 each axis).
     Vector2 anchorMax() const { return m_anchorMax; }
     void anchorMax(Vector2 v);
+    /// The point the rectangle turns and scales around (0..1 of its size).
     Vector2 pivot() const { return m_pivot; }
     void pivot(Vector2 v);
+    /// The pivot's offset from the anchors' reference point.
     Vector2 anchoredPosition() const { return m_anchoredPosition; }
     void anchoredPosition(Vector2 v);
+    /// The size beyond the anchors' span.
     Vector2 sizeDelta() const { return m_sizeDelta; }
     void sizeDelta(Vector2 v);
     /// Offsets of the lower-left and upper-right corners from their anchors.
     Vector2 offsetMin() const;
     void offsetMin(Vector2 v);
+    /// Offset of the upper-right corner from its anchor.
     Vector2 offsetMax() const;
     void offsetMax(Vector2 v);
 
@@ -38,6 +43,7 @@ public:
     void SetSizeWithCurrentAnchors(int axis, float size);
     /// Corners in world space: bottom-left, top-left, top-right, bottom-right.
     void GetWorldCorners(std::array<Vector3, 4>& corners) const;
+    /// The corners in local space: lower left, upper left, upper right, lower right.
     void GetLocalCorners(std::array<Vector3, 4>& corners) const;
     /// Recomputes the local x/y position from the anchors and the parent's rectangle.
     void UpdateLocalPosition();

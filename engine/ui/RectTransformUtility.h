@@ -20,6 +20,7 @@ public:
     /// Whether `screen` falls inside `rect`.
     static bool RectangleContainsScreenPoint(const RectTransform* rect, Vector2 screen,
                                              const Camera* cam = nullptr);
+    /// Screen pixels (y up) of a world point; the world point itself for a null camera.
     static Vector2 WorldToScreenPoint(const Camera* cam, Vector3 world);
 };
 

@@ -28,28 +28,38 @@ enum class VerticalWrapMode { Truncate, Overflow };
 
 class Text : public Graphic {
 public:
+    /// The text (with rich-text tags when supported).
     std::string text() const { return m_text; }
     void text(std::string t) { m_text = std::move(t); }
     /// The font (the default font when none is set).
     std::shared_ptr<Font> font() const { return m_font; }
     void font(std::shared_ptr<Font> f) { m_font = std::move(f); }
+    /// The size in canvas units.
     int fontSize() const { return m_fontSize; }
     /// Sets the size (below 1 is clamped with a log line).
     void fontSize(int s);
+    /// Where the text sits in its rectangle.
     TextAnchor alignment() const { return m_alignment; }
     void alignment(TextAnchor a) { m_alignment = a; }
+    /// Whether the size shrinks or grows to fit the rectangle.
     bool resizeTextForBestFit() const { return m_bestFit; }
     void resizeTextForBestFit(bool b) { m_bestFit = b; }
+    /// Smallest best-fit size.
     int resizeTextMinSize() const { return m_minSize; }
     void resizeTextMinSize(int s) { m_minSize = s; }
+    /// Largest best-fit size.
     int resizeTextMaxSize() const { return m_maxSize; }
     void resizeTextMaxSize(int s) { m_maxSize = s; }
+    /// Whether tags such as <b> and <color> are read.
     bool supportRichText() const { return m_richText; }
     void supportRichText(bool v) { m_richText = v; }
+    /// Line height factor (1: the font's own).
     float lineSpacing() const { return m_lineSpacing; }
     void lineSpacing(float v) { m_lineSpacing = v; }
+    /// Whether lines wrap at the rectangle's width.
     HorizontalWrapMode horizontalOverflow() const { return m_hOverflow; }
     void horizontalOverflow(HorizontalWrapMode m) { m_hOverflow = m; }
+    /// Whether lines beyond the rectangle's height are cut off.
     VerticalWrapMode verticalOverflow() const { return m_vOverflow; }
     void verticalOverflow(VerticalWrapMode m) { m_vOverflow = m; }
 
@@ -59,7 +69,9 @@ public:
     int cachedFontSize() const;
     /// Width and height of the text at fontSize, unwrapped (canvas units).
     float preferredWidth() const;
+    /// Height of the text at fontSize, unwrapped (canvas units).
     float preferredHeight() const;
+    /// Draws the laid-out text in the graphic's colour.
     void Draw(UiDrawContext& ctx) override;
 
     /// Removes rich-text tags.

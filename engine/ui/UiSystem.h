@@ -22,7 +22,9 @@ class UiSystem {
 public:
     /// Adds the frame callbacks (from RegisterUiTypes on every engine start).
     static void Install();
+    /// Applies scalers, layout groups and rectangles of every canvas.
     static void UpdateLayout();
+    /// Draws every root canvas in sorting order.
     static void RenderCanvases();
     /// Adds the raycast targets of `root`'s tree under `screen`, topmost first. `rank` orders canvases.
     static void RaycastCanvas(Canvas* root, Vector2 screen, int rank, BaseRaycaster* module,

@@ -4,6 +4,7 @@
 #include "engine/net/WebRequest.h"
 #include "engine/platform/Application.h"
 #include "framework/core/IdentifierIOS.h"
+#include "framework/core/KWBSettings.h"
 #include "framework/core/Utils.h"
 
 #include <filesystem>
@@ -45,8 +46,10 @@ std::string ConstSettings::GetMarketURL(std::string_view app_alias) {
         engine::Log::Error("ConstSettings: GetMarketURL( app_alias ) is empty");
         return {};
     }
-    if (engine::Application::platform() == engine::RuntimePlatform::IPhonePlayer)
-        return std::string(kIosStoreUrl) + Esc(app_alias);
+    if (engine::Application::platform() == engine::RuntimePlatform::IPhonePlayer) {
+        const std::string& store = KWBSettings::settings().ios_store_url;
+        return store.empty() ? std::string() : store + Esc(app_alias);
+    }
     return "market://details?id=" + Esc(app_alias);
 }
 
@@ -64,7 +67,9 @@ std::string ConstSettings::GetUTMLink(std::string_view app_alias, std::string_vi
         return out;
     }
     case engine::RuntimePlatform::IPhonePlayer: {
-        std::string out = std::string(kIosDeepLinkUrl) + "?link=" + Esc(market);
+        const std::string& service = KWBSettings::settings().ios_deep_link_url;
+        if (service.empty()) return market;
+        std::string out = service + "?link=" + Esc(market);
         if (!bundleName.empty()) out += "&ibi=" + Esc(bundleName);
         out += "&isi=" + Esc(app_alias);
         out += "&utm_source=" + Esc(utm_source);

@@ -11,17 +11,14 @@ namespace KWB {
 
 class ConstSettings {
 public:
-    /// The iOS store's page of an app, followed by its store id.
-    static constexpr const char* kIosStoreUrl = "https://apps.apple.com/app/id";
-    /// The deep-link service of iOS store links with campaign tags.
-    static constexpr const char* kIosDeepLinkUrl = "https://kwb.page.link/";
-
     /// The application identifier; on the iPhone the IdentifierIOS id when its bundle is this application's.
     static std::string GetApplicationAlias(engine::RuntimePlatform platform);
     static std::string GetApplicationAlias();
-    /// The store page of an app: empty (and an error) for an alias shorter than 2 characters.
+    /// The store page of an app: empty (and an error) for an alias shorter than 2 characters; on the iPhone
+    /// the settings' ios_store_url followed by the alias (empty while that setting is empty).
     static std::string GetMarketURL(std::string_view app_alias);
-    /// The store link with campaign tags (each given value escaped).
+    /// The store link with campaign tags (each given value escaped); on the iPhone through the settings'
+    /// ios_deep_link_url (the plain store link while that setting is empty).
     static std::string GetUTMLink(std::string_view app_alias, std::string_view utm_source,
                                   std::string_view utm_medium, std::string_view utm_campaign,
                                   std::string_view bundleName);

@@ -45,6 +45,10 @@ public:
     bool static_awake_initialization = true;
     engine::KeyCode resized_capture_hotkey = engine::KeyCode::F12;
     bool locking_capture_aspects = false;
+    /// The iOS store's app page, followed by the store id (empty: no iOS store links).
+    std::string ios_store_url = "https://apps.apple.com/app/id";
+    /// The deep-link service of iOS store links with campaign tags (empty: the plain store link).
+    std::string ios_deep_link_url = "https://kwb.page.link/";
 
     /// ios_analytics_id on the iPhone, android_analytics_id on Android, otherwise empty.
     std::string analytics_id() const;

@@ -30,6 +30,7 @@ public:
     void Append(AnalyticsRecord record);
     /// The records kept in memory (the last 10000).
     std::vector<AnalyticsRecord> records() const;
+    /// Forgets the recorded events.
     void Clear();
     /// Turns the file output on or off (on by default); the memory record is always kept.
     void SetFileOutput(bool on);

@@ -198,7 +198,7 @@ protected:
     std::vector<std::string> events;
     void SetUp() override {
         engine::testing::EngineFixture::SetUp();
-        m_config.platform = engine::RuntimePlatform::Android; // analytics leave the desktop silent
+        setPlatform(engine::RuntimePlatform::Android); // analytics leave the desktop silent
         RestartWith(sourceAssets());
         Install();
         engine::Reachability::Set(engine::NetworkReachability::ReachableViaLocalAreaNetwork);

@@ -40,7 +40,7 @@ protected:
 
     void SetUp() override {
         EngineFixture::SetUp();
-        m_config.platform = engine::RuntimePlatform::Android;
+        setPlatform(engine::RuntimePlatform::Android);
         RestartWith(sourceAssets());
         WallClock::SetNow([this] { return now; });
         engine::Reachability::Set(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
@@ -201,7 +201,7 @@ TEST_F(AdsSettingsLoadTest, CacheFallbackStartsFromAFreshRecord) {
 }
 
 TEST_F(AdsSettingsLoadTest, OtherPlatformsUseTheAssetAsItIs) {
-    m_config.platform = engine::RuntimePlatform::LinuxPlayer;
+    setPlatform(engine::RuntimePlatform::LinuxPlayer);
     RestartWith(sourceAssets());
     UseServer(server.url(""));
     Load();

@@ -106,8 +106,8 @@ TEST_F(AdsSettingsTest, IdentifiersAndLookups) {
 }
 
 TEST_F(AdsSettingsTest, EditorTestOrderMergesTheTargetAsset) {
-    m_config.editor = true;
-    m_config.platform = engine::RuntimePlatform::IPhonePlayer;
+    setEditor(true);
+    setPlatform(engine::RuntimePlatform::IPhonePlayer);
     RestartWith(sourceAssets());
     AdsSettings::settings()->debugMode = true;
     AdsSettings::settings()->Banner.clear();

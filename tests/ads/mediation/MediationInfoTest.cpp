@@ -71,7 +71,7 @@ TEST_F(MediationInfoTest, OperatingSystemRules) {
 }
 
 TEST_F(MediationInfoTest, AndroidApiLevelFromTheBridge) {
-    m_config.platform = engine::RuntimePlatform::Android;
+    setPlatform(engine::RuntimePlatform::Android);
     RestartWith(sourceAssets());
     auto build = std::make_shared<engine::android::FakeJavaClass>("android.os.Build$VERSION");
     build->StaticField("SDK_INT", engine::android::Value(21));
@@ -84,7 +84,7 @@ TEST_F(MediationInfoTest, AndroidApiLevelFromTheBridge) {
 }
 
 TEST_F(MediationInfoTest, MissingVersionSourceIsLoggedAndNotBlocked) {
-    m_config.platform = engine::RuntimePlatform::Android; // no Build class registered
+    setPlatform(engine::RuntimePlatform::Android); // no Build class registered
     RestartWith(sourceAssets());
     MediationInfo info("Dummy");
     info.blacklist_os = "<23";

@@ -51,7 +51,7 @@ protected:
 TEST_P(ClipEndTest, EndsAfterItsLengthOverPitch) {
     auto voice = mixer.CreateVoice();
     voice->clip(ConstantClip(0.5));
-    voice->pitch(GetParam().pitch);
+    voice->Edit([&](AudioVoiceParams& p) { p.pitch = GetParam().pitch; });
     voice->Play();
     Run(GetParam().frames - 1);
     EXPECT_TRUE(voice->isPlaying());
@@ -106,12 +106,12 @@ TEST_F(AudioMixerTest, TimeAndSamplesFollowTheFrames) {
 TEST_F(AudioMixerTest, LoopingVoiceKeepsPlayingAndWraps) {
     auto voice = mixer.CreateVoice();
     voice->clip(ConstantClip(0.25));
-    voice->loop(true);
+    voice->Edit([&](AudioVoiceParams& p) { p.loop = true; });
     voice->Play();
     Frames(16 * 10 + 4);
     EXPECT_TRUE(voice->isPlaying());
     EXPECT_NEAR(voice->time(), 0.0625f, 1e-4);
-    voice->loop(false);
+    voice->Edit([&](AudioVoiceParams& p) { p.loop = false; });
     Frames(12);
     EXPECT_FALSE(voice->isPlaying());
 }
@@ -123,7 +123,7 @@ TEST_F(AudioMixerTest, ListenerPauseHoldsAllButVoicesThatIgnoreIt) {
         v->clip(ConstantClip(1.0));
         v->Play();
     }
-    free->ignoreListenerPause(true);
+    free->Edit([&](AudioVoiceParams& p) { p.ignoreListenerPause = true; });
     Frames(4);
     mixer.listenerPause(true);
     Frames(20);
@@ -145,7 +145,7 @@ TEST_F(AudioMixerTest, GainIsVoiceTimesGroupTimesListener) {
     auto group = std::make_shared<AudioMixerGroup>("FX");
     auto voice = mixer.CreateVoice();
     voice->clip(ConstantClip(1.0, 0.8f));
-    voice->outputAudioMixerGroup(group);
+    voice->Edit([&](AudioVoiceParams& p) { p.group = group; });
     voice->Play();
 
     struct Case {
@@ -160,18 +160,20 @@ TEST_F(AudioMixerTest, GainIsVoiceTimesGroupTimesListener) {
         {1, 1, 1, false, true, false, 0.f},
     };
     for (const auto& c : cases) {
-        voice->volume(c.voice);
+        voice->Edit([&](AudioVoiceParams& p) {
+            p.volume = c.voice;
+            p.mute = c.mute;
+            p.ignoreListenerVolume = c.ignoreListenerVolume;
+        });
         group->volume(c.group);
         group->mute(c.groupMute);
         mixer.listenerVolume(c.listener);
-        voice->mute(c.mute);
-        voice->ignoreListenerVolume(c.ignoreListenerVolume);
         MixBlock(256); // gain changes ramp over one block
         auto out = MixBlock(256);
         EXPECT_NEAR(out[0], c.expected, 1e-5) << "voice " << c.voice << " group " << c.group;
         EXPECT_NEAR(out[511], c.expected, 1e-5);
     }
-    EXPECT_EQ(voice->outputAudioMixerGroup(), group);
+    EXPECT_EQ(voice->params().group, group);
 }
 
 TEST_F(AudioMixerTest, PitchResamplesByLinearInterpolation) {
@@ -190,13 +192,13 @@ TEST_F(AudioMixerTest, PitchResamplesByLinearInterpolation) {
     EXPECT_NEAR(out[7], 0.0035f, 1e-6);
 
     // Pitch 3 at the clip's own rate: every third sample.
-    voice->pitch(3.f);
+    voice->Edit([&](AudioVoiceParams& p) { p.pitch = 3.f; });
     voice->Play();
     out = MixBlock(4, 24000, 1);
     EXPECT_NEAR(out[3], 0.009f, 1e-6);
 
     // The end of the clip falls inside a block: the rest is silent and the voice is done.
-    voice->pitch(1.f);
+    voice->Edit([&](AudioVoiceParams& p) { p.pitch = 1.f; });
     voice->timeSamples(990);
     out = MixBlock(20, 24000, 1);
     EXPECT_NEAR(out[0], 0.990f, 1e-6);
@@ -210,7 +212,7 @@ TEST_F(AudioMixerTest, StereoClipsAndOutputLayouts) {
         lr.insert(lr.end(), {0.2f, -0.4f});
     auto voice = mixer.CreateVoice();
     voice->clip(AudioClip::FromPcm("lr", lr, 2, 48000));
-    voice->loop(true);
+    voice->Edit([&](AudioVoiceParams& p) { p.loop = true; });
     voice->Play();
     auto stereo = MixBlock(4, 48000, 2);
     EXPECT_NEAR(stereo[2], 0.2f, 1e-6);
@@ -297,7 +299,7 @@ TEST_F(AudioMixerTest, MainThreadAndAudioThreadShareVoices) {
         if (i % 3 == 0) voices.push_back(mixer.CreateVoice());
         auto& v = voices[std::size_t(i) % voices.size()];
         v->clip(clip);
-        v->pitch(0.5f + float(i % 5) * 0.5f);
+        v->Edit([&](AudioVoiceParams& p) { p.pitch = 0.5f + float(i % 5) * 0.5f; });
         v->Play();
         if (i % 7 == 0) v->PlayOneShot(clip);
         if (i % 11 == 0) v->Stop();

@@ -23,7 +23,7 @@ protected:
     std::vector<std::string> hub; // what reached a sink: "name|fields"
     void SetUp() override {
         EngineFixture::SetUp();
-        m_config.platform = engine::RuntimePlatform::Android;
+        setPlatform(engine::RuntimePlatform::Android);
         RestartWith(sourceAssets());
         Analytics::log().SetFileOutput(false);
         EngineAnalytics::log().SetFileOutput(false);

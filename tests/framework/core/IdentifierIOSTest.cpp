@@ -13,7 +13,7 @@ protected:
     void StartWith(const char* json) {
         makeAssets({}, R"("identifier": "com.kwb.gorva")");
         if (json) writeFile("assets/Resources/IdentifierIOS.json", json);
-        m_config.platform = engine::RuntimePlatform::IPhonePlayer;
+        setPlatform(engine::RuntimePlatform::IPhonePlayer);
         RestartWith(tempDir() / "assets");
         clearLog();
     }

@@ -19,7 +19,7 @@ protected:
     std::shared_ptr<FakeJavaClass> build = std::make_shared<FakeJavaClass>("android.os.Build$VERSION");
 
     void StartOn(engine::RuntimePlatform platform) {
-        m_config.platform = platform;
+        setPlatform(platform);
         RestartWith(sourceAssets());
         plugin->ReturnsStatic("convertDpToPixel", Value(42.5f));
         plugin->ReturnsStatic("filterInstalledApps", Value(std::vector<std::int32_t>{3, 0, 2}));

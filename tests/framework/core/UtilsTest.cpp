@@ -155,7 +155,7 @@ TEST_F(UtilsTest, CopyAndAddToEndAndConvertToString) {
 class StoreLinkTest : public engine::testing::EngineFixture {};
 
 TEST_F(StoreLinkTest, AndroidLinksEscapeTheirValues) {
-    m_config.platform = engine::RuntimePlatform::Android;
+    setPlatform(engine::RuntimePlatform::Android);
     RestartWith(sourceAssets());
     EXPECT_EQ(KWB::ConstSettings::GetMarketURL("a"), "");
     EXPECT_TRUE(logged("ConstSettings: GetMarketURL( app_alias ) is empty"));
@@ -167,6 +167,32 @@ TEST_F(StoreLinkTest, AndroidLinksEscapeTheirValues) {
     EXPECT_EQ(KWB::ConstSettings::GetUTMLink("com.kwb.x", "s&utm_campaign=evil", "", "", ""),
               "market://details?id=com.kwb.x&referrer=utm_source%3Ds%2526utm_campaign%253Devil");
     EXPECT_EQ(KWB::ConstSettings::GetUTMLink("com.kwb.x", "", "m", "c", ""), "market://details?id=com.kwb.x");
+}
+
+class IPhoneStoreLinkTest : public engine::testing::EngineFixture {
+protected:
+    void StartWith(const std::string& settings) {
+        makeAssets({});
+        writeFile("assets/Resources/ProjectSettings.json", settings);
+        setPlatform(engine::RuntimePlatform::IPhonePlayer);
+        RestartWith(tempDir() / "assets");
+    }
+};
+
+TEST_F(IPhoneStoreLinkTest, AddressesComeFromTheSettings) {
+    StartWith(R"({"ios_store_url": "https://store.test/id", "ios_deep_link_url": "https://links.test/"})");
+    EXPECT_EQ(KWB::ConstSettings::GetMarketURL("123"), "https://store.test/id123");
+    EXPECT_EQ(KWB::ConstSettings::GetUTMLink("123", "src", "", "camp", "com.kwb.x"),
+              "https://links.test/?link=https%3A%2F%2Fstore.test%2Fid123&ibi=com.kwb.x&isi=123&utm_source=src"
+              "&utm_campaign=camp&efr=1");
+}
+
+TEST_F(IPhoneStoreLinkTest, EmptyAddressesGiveNoStorePageAndNoTrackingService) {
+    StartWith(R"({"ios_deep_link_url": ""})");
+    EXPECT_EQ(KWB::ConstSettings::GetUTMLink("123", "src", "", "", ""), "https://apps.apple.com/app/id123");
+    StartWith(R"({"ios_store_url": ""})");
+    EXPECT_EQ(KWB::ConstSettings::GetMarketURL("123"), "");
+    EXPECT_EQ(KWB::ConstSettings::GetUTMLink("123", "src", "", "", ""), "");
 }
 
 } // namespace

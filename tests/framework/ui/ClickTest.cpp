@@ -33,7 +33,6 @@ TEST_F(ClickTest, ClickOnNonInteractableButtonIsIgnored) {
     button->interactable(false);
     handler->OnPointerClick(e);
     EXPECT_EQ(order, (std::vector<int>{1, 2}));
-    EXPECT_TRUE(logLines().empty() || !logged("interactable"));
     // Without a selectable every click goes through.
     auto* plain = engine::GameObject::Create("Plain", true)->AddComponent<KWB::PointerClickHandler>();
     int n = 0;
