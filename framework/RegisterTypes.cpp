@@ -35,6 +35,7 @@
 #include "framework/ui/PauseButton.h"
 #include "framework/ui/PauseToggleButton.h"
 #include "framework/ui/PointerClickHandler.h"
+#include "framework/ui/RegisterPanelTypes.h"
 #include "framework/ui/SmartAspectRatio.h"
 #include "framework/ui/ToggleButton.h"
 
@@ -206,6 +207,7 @@ void RegisterTypes() {
         .Field("skeleton", &KWB_Tutorials::Finger::skeleton)
         .Field("avaliable", &KWB_Tutorials::Finger::avaliable);
 
+    RegisterPanelTypes();
     linkCore();
     registerStartupHooks();
 }
