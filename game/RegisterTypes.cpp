@@ -4,6 +4,7 @@
 #include "game/data/GD.h"
 #include "game/data/PoolManager.h"
 #include "game/demo/Test.h"
+#include "game/dress/RegisterDressTypes.h"
 #include "game/flow/C_Game_Controller.h"
 #include "game/flow/GoToSceneButton.h"
 #include "game/flow/SwitchBackToScene.h"
@@ -123,4 +124,5 @@ void RegisterGameTypes() {
         .Field("array3", &Test::array3)
         .Method("Check", &Test::Check);
     RegisterToolkitTypes();
+    RegisterDressTypes();
 }
