@@ -10,7 +10,6 @@
 #include "levels/playground/PersonageHero.h"
 #include "levels/playground/PlaygroundController.h"
 #include "levels/playground/ShotInBossPlayground.h"
-#include "levels/playground/TimeEndPanel.h"
 #include "levels/playground/UIController.h"
 #include "levels/scenery/ParalaxBackground.h"
 
@@ -105,11 +104,6 @@ void RegisterPlaygroundTypes() {
         .Base<engine::Behaviour>()
         .Method("SetIdleState", &CloseAnimationEvent::SetIdleState)
         .Method("SetMoovingState", &CloseAnimationEvent::SetMoovingState);
-    TypeRegistry::Component<TimeEndPanel>("TimeEndPanel")
-        .Base<engine::Behaviour>()
-        .Field("panel", &TimeEndPanel::panel)
-        .Method("CallResultPanel", &TimeEndPanel::CallResultPanel)
-        .Method("GoToNextScene", &TimeEndPanel::GoToNextScene);
 }
 
 void RegisterSceneryTypes() {

@@ -3,7 +3,6 @@
 #include "engine/animation/ComponentTweens.h"
 #include "engine/animation/TransformTweens.h"
 #include "engine/core/Log.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/audio/AudioController.h"
@@ -109,7 +108,7 @@ void UIController::ShowFallScreen(bool param) {
 
 void UIController::ShowTimeEndScreen(bool) {
     if (resultPanel)
-        engine::TypeRegistry::CallMethod(resultPanel.get(), "CallResultPanel");
+        resultPanel->CallResultPanel();
     else
         engine::Log::Error("UIController: no result panel is set");
     KWB::AudioController::PlaySound("win", KWB::StreamGroup::FX, 1, false);

@@ -2,8 +2,6 @@
 // The in-level display of the city levels and fights: the score (one point per obstacle hook or hazard
 // event, copied into the game state after each), the win, fail and time-end panels, the jump button's
 // entrance and the group of in-level objects the fights hide and show.
-// The time-end panel is reached through its registered "CallResultPanel", so any result panel component
-// can be set as `resultPanel`.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Event.h"
@@ -12,6 +10,7 @@
 #include "engine/core/StaticReset.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
+#include "game/menus/ResultPanel.h"
 
 #include <vector>
 
@@ -23,7 +22,7 @@ public:
     static UIController* Instance() { return s_instance.get(); }
     inline static engine::Event<> ScoreUP;
 
-    engine::Ref<engine::Behaviour> resultPanel;
+    engine::Ref<ResultPanelController> resultPanel;
     engine::Ref<engine::GameObject> Winscreen;
     engine::Ref<engine::GameObject> FallScreen;
     engine::Ref<engine::GameObject> BtnJump;

@@ -130,15 +130,19 @@ def level_template():
            active=False),
         ui("FallScreen", rect([0.5, 0.5], [0.5, 0.5], [0, -900], [600, 400]),
            [{"type": "Image", "sprite": "Sprites/UI/card_play"}], active=False),
-        ui("ResultPanel", {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
-           [{"type": "Image", "color": [0, 0, 0, 0.45]}], [
+        ui("ResultPanel", {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0],
+                           "anchoredPosition": [0, 800]},
+           [{"type": "Image", "color": [0, 0, 0, 0.45]},
+            {"type": "ResultPanelUI", "starsContainer": ref(c + "/Canvas/ResultPanel/Stars", "Transform"),
+             "uiToHide": [ref(c + "/Canvas/BtnJump"), ref(c + "/Canvas/TimerBack"), ref(c + "/Canvas/ScoreTxt")],
+             "fireworks": [ref(f"{c}/Fireworks/Firework{i}", "ParticleSystem") for i in range(3)]}], [
             ui("Stars", rect([0.5, 0.5], [0.5, 0.5], [0, 120], [480, 150]), [], [
                 ui("Star" + str(i), rect([0.5, 0.5], [0.5, 0.5], [(i - 1) * 160, 0], [130, 130]),
                    [{"type": "Image", "sprite": "Sprites/UI/star_full"}]) for i in range(3)]),
             ui("FightButton", rect([0.5, 0.5], [0.5, 0.5], [0, -120], [180, 180]), [
                 {"type": "Image", "sprite": "Sprites/UI/button_next"},
                 {"type": "Button", "onClick": {"calls": [
-                    {"target": ref(c + "/TimeEndPanel", "TimeEndPanel"), "method": "GoToNextScene"}]}}])],
+                    {"target": ref(c + "/TimeEndPanel", "ResultPanelController"), "method": "GoToNextScene"}]}}])],
            active=False),
     ])
     return {
@@ -150,7 +154,7 @@ def level_template():
                  "Timer": ref(c + "/Canvas/TimerBack/TimerFill", "Image"), "timeforlevel": 45,
                  "DefaultSpeed": 4.5}]},
             {"name": "Display", "components": [
-                {"type": "UIController", "resultPanel": ref(c + "/TimeEndPanel", "TimeEndPanel"),
+                {"type": "UIController", "resultPanel": ref(c + "/TimeEndPanel", "ResultPanelController"),
                  "Winscreen": ref(c + "/Canvas/Winscreen"), "FallScreen": ref(c + "/Canvas/FallScreen"),
                  "BtnJump": ref(c + "/Canvas/BtnJump"), "Ballons": ref(c + "/Ballons"),
                  "Fade": ref(c + "/Fade", "SpriteRenderer"),
@@ -159,7 +163,12 @@ def level_template():
                  "PlaygroundObjects": [ref(c + "/Canvas/BtnJump"), ref(c + "/Canvas/TimerBack"),
                                        ref(c + "/Canvas/ScoreTxt")]}]},
             {"name": "TimeEndPanel", "components": [
-                {"type": "TimeEndPanel", "panel": ref(c + "/Canvas/ResultPanel")}]},
+                {"type": "ResultPanelController",
+                 "resultPanel": ref(c + "/Canvas/ResultPanel", "ResultPanelUI")}]},
+            {"name": "Fireworks", "children": [
+                dict(sparks(f"Firework{i}", col), transform={"position": [x, 3, 0]})
+                for i, (x, col) in enumerate(((-6, [1, 0.4, 0.4, 1]), (0, [1, 0.9, 0.3, 1]),
+                                              (6, [0.5, 0.8, 1, 1])))]},
             {"name": "Fade", "active": False, "transform": {"position": [0, 0, -1], "scale": [40, 25, 1]},
              "components": [
                  {"type": "SpriteRenderer", "sprite": "Sprites/UI/timer_back", "color": [0, 0, 0, 0],
