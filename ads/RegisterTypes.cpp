@@ -4,6 +4,7 @@
 #include "ads/mediation/AdsManager.h"
 #include "ads/mediation/AdsProviderNetAttribute.h"
 #include "ads/mediation/AdsSettingsData.h"
+#include "ads/mediation/BannerPannelCollider.h"
 #include "ads/mediation/DummyProvider.h"
 #include "ads/mediation/MediationInfo.h"
 #include "engine/core/SettingsAsset.h"
@@ -52,6 +53,11 @@ void RegisterTypes() {
         .Base<engine::Behaviour>()
         .Field("fail_percent", &DummyProvider::fail_percent)
         .Field("request_delay", &DummyProvider::request_delay);
+    using Core::BannerPannelCollider;
+    TypeRegistry::Component<BannerPannelCollider>("BannerPannelCollider")
+        .Base<engine::Behaviour>()
+        .Field("margin", &BannerPannelCollider::margin);
+
     // Provider classes of the waterfall and the networks they serve.
     for (const std::string net : {"", "1", "2", "3"})
         Mediation::AdsProviderNetAttribute::Add(AdNetwork::Dummy + net, false,
