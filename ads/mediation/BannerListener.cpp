@@ -13,13 +13,20 @@ void BannerListener::UpdateBannerPanel() {
 
 engine::Vector2 BannerListener::GetAnchor(AdPosition p) {
     switch (p) {
-    case AdPosition::Top_Centered: return {0.5f, 1};
-    case AdPosition::Top_Left: return {0, 1};
-    case AdPosition::Top_Right: return {1, 1};
-    case AdPosition::Bottom_Centered: return {0.5f, 0};
-    case AdPosition::Bottom_Left: return {0, 0};
-    case AdPosition::Bottom_Right: return {1, 0};
-    default: return {0, 0};
+    case AdPosition::Top_Centered:
+        return {0.5f, 1};
+    case AdPosition::Top_Left:
+        return {0, 1};
+    case AdPosition::Top_Right:
+        return {1, 1};
+    case AdPosition::Bottom_Centered:
+        return {0.5f, 0};
+    case AdPosition::Bottom_Left:
+        return {0, 0};
+    case AdPosition::Bottom_Right:
+        return {1, 0};
+    default:
+        return {0, 0};
     }
 }
 

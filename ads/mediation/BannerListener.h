@@ -19,7 +19,7 @@ public:
     void AdsInterop_OnShowBannerAd(bool obj);
     void OnAdsEnabled(AdType type, bool enabled);
 
-protected:
+public:
     void OnEnable() override;
     void OnDisable() override;
 };

@@ -19,7 +19,7 @@ public:
 
     void BannerUpdated(engine::Vector2 sz, engine::Vector2 anchor) override;
 
-protected:
+public:
     void Awake() override;
 };
 

@@ -52,8 +52,10 @@ void BaseBannerLifecycle::OverrideSettings(std::optional<bool> visible, AdPositi
     next_show_pos = pos;
     next_show_size = size_;
     AdsManager::Log(ClassName() + " Set Behaviour overrides to Visible " +
-                    (!visible ? "undefined" : *visible ? "True" : "False") + " pos: " + engine::EnumName(pos) +
-                    " size: " + size_.ToString());
+                    (!visible   ? "undefined"
+                     : *visible ? "True"
+                                : "False") +
+                    " pos: " + engine::EnumName(pos) + " size: " + size_.ToString());
 }
 
 void BaseBannerLifecycle::ResetOverride() {
@@ -71,8 +73,10 @@ void BaseBannerLifecycle::RefreshForCurrentScene() {
     if (engine::Application::isMobilePlatform() || engine::Application::isEditor()) {
         const std::string name = engine::SceneManager::GetActiveScene().name();
         if (IsVisible(name)) {
-            const AdPosition pos = next_show_pos != AdPosition::Undefined ? next_show_pos : GetPositionOnScene(name);
-            AdsManager::Log(ClassName() + " Visible on Scene " + name + " with position " + engine::EnumName(pos));
+            const AdPosition pos =
+                next_show_pos != AdPosition::Undefined ? next_show_pos : GetPositionOnScene(name);
+            AdsManager::Log(ClassName() + " Visible on Scene " + name + " with position " +
+                            engine::EnumName(pos));
             Refresh(pos, next_show_size != AdSize(0, 0) ? next_show_size : size);
             Show();
         } else {
@@ -87,7 +91,8 @@ void BaseBannerLifecycle::RefreshForCurrentScene() {
 bool BaseBannerLifecycle::IsVisible(const std::string& scene_name) {
     if (allow_next_show > 0) return true;
     if (allow_next_show < 0) {
-        AdsManager::Log(ClassName() + " Hidden because the behavior is overridden for the current one shown!");
+        AdsManager::Log(ClassName() +
+                        " Hidden because the behavior is overridden for the current one shown!");
         return false;
     }
     if (scene_name != "InitScene" && IsVisibleOnScene(scene_name)) return true;

@@ -2,8 +2,8 @@
 // When the small banner is on screen and where. It follows the screen fade (hidden as the screen darkens,
 // the scene's rule once it is fully visible), takes one-shot overrides for the next scene refresh, and while
 // it is wanted sits at the bottom of the ordered views, so that any dialog above hides it. Two lifecycles are
-// equal when they are of exactly the same class. Make them with Make<T>() (or SmallBannerAdLifecycle::Create):
-// the position of the empty scene is asked of the finished object.
+// equal when they are of exactly the same class. Make them with Make<T>() (or
+// SmallBannerAdLifecycle::Create): the position of the empty scene is asked of the finished object.
 #include "framework/bridges/AdPosition.h"
 #include "framework/bridges/AdSize.h"
 #include "framework/core/IFadeCallbackReceiver.h"

@@ -8,7 +8,8 @@ namespace KWB::ADS::Core {
 
 class SmallBannerAdLifecycle : public BaseBannerLifecycle {
 public:
-    /// Makes the lifecycle and installs it. @warning Use this, never a bare constructor, for an installed one.
+    /// Makes the lifecycle and installs it. @warning Use this, never a bare constructor, for an installed
+    /// one.
     template <class T = SmallBannerAdLifecycle, class... A> static std::shared_ptr<T> Create(A&&... args) {
         auto p = Make<T>(std::forward<A>(args)...);
         Install(p);

@@ -67,9 +67,8 @@ protected:
         RestartWith(sourceAssets());
         AdsInterop::manager = backEnd;
         KWB::ADS::AdsSettings::settings()->debugMode = true;
-        AdsInterop::OnRefreshBannerAd += [this](AdPosition p, AdSize s) {
-            pushes.push_back(engine::EnumName(p) + " " + s.ToString());
-        };
+        AdsInterop::OnRefreshBannerAd +=
+            [this](AdPosition p, AdSize s) { pushes.push_back(engine::EnumName(p) + " " + s.ToString()); };
     }
     void EnterScene(const std::string& name) {
         engine::SceneManager::SetActiveScene(engine::SceneManager::CreateScene(name));
@@ -108,7 +107,8 @@ TEST_F(BannerLifecycleTest, IsVisiblePerOverride) {
     }
     EXPECT_TRUE(logged("Hidden because the behavior is overridden for the current one shown!"));
     EXPECT_TRUE(logged("Hidden because Scene InitScene in black list!"));
-    EXPECT_TRUE(logged("TableLifecycle Set Behaviour overrides to Visible False pos: Undefined size: (0 : 0)"));
+    EXPECT_TRUE(
+        logged("TableLifecycle Set Behaviour overrides to Visible False pos: Undefined size: (0 : 0)"));
 }
 
 TEST_F(BannerLifecycleTest, AnOverrideIsConsumedByOneRefreshAndSurvivesARefreshWhileDisabled) {
