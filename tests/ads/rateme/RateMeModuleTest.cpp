@@ -1,6 +1,9 @@
 #include "ads/rateme/RateMeModule.h"
 
+#include "ads/rateme/PanelScript.h"
 #include "ads/rateme/RataMeBaseOffer.h"
+#include "ads/rateme/RateButtonScript.h"
+#include "ads/rateme/StarScript.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -8,6 +11,9 @@
 #include "engine/platform/Reachability.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/testing/EngineFixture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "framework/localization/Languages.h"
 
 #include <string>
@@ -209,6 +215,33 @@ TEST_F(RateMeModuleTest, AMissingTemplateLogsAndShowsNothing) {
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->scene(), engine::SceneManager::persistentScene());
     RateMeModule::ShowDialogue(false, false, false);
+    EXPECT_FALSE(panel->activeSelf());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RateMeModuleTest, TheTemplatesStarsLightUpToTheTappedOneAndEnableTheRateButton) {
+    RateMeModule::ShowDialogue(true, true, false);
+    engine::GameObject* panel = engine::GameObject::Find("RateMeCanvas(Clone)");
+    ASSERT_NE(panel, nullptr);
+    auto stars = panel->GetComponentsInChildren<RateMePlugin::StarScript>();
+    ASSERT_EQ(stars.size(), 5u);
+    auto* rate = panel->GetComponentInChildren<RateMePlugin::RateButtonScript>();
+    ASSERT_NE(rate, nullptr);
+    EXPECT_FALSE(rate->btn->interactable());
+    EXPECT_EQ(panel->GetComponentInChildren<engine::Text>()->text(), RateMeModule::GetLocalisedText());
+    engine::PointerEventData e;
+    stars[3]->OnPointerDown(e);
+    for (std::size_t i = 0; i < stars.size(); ++i)
+        EXPECT_EQ(stars[i]->img->color().a, i <= 3 ? 1.f : RateMePlugin::PanelScript::target_alpha) << i;
+    EXPECT_TRUE(rate->btn->interactable());
+    EXPECT_TRUE(RateMeModule::positive()); // the last two stars are the positive ones
+    stars[2]->OnPointerDown(e);
+    EXPECT_FALSE(RateMeModule::positive());
+    rate->OnClick();
+    EXPECT_EQ(PlayerPrefs::GetInt("RateMeModule:negative"), 1);
     EXPECT_FALSE(panel->activeSelf());
 }
 
