@@ -28,7 +28,7 @@ public:
     }
     engine::Yield Current() const override {
         auto h = m_r->handle();
-        return h ? h.promise().pending : engine::Yield();
+        return h && h.promise().pending ? *h.promise().pending : engine::Yield();
     }
 
 private:
@@ -87,8 +87,8 @@ void SceneLoaderBase::LoadResources::HandleMessage(const std::optional<std::stri
         if (!service_mes) {
             service_mes = ServiceMessage::Show(loading_message, 0);
             if (service_mes) {
-                service_mes->SetPosition(engine::TextAlign::LowerCenter);
-                service_mes->SetAlligment(engine::TextAlign::UpperRight);
+                service_mes->SetPosition(engine::TextAnchor::LowerCenter);
+                service_mes->SetAlligment(engine::TextAnchor::UpperRight);
             }
         }
         if (service_mes) service_mes->SetMessage(*progressBytes + loading_message);
