@@ -6,12 +6,11 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "framework/bridges/AdsInterop.h"
 #include "framework/bridges/AnalyticsManager.h"
+#include "framework/bridges/NativeNotifications.h"
 
 #include <limits>
 
 namespace KWB::PopularNotify {
-
-engine::Delegate<std::string()> HomeAdsBaseOffer::launchIntentReader;
 
 namespace {
 struct State {
@@ -19,10 +18,7 @@ struct State {
     bool nextShowByOpenNotify = false;
 };
 State s;
-const bool s_reset = engine::StaticReset::Register([] {
-    s = State{};
-    HomeAdsBaseOffer::launchIntentReader = nullptr;
-});
+const bool s_reset = engine::StaticReset::Register([] { s = State{}; });
 
 // The children's-game mark that the children ads data keep.
 bool IsChildrenGame() {
@@ -34,7 +30,7 @@ void HomeAdsBaseOffer::EnsureInit() {
     if (s.initialised) return;
     s.initialised = true;
     if (!ADS::Core::AdsInterop::AllowAdditionalAd()) return;
-    s.nextShowByOpenNotify = launchIntentReader && launchIntentReader() == ACTION_OPEN_NOTIFY;
+    s.nextShowByOpenNotify = NativeNotifications::GetLaunchIntent() == ACTION_OPEN_NOTIFY;
     if (s.nextShowByOpenNotify) AnalyticsManager::Log("Notification", std::string("Open game by Push ads"));
 }
 

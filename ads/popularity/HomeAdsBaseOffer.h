@@ -3,7 +3,6 @@
 // scene change to the box scene when forced (the application was opened from the promotional notification,
 // or `is_force_show`), and shows an undelayed interstitial when the box scene is left, unless this is a
 // children's game. Empty on iPhone. The game's subclass names the box scene and the scenes it follows.
-#include "engine/core/Delegate.h"
 #include "framework/scenes/SceneOfferBase.h"
 
 #include <string>
@@ -13,9 +12,6 @@ namespace KWB::PopularNotify {
 class HomeAdsBaseOffer : public SceneManagement::SceneOfferBase {
 public:
     static constexpr const char* ACTION_OPEN_NOTIFY = "NotificationPushAds";
-    /// Where the launch intent is read (the local notifications install their reader); empty: none.
-    static engine::Delegate<std::string()> launchIntentReader;
-
     /// The app was started from the promotional notification and the box has not been shown yet.
     static bool nextShowByOpenNotify();
     static void nextShowByOpenNotify(bool value);

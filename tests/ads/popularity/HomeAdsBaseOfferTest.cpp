@@ -1,13 +1,19 @@
 #include "ads/popularity/HomeAdsBaseOffer.h"
 
+#include "engine/android/FakeJavaClass.h"
+#include "engine/android/JavaBridge.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Reachability.h"
 #include "engine/testing/EngineFixture.h"
 #include "framework/bridges/AdsInterop.h"
 #include "framework/bridges/IAdsManager.h"
+#include "framework/bridges/NativeNotifications.h"
 
 namespace {
 
+using engine::android::FakeJavaClass;
+using engine::android::JavaBridge;
+using engine::android::Value;
 using KWB::OfferReply;
 using KWB::ADS::AdType;
 using KWB::ADS::Core::AdsInterop;
@@ -39,7 +45,9 @@ protected:
         RestartWith(sourceAssets());
         AdsInterop::manager = backEnd;
         engine::Reachability::Set(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-        if (!intent.empty()) HomeAdsBaseOffer::launchIntentReader = [intent] { return intent; };
+        auto plugin = std::make_shared<FakeJavaClass>(KWB::NativeNotifications::kPluginClass);
+        plugin->ReturnsStatic("getLastIntentContent", Value(intent));
+        JavaBridge::RegisterClass(plugin);
     }
 };
 
