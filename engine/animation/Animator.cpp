@@ -339,6 +339,7 @@ void Animator::Advance(float dt) {
 
 void Animator::OnEngineActivated() {
     m_entered = false;
+    m_playback = false;
     s_playing.Add(this);
 }
 
@@ -349,7 +350,7 @@ void Animator::OnEngineDeactivated() {
 void Animator::UpdateAll() {
     // Events may enable or disable animators.
     s_playing.ForEach([](Animator* a) {
-        if (!a->isEnabledForHooks()) return;
+        if (!a->isEnabledForHooks() || a->m_playback) return;
         a->Advance(a->m_updateMode == AnimatorUpdateMode::UnscaledTime ? Time::unscaledDeltaTime()
                                                                        : Time::deltaTime());
     });

@@ -21,7 +21,9 @@ void RegisterAnimationTypes() {
         .Base<Behaviour>()
         .Property("controller", &Animator::controller, &Animator::controller)
         .Property("updateMode", &Animator::updateMode, &Animator::updateMode)
-        .Property("speed", &Animator::speed, &Animator::speed);
+        .Property("speed", &Animator::speed, &Animator::speed)
+        .Method("StartPlayback", &Animator::StartPlayback)
+        .Method("StopPlayback", &Animator::StopPlayback);
     TypeRegistry::Component<SkeletonAnimation>("SkeletonAnimation")
         .Base<Behaviour>()
         .Property("skeletonDataAsset", &SkeletonAnimation::skeletonDataAsset,

@@ -272,6 +272,7 @@ void PhysicsWorld2D::Build(ColliderSlot2D& s) {
         fd.userData.pointer = reinterpret_cast<std::uintptr_t>(&s);
         s.fixtures.push_back(body->CreateFixture(&fd));
     }
+    s.layer = c->gameObject()->layer();
     if (rb) {
         rb->m_colliders.push_back(c);
         rb->ApplyMass();
@@ -303,6 +304,12 @@ void PhysicsWorld2D::PushPose(ColliderSlot2D& s) {
         return;
     }
     if (!s.body) return;
+    // A layer change takes effect from this step: Box2D filters again, ending contacts now ignored.
+    if (const int layer = c->gameObject()->layer(); layer != s.layer) {
+        s.layer = layer;
+        for (b2Fixture* f : s.fixtures)
+            f->Refilter();
+    }
     Transform* t = c->transform();
     if (s.ownsBody) {
         Vector3 p = t->position();

@@ -173,3 +173,32 @@ TEST_F(AnimatorTest, ABadControllerFileIsReportedAndLeavesTheAnimatorInert) {
 }
 
 } // namespace
+
+TEST_F(AnimatorTest, APooledCopyWaitsInPlaybackAndObeysTriggersOnceTakenOut) {
+    // As a pool makes a copy: instantiate, playback mode, deactivate.
+    GameObject* copy = Object::Instantiate(go);
+    auto* anim = copy->GetComponent<Animator>();
+    auto* events = copy->GetComponent<EventReceiver>();
+    ASSERT_TRUE(anim && events);
+    anim->runtimeAnimatorController(animator->runtimeAnimatorController()); // set in code, not a field
+    anim->SetTrigger("Jump");
+    anim->StartPlayback();
+    Step(kSecond / 4); // held while still active: no time passes, nothing fires
+    EXPECT_TRUE(anim->inPlayback());
+    EXPECT_TRUE(events->calls.empty());
+    EXPECT_TRUE(anim->IsTriggerSet("Jump"));
+    copy->SetActive(false);
+    Step(kSecond / 4);
+
+    // Taken out: from the default state, and the trigger set meanwhile still counts.
+    copy->SetActive(true);
+    EXPECT_FALSE(anim->inPlayback());
+    Step();
+    EXPECT_TRUE(anim->GetCurrentAnimatorStateInfo(0).IsName("Jump"));
+    EXPECT_EQ(events->calls, std::vector<std::string>{"SlideEnd"});
+    Step(kSecond / 2);
+    EXPECT_TRUE(anim->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+    anim->SetTrigger("Jump"); // later triggers work as on the template
+    Step();
+    EXPECT_TRUE(anim->GetCurrentAnimatorStateInfo(0).IsName("Jump"));
+}

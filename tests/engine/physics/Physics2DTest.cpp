@@ -316,6 +316,26 @@ TEST_F(Physics2DTest, LayerMatrixStopsContactsAndMasksReachLayer18) {
     EXPECT_FALSE(Physics2D::Raycast({15, 0}, {1, 0}, 100, 1));
 }
 
+TEST_F(Physics2DTest, ALayerChangeRefiltersFromTheNextStep) {
+    Physics2D::IgnoreLayerCollision(0, 9);
+    GameObject* ground = Box("Ground", {0, 0}, {10, 1});
+    GameObject* ball = Box("Ball", {0, 1.5f});
+    Body(ball);
+    ball->AddComponent<ContactLog>();
+    Steps(40);
+    ASSERT_EQ(Count("Ball:CollisionEnter:Ground"), 1);
+    EXPECT_NEAR(ball->transform()->position().y, 1.0f, 0.05f);
+    ball->layer(9); // now ignored by the ground's layer: the contact ends and the ball falls through
+    Steps(40);
+    EXPECT_EQ(Count("Ball:CollisionExit:Ground"), 1);
+    EXPECT_LT(ball->transform()->position().y, -1.f);
+    ground->layer(9); // and meets it again on a shared layer
+    ball->GetComponent<Rigidbody2D>()->position({0, 1.5f});
+    ball->GetComponent<Rigidbody2D>()->velocity({0, 0});
+    Steps(40);
+    EXPECT_EQ(Count("Ball:CollisionEnter:Ground"), 2);
+}
+
 TEST_F(Physics2DTest, RaysFromInsideAndZeroDirectionAreHits) {
     GameObject* box = Box("Box", {0, 0}, {2, 2});
     GameObject* trigger = Box("Trigger", {5, 0}, {2, 2});
