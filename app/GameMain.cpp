@@ -31,6 +31,9 @@
 #include "framework/core/StartupHooks.h"
 #include "game/RegisterTypes.h"
 
+#include <cerrno>
+#include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <iostream>
 
@@ -55,19 +58,41 @@ std::string HelpText() {
            "  --help                  this text\n";
 }
 
+namespace {
+/// A whole number from 0 to `max`, digits only.
+bool parseCount(const std::string& s, unsigned long long max, unsigned long long& out) {
+    if (s.empty() || s.size() > 20) return false;
+    unsigned long long v = 0;
+    for (char c : s) {
+        if (c < '0' || c > '9') return false;
+        unsigned d = static_cast<unsigned>(c - '0');
+        if (v > (max - d) / 10) return false;
+        v = v * 10 + d;
+    }
+    out = v;
+    return true;
+}
+
+/// A finite number of seconds from 0 (decimal, no "nan", "inf" or hexadecimal).
+bool parseSeconds(const std::string& s, double& out) {
+    if (s.empty() || s.find_first_not_of("0123456789.eE+-") != std::string::npos) return false;
+    char* end = nullptr;
+    errno = 0;
+    double d = std::strtod(s.c_str(), &end);
+    if (end != s.c_str() + s.size() || errno == ERANGE || !std::isfinite(d) || d < 0) return false;
+    out = d;
+    return true;
+}
+} // namespace
+
 std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Options& o) {
-    auto need = [&](std::size_t& i) -> std::optional<std::string> {
-        if (i + 1 >= args.size()) return std::nullopt;
-        return args[++i];
-    };
-    auto number = [](const std::string& s, double& out) {
-        char* end = nullptr;
-        out = std::strtod(s.c_str(), &end);
-        return end && *end == 0 && !s.empty();
-    };
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        auto value = [&]() { return need(i); };
+        // An option's value is the next argument unless that is an option itself.
+        auto value = [&]() -> std::optional<std::string> {
+            if (i + 1 >= args.size() || args[i + 1].starts_with("--")) return std::nullopt;
+            return args[++i];
+        };
         if (a == "--headless")
             o.headless = true;
         else if (a == "--editor")
@@ -76,22 +101,28 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Op
             o.offline = true;
         else if (a == "--help" || a == "-h")
             o.help = true;
-        else if (a == "--frames" || a == "--seconds" || a == "--seed" || a == "--screenshot-every") {
+        else if (a == "--frames" || a == "--screenshot-every") {
             auto v = value();
-            double d = 0;
-            if (!v || !number(*v, d) || d < 0) return a + " needs a non-negative number";
-            if (a == "--frames")
-                o.frames = static_cast<long>(d);
-            else if (a == "--seconds")
-                o.seconds = d;
-            else if (a == "--seed")
-                o.seed = static_cast<unsigned long long>(d);
-            else {
-                o.screenshotEvery = static_cast<long>(d);
+            unsigned long long n = 0;
+            if (!v || !parseCount(*v, static_cast<unsigned long long>(INT_MAX), n))
+                return a + " needs a whole number from 0 to " + std::to_string(INT_MAX);
+            if (a == "--frames") {
+                o.frames = static_cast<long>(n);
+            } else {
+                o.screenshotEvery = static_cast<long>(n);
                 auto dir = value();
                 if (!dir || o.screenshotEvery <= 0) return "--screenshot-every needs N > 0 and a folder";
                 o.screenshotDir = *dir;
             }
+        } else if (a == "--seconds") {
+            auto v = value();
+            if (!v || !parseSeconds(*v, o.seconds))
+                return "--seconds needs a finite number of seconds from 0";
+        } else if (a == "--seed") {
+            auto v = value();
+            unsigned long long n = 0;
+            if (!v || !parseCount(*v, ULLONG_MAX, n)) return "--seed needs a whole number from 0 to 2^64-1";
+            o.seed = n;
         } else if (a == "--script" || a == "--screenshot" || a == "--scene" || a == "--platform" ||
                    a == "--data-dir" || a == "--assets" || a == "--log-level") {
             auto v = value();
@@ -193,7 +224,11 @@ int GameMain(int argc, char** argv) {
         return 4;
     }
     KWB::StartupHooks::RunPhase(KWB::StartupHooks::Phase::AfterFirstScene);
-    if (!o.script.empty()) engine::InputScript::Run(o.script); // a bad script logs and plays nothing
+    if (!o.script.empty() && !engine::InputScript::Run(o.script)) {
+        engine::Log::Error("The input script " + o.script + " cannot be played");
+        engine::Engine::Shutdown();
+        return 5;
+    }
     // Drawing: the window unless --headless or no display; headless draws offscreen when screenshots are
     // asked for (else into the recording null device).
     bool windowed = !o.headless && engine::WindowAvailable();
@@ -234,11 +269,15 @@ int GameMain(int argc, char** argv) {
     }
     engine::Application::DeliverQuit();
     engine::PlayerPrefs::Save();
+    const int unwritten = engine::ScreenCapture::filesFailed();
+    if (unwritten > 0)
+        engine::Log::Error(std::to_string(unwritten) + " screenshot(s) could not be written (" +
+                           (o.screenshot.empty() ? o.screenshotDir : o.screenshot) + ")");
     engine::ImGuiSdlEvents::Detach(); // the window's overlay events need the overlay's context
     engine::ImGuiOverlay::Shutdown(); // before the device goes
     engine::Engine::Shutdown();
     engine::ShutdownWindow();
-    return 0;
+    return unwritten > 0 ? 6 : 0;
 }
 
 } // namespace gorva

@@ -2,6 +2,8 @@
 
 #include "engine/core/SettingsAsset.h"
 #include "engine/core/TypeRegistry.h"
+#include "framework/audio/AudioToggle.h"
+#include "framework/audio/ButtonClickSound.h"
 #include "framework/core/ApplicationEventAgent.h"
 #include "framework/core/CoroutineHandler.h"
 #include "framework/core/ExternalLinkComponent.h"
@@ -156,6 +158,12 @@ void RegisterTypes() {
         .Base<engine::Behaviour>()
         .Field("comment", &Utility::ObsoletedPrefabComponent::comment);
 
+    // Audio.
+    TypeRegistry::Component<ButtonClickSound>("ButtonClickSound").Base<engine::Behaviour>();
+    TypeRegistry::Component<Audio::AudioToggle>("AudioToggle")
+        .Base<ToggleButton>()
+        .Field("ToggleType", &Audio::AudioToggle::ToggleType)
+        .Method("SetValues", &Audio::AudioToggle::SetValues);
     TypeRegistry::Component<KWB_Tutorials::Finger>("Finger")
         .Base<engine::Behaviour>()
         .Field("skeleton", &KWB_Tutorials::Finger::skeleton)

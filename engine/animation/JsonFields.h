@@ -1,10 +1,10 @@
 #pragma once
 // Tolerant readers of animation data files: a missing or mistyped key answers the default.
+#include "engine/formats/Json.h"
+
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace engine::animdata {
@@ -28,10 +28,8 @@ inline const nlohmann::json& List(const nlohmann::json& j, const char* key) {
 }
 /// The file's JSON; a discarded value when it cannot be read or parsed (the caller reports it).
 inline nlohmann::json ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::stringstream ss;
-    if (in) ss << in.rdbuf();
-    return nlohmann::json::parse(ss.str(), nullptr, false);
+    auto j = formats::Json::ReadFile(file);
+    return j ? std::move(*j) : nlohmann::json(nlohmann::json::value_t::discarded);
 }
 
 } // namespace engine::animdata

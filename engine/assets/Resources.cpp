@@ -18,6 +18,7 @@ struct State {
     std::filesystem::path root = "assets";
     std::unordered_map<std::type_index, LoaderEntry> loaders;
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> cache;
+    std::vector<std::pair<std::type_index, std::string>> loading; ///< loads under way, outermost first
 };
 State& st() {
     static State s;
@@ -26,6 +27,7 @@ State& st() {
 const bool g_reset = StaticReset::Register([] {
     st().cache.clear();
     st().loaders.clear();
+    st().loading.clear();
 });
 
 std::string clean(std::string_view path) {
@@ -92,6 +94,16 @@ std::shared_ptr<void> Resources::LoadAny(std::type_index type, std::string_view 
         if (logMissing) Log::WarningOnce("res:" + p, "Resource not found: " + p);
         return nullptr;
     }
+    // A resource that includes itself (a template placing itself, directly or through others) loads nothing.
+    auto& loading = st().loading;
+    if (auto at = std::find(loading.begin(), loading.end(), key); at != loading.end()) {
+        std::string chain;
+        for (auto i = at; i != loading.end(); ++i)
+            chain += i->second + " -> ";
+        Log::Error("Resources: '" + p + "' includes itself: " + chain + p);
+        return nullptr;
+    }
+    loading.push_back(key);
     std::shared_ptr<void> r;
     try {
         r = it->second.fn(file, p);
@@ -99,6 +111,7 @@ std::shared_ptr<void> Resources::LoadAny(std::type_index type, std::string_view 
         Log::Exception(e, "Resources: loading " + file.string() + ":");
         r = nullptr;
     }
+    st().loading.pop_back();
     if (!r) {
         Log::WarningOnce("res:" + p, "Resource could not be read: " + file.string());
         return nullptr;

@@ -1,7 +1,8 @@
 #pragma once
 // Loading of game data by path from assets/Resources/ (no extension in the path, '/' separators).
 // Each resource type registers a loader with the file extensions it reads; results are cached per type and
-// path. A missing resource answers null with one log line.
+// path. A missing resource answers null with one log line; so does one asked for while it is being loaded
+// (a template that includes itself, directly or through others), with the chain of paths.
 #include <filesystem>
 #include <functional>
 #include <memory>

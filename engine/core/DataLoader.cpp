@@ -6,9 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/ProjectSettings.h"
 #include "engine/core/TypeRegistry.h"
-
-#include <fstream>
-#include <sstream>
+#include "engine/formats/Files.h"
+#include "engine/formats/Json.h"
 
 namespace engine {
 
@@ -75,14 +74,32 @@ int readLayer(const nlohmann::json& j, LoadContext& ctx) {
 
 GameObject* buildObject(const nlohmann::json& j, LoadContext& ctx, Transform* parent, int scene, bool tmpl);
 
+// Objects nested deeper than this (templates included) are left out: every walk of a tree recurses.
+constexpr int kMaxObjectDepth = 100;
+int g_depth = 0;
+struct Deeper {
+    Deeper() { ++g_depth; }
+    ~Deeper() { --g_depth; }
+    Deeper(const Deeper&) = delete;
+    Deeper& operator=(const Deeper&) = delete;
+};
+
 void buildChildren(const nlohmann::json& j, LoadContext& ctx, GameObject* g, int scene, bool tmpl) {
     if (!j.contains("children")) return;
+    ctx.field = "children";
     if (!j["children"].is_array()) {
-        ctx.field = "children";
         ctx.Error("expected a list of objects");
         ctx.field.clear();
         return;
     }
+    if (g_depth >= kMaxObjectDepth) {
+        ctx.Error("objects nested deeper than " + std::to_string(kMaxObjectDepth) +
+                  " levels; the deeper ones are left out");
+        ctx.field.clear();
+        return;
+    }
+    ctx.field.clear();
+    Deeper deeper;
     std::string path = ctx.objectPath;
     for (auto& ch : j["children"]) {
         buildObject(ch, ctx, g->transform(), scene, tmpl);
@@ -134,10 +151,16 @@ GameObject* buildObject(const nlohmann::json& j, LoadContext& ctx, Transform* pa
     GameObject* g = nullptr;
     if (j.contains("template")) {
         std::string path = j["template"].is_string() ? j["template"].get<std::string>() : "";
-        auto tpl = Resources::Load<GameObject>(path);
+        std::shared_ptr<GameObject> tpl;
+        if (g_depth < kMaxObjectDepth) {
+            Deeper deeper;
+            tpl = Resources::Load<GameObject>(path);
+        } else {
+            ctx.Error("templates nested deeper than " + std::to_string(kMaxObjectDepth) + " levels");
+        }
         if (!tpl) {
             ctx.field = "template";
-            ctx.Error("template '" + path + "' not found");
+            ctx.Error("template '" + path + "' not found or unreadable");
             ctx.field.clear();
             return nullptr;
         }
@@ -181,7 +204,8 @@ GameObject* buildObject(const nlohmann::json& j, LoadContext& ctx, Transform* pa
                 }
         }
         if (rect) {
-            if (typeid(*g->transform()) != typeid(Transform)) {
+            const Transform& t = *g->transform();
+            if (typeid(t) != typeid(Transform)) {
                 ctx.field.clear();
                 readComponentFields(g->transform(), j["rect"], ctx);
             } else {
@@ -259,16 +283,18 @@ std::vector<GameObject*> DataLoader::BuildRoots(const nlohmann::json& list, Load
 }
 
 nlohmann::json DataLoader::ReadJsonFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    auto text = Files::ReadText(file);
+    if (!text) {
         Log::Error("Cannot read " + file.string());
         return nlohmann::json(nlohmann::json::value_t::discarded);
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    nlohmann::json j = nlohmann::json::parse(ss.str(), nullptr, false);
-    if (j.is_discarded()) Log::Error("Malformed JSON in " + file.string());
-    return j;
+    std::string why;
+    auto j = formats::Json::Parse(*text, &why);
+    if (!j) {
+        Log::Error("Malformed JSON in " + file.string() + " (" + why + ")");
+        return nlohmann::json(nlohmann::json::value_t::discarded);
+    }
+    return std::move(*j);
 }
 
 std::shared_ptr<GameObject> DataLoader::LoadTemplate(const std::filesystem::path& file,

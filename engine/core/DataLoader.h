@@ -8,6 +8,7 @@
 //                { "template": "Resources/path", "name": "...", "transform": {...},
 //                  "overrides": { "Type": {...}, "Child/Path:Type": {...} } } ] }
 // A template file is one object in the same form. References {"ref": "Root/Child"} resolve within the file.
+// Objects nested deeper than 100 levels (templates included) are left out with an error.
 #include "engine/core/FieldCodec.h"
 
 #include <filesystem>

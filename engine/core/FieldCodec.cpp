@@ -6,7 +6,10 @@
 #include "engine/core/ProjectSettings.h"
 #include "engine/core/TypeRegistry.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <limits>
 
 namespace engine {
 
@@ -30,7 +33,8 @@ namespace detail {
 
 bool ReadFloat(const nlohmann::json& j, float& out) {
     if (!j.is_number()) return false;
-    out = j.get<float>();
+    const double limit = std::numeric_limits<float>::max();
+    out = static_cast<float>(std::clamp(j.get<double>(), -limit, limit));
     return true;
 }
 
@@ -159,7 +163,7 @@ void FieldCodec<Vector3>::Read(const nlohmann::json& j, Vector3& v, LoadContext&
 
 void FieldCodec<Quaternion>::Read(const nlohmann::json& j, Quaternion& v, LoadContext& ctx) {
     if (j.is_number()) {
-        v = Quaternion::Euler(0, 0, j.get<float>());
+        v = Quaternion::Euler(0, 0, static_cast<float>(std::fmod(j.get<double>(), 360.0)));
         return;
     }
     if (j.is_array() && j.size() == 4) {

@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -120,8 +121,8 @@ struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T
     static void Read(const nlohmann::json& j, T& v, LoadContext& ctx) {
         if (j.is_number()) {
             double d = j.get<double>();
-            if (d < static_cast<double>(std::numeric_limits<T>::min()) ||
-                d > static_cast<double>(std::numeric_limits<T>::max()))
+            if (!(d >= static_cast<double>(std::numeric_limits<T>::min()) &&
+                  d < static_cast<double>(std::numeric_limits<T>::max()) + 1.0))
                 return ctx.Error("number out of range");
             v = static_cast<T>(d);
         } else if (j.is_boolean()) {
@@ -134,10 +135,13 @@ struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T
 
 template <class T> struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> : PlainCodec<T> {
     static void Read(const nlohmann::json& j, T& v, LoadContext& ctx) {
-        if (j.is_number())
-            v = static_cast<T>(j.get<double>());
-        else
+        if (j.is_number()) {
+            // Beyond the type's range a number is clamped (a float holds no 1e300).
+            const double limit = static_cast<double>(std::numeric_limits<T>::max());
+            v = static_cast<T>(std::clamp(j.get<double>(), -limit, limit));
+        } else {
             ctx.Error("expected a number");
+        }
     }
 };
 

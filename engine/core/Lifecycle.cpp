@@ -17,6 +17,27 @@ HookList Lifecycle::update, Lifecycle::fixedUpdate, Lifecycle::lateUpdate, Lifec
 std::vector<Component*> Lifecycle::pendingStart;
 
 namespace {
+/// A vector kept between calls of a function that runs very often (destroying, deactivating): the outermost
+/// call borrows it, a nested call (from a hook) gets its own.
+template <class T> class Scratch {
+public:
+    Scratch() : m_pool(s_busy ? nullptr : &s_pool) { s_busy = s_busy || m_pool; }
+    ~Scratch() {
+        if (!m_pool) return;
+        m_pool->clear();
+        s_busy = false;
+    }
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+    std::vector<T>& get() { return m_pool ? *m_pool : m_own; }
+
+private:
+    static inline std::vector<T> s_pool;
+    static inline bool s_busy = false;
+    std::vector<T>* m_pool;
+    std::vector<T> m_own;
+};
+
 std::map<int, SceneRecord> g_scenes;
 std::vector<int> g_sceneOrder;
 int g_nextHandle = 1;
@@ -164,7 +185,8 @@ void markActive(GameObject* g, bool value, std::vector<GameObject*>& changed);
 void Lifecycle::Refresh(GameObject* root) {
     bool now = ComputeActive(root);
     if (now == root->m_activeInHierarchy) return;
-    std::vector<GameObject*> changed; // depth first, parents first
+    Scratch<GameObject*> scratch;
+    std::vector<GameObject*>& changed = scratch.get(); // depth first, parents first
     markActive(root, now, changed);
     if (now) {
         std::vector<Component*> comps;
@@ -310,9 +332,20 @@ void destroyComponentHooks(Component* c) {
     if (c->awoken()) Lifecycle::Call(c, "OnDestroy", [c] { c->OnDestroy(); });
 }
 
-// Inside a destroy batch, freed components are dropped from the lists once at the end of the batch.
+// Inside a destroy batch, freed components are dropped from the lists once at the end of the batch, and
+// destroyed roots leave their scenes' lists (and are freed) then too: erasing each one at once would cost the
+// square of the count. Until then such a root stays listed, dead, inactive and without children.
 bool g_batch = false;
 std::unordered_set<Component*> g_dead;
+std::vector<GameObject*> g_rootsToFree;
+std::vector<int> g_deadRootScenes;
+
+void removeRootLater(GameObject* g) {
+    g_rootsToFree.push_back(g);
+    int h = g->scene().handle();
+    if (std::find(g_deadRootScenes.begin(), g_deadRootScenes.end(), h) == g_deadRootScenes.end())
+        g_deadRootScenes.push_back(h);
+}
 
 void forgetEverywhere(Component* c) {
     if (g_batch) {
@@ -361,9 +394,12 @@ void Lifecycle::DestroyNow(Object* o) {
         g->m_activeSelf = false;
         Refresh(g);
     }
-    std::vector<GameObject*> order;
+    Scratch<GameObject*> orderScratch;
+    std::vector<GameObject*>& order = orderScratch.get();
     collectPostOrder(g, order);
-    std::vector<Ref<GameObject>> refs(order.begin(), order.end());
+    Scratch<Ref<GameObject>> refsScratch;
+    std::vector<Ref<GameObject>>& refs = refsScratch.get();
+    refs.assign(order.begin(), order.end());
     for (auto& r : refs) {
         if (!r.alive()) continue;
         for (auto& c : r->m_components) {
@@ -372,8 +408,11 @@ void Lifecycle::DestroyNow(Object* o) {
     }
     if (!g->alive()) return;
     // Detach from the parent or the scene, then free the tree.
+    const bool freeLater = !g->transform()->parent() && g_batch;
     if (Transform* p = g->transform()->parent())
         std::erase(p->m_children, g->transform());
+    else if (freeLater)
+        removeRootLater(g);
     else
         RemoveRoot(g);
     for (auto& r : refs) {
@@ -381,7 +420,7 @@ void Lifecycle::DestroyNow(Object* o) {
         GameObject* x = r.get();
         for (auto& c : x->m_components) {
             c->m_destroyed = true;
-            forgetEverywhere(c.get());
+            if (c->m_listed || c->m_startQueued) forgetEverywhere(c.get()); // else no list holds it
             c->lifeToken()->alive = false;
         }
         x->lifeToken()->alive = false;
@@ -389,7 +428,7 @@ void Lifecycle::DestroyNow(Object* o) {
     for (auto& r : refs) {
         GameObject* x = r.rawPointer();
         x->transform()->m_children.clear();
-        delete x;
+        if (!(freeLater && x == g)) delete x;
     }
 }
 
@@ -399,6 +438,16 @@ void Lifecycle::BeginBatch() {
 
 void Lifecycle::EndBatch() {
     g_batch = false;
+    if (!g_rootsToFree.empty()) {
+        for (int h : g_deadRootScenes)
+            if (auto* s = FindScene(h))
+                std::erase_if(s->roots, [](GameObject* r) { return !r->alive(); }); // not freed yet
+        auto dead = std::move(g_rootsToFree);
+        g_rootsToFree.clear();
+        g_deadRootScenes.clear();
+        for (auto* x : dead)
+            delete x;
+    }
     if (g_dead.empty()) return;
     update.ForgetAll(g_dead);
     fixedUpdate.ForgetAll(g_dead);

@@ -30,10 +30,10 @@ struct Pair {
 };
 
 GameObject* copyTree(const GameObject* src, CloneContext& ctx, std::vector<Pair>& pairs) {
-    bool rect = typeid(*src->transform()) != typeid(Transform);
+    Transform* st = src->transform();
+    bool rect = typeid(*st) != typeid(Transform);
     GameObject* g = GameObject::CreateDetached(src->name(), rect);
     Lifecycle::CopyHeader(src, g);
-    Transform* st = src->transform();
     Transform* dt = g->transform();
     dt->localPosition(st->localPosition());
     dt->localRotation(st->localRotation());

@@ -2,19 +2,28 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
+#include "engine/formats/Files.h"
+#include "engine/formats/Json.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <fstream>
+#include <functional>
+#include <string_view>
+#include <unordered_set>
 
 namespace engine {
 
 namespace {
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
 struct Data {
     std::vector<std::string> scenes;
     std::vector<std::string> tags{"Untagged",   "Respawn", "Finish",        "EditorOnly",
                                   "MainCamera", "Player",  "GameController"};
+    std::unordered_set<std::string, TextHash, std::equal_to<>> tagSet{tags.begin(), tags.end()};
     std::array<std::string, 32> layers{"Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI"};
     std::array<std::uint32_t, 32> matrix;
     std::vector<std::string> sorting{"Default"};
@@ -41,22 +50,26 @@ template <class T> void readStrings(const nlohmann::json& j, const char* key, T&
 
 bool ProjectSettings::Load(const std::filesystem::path& file) {
     (void)g_reset;
-    std::ifstream in(file);
-    if (!in) {
+    auto text = Files::ReadText(file);
+    if (!text) {
         Log::Error("Cannot read project data " + file.string());
         return false;
     }
-    nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
-        Log::Error("Malformed project data " + file.string());
+    std::string why;
+    auto parsed = formats::Json::Parse(*text, &why);
+    if (!parsed || !parsed->is_object()) {
+        Log::Error("Malformed project data " + file.string() + (why.empty() ? "" : " (" + why + ")"));
         return false;
     }
+    const nlohmann::json& j = *parsed;
     readStrings(j, "scenes", g.scenes);
     if (j.contains("tags")) {
         std::vector<std::string> extra;
         readStrings(j, "tags", extra);
+        g.tagSet.reserve(g.tagSet.size() + extra.size());
+        g.tags.reserve(g.tags.size() + extra.size());
         for (auto& t : extra)
-            if (std::find(g.tags.begin(), g.tags.end(), t) == g.tags.end()) g.tags.push_back(t);
+            if (g.tagSet.insert(t).second) g.tags.push_back(std::move(t));
     }
     if (j.contains("layers") && j["layers"].is_array()) {
         auto& arr = j["layers"];
@@ -98,7 +111,7 @@ const std::vector<std::string>& ProjectSettings::buildScenes() {
     return g.scenes;
 }
 bool ProjectSettings::IsTag(std::string_view tag) {
-    return std::find(g.tags.begin(), g.tags.end(), tag) != g.tags.end();
+    return g.tagSet.find(tag) != g.tagSet.end();
 }
 const std::vector<std::string>& ProjectSettings::tags() {
     return g.tags;

@@ -7,12 +7,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/ProjectSettings.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/formats/Files.h"
 #include "engine/net/WebRequest.h"
 #include "engine/platform/LogMessageEvent.h"
 #include "engine/platform/QualitySettings.h"
-
-#include <fstream>
-#include <sstream>
 
 // Module registration lists.
 
@@ -27,13 +25,11 @@ void registerCore() {
     Resources::RegisterLoader<TextAsset>(
         {".txt", ".json", ".xml", ".csv", ".bytes"},
         [](const std::filesystem::path& f, const std::string& path) -> std::shared_ptr<TextAsset> {
-            std::ifstream in(f, std::ios::binary);
-            if (!in) return nullptr;
-            std::stringstream ss;
-            ss << in.rdbuf();
+            auto text = Files::ReadText(f);
+            if (!text) return nullptr;
             auto t = std::make_shared<TextAsset>();
             t->name = std::filesystem::path(path).filename().string();
-            t->text = ss.str();
+            t->text = std::move(*text);
             return t;
         });
     Resources::RegisterLoader<GameObject>({".json"},

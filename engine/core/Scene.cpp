@@ -2,6 +2,9 @@
 
 #include "engine/core/Lifecycle.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace engine {
 
 bool Scene::IsValid() const {
@@ -24,14 +27,20 @@ bool Scene::isLoaded() const {
     return s && s->loaded;
 }
 
+// Roots destroyed inside a destroy batch stay listed until its end; they are not counted.
 int Scene::rootCount() const {
     auto* s = Lifecycle::FindScene(m_handle);
-    return s ? static_cast<int>(s->roots.size()) : 0;
+    return s ? static_cast<int>(
+                   std::count_if(s->roots.begin(), s->roots.end(), [](GameObject* g) { return g->alive(); }))
+             : 0;
 }
 
 std::vector<GameObject*> Scene::GetRootGameObjects() const {
-    auto* s = Lifecycle::FindScene(m_handle);
-    return s ? s->roots : std::vector<GameObject*>{};
+    std::vector<GameObject*> out;
+    if (auto* s = Lifecycle::FindScene(m_handle))
+        std::copy_if(s->roots.begin(), s->roots.end(), std::back_inserter(out),
+                     [](GameObject* g) { return g->alive(); });
+    return out;
 }
 
 } // namespace engine

@@ -7,6 +7,7 @@
 //   e.lvl); } Entry e; std::string err; Json::ReadOver(text, e, &err);
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,8 +18,14 @@ namespace engine::formats {
 
 class Json {
 public:
-    /// Parses text; answers nullopt and fills `error` (when given) on malformed input.
+    /// Arrays and objects nested deeper than this are refused (they would exhaust the stack later).
+    static constexpr int kMaxDepth = 512;
+    /// Parses text; answers nullopt and fills `error` (when given) on malformed input or nesting deeper
+    /// than kMaxDepth.
     static std::optional<nlohmann::json> Parse(std::string_view text, std::string* error = nullptr);
+    /// Reads and parses a file; nullopt with the reason in `error` (when given) when it cannot.
+    static std::optional<nlohmann::json> ReadFile(const std::filesystem::path& file,
+                                                  std::string* error = nullptr);
 
     /// Reads `j[key]` into `out` when present and of a fitting kind; otherwise `out` keeps its value.
     /// Answers whether a value was taken.

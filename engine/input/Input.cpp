@@ -150,19 +150,12 @@ void apply(const Event& e) {
 }
 
 /// The channel an event transitions (events of one channel keep their order).
-long channel(const Event& e) {
-    switch (e.kind) {
-    case EventKind::Key:
-        return e.code;
-    case EventKind::MouseButton:
-        return 100000 + e.code;
-    case EventKind::MousePosition:
-        return 200000;
-    case EventKind::Touch:
-        return 300000 + e.code;
-    }
-    return 0;
+long long channel(const Event& e) {
+    // The kind above any code an id can hold (finger ids come from outside and may be any int).
+    const long long code = e.kind == EventKind::MousePosition ? 0 : static_cast<std::uint32_t>(e.code);
+    return (static_cast<long long>(e.kind) << 32) | code;
 }
+const long long kMouseButton0Channel = static_cast<long long>(EventKind::MouseButton) << 32;
 
 } // namespace
 
@@ -311,9 +304,9 @@ void Input::BeginFrame() {
     // on that channel).
     std::vector<Event> work;
     work.swap(s.pending);
-    std::vector<long> transitioned, blocked;
+    std::vector<long long> transitioned, blocked;
     for (Event& e : work) {
-        long ch = channel(e);
+        long long ch = channel(e);
         bool isBlocked = std::find(blocked.begin(), blocked.end(), ch) != blocked.end();
         if (!isBlocked && isTransition(e) &&
             std::find(transitioned.begin(), transitioned.end(), ch) != transitioned.end()) {
@@ -322,7 +315,7 @@ void Input::BeginFrame() {
         }
         // A deferred mouse button 0 also holds back the mouse moves after it (a drag's end position).
         if (!isBlocked && e.kind == EventKind::MousePosition &&
-            std::find(blocked.begin(), blocked.end(), 100000L) != blocked.end())
+            std::find(blocked.begin(), blocked.end(), kMouseButton0Channel) != blocked.end())
             isBlocked = true;
         if (isBlocked) {
             s.pending.push_back(e);

@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/formats/Files.h"
+#include "engine/formats/Json.h"
 #include "engine/input/CameraHooks.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
@@ -9,15 +11,25 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <fstream>
+#include <climits>
+#include <cmath>
 
 namespace engine {
 
 namespace {
 
+// Coordinates beyond this are clamped (they stay far off any screen or world and fit a float).
+constexpr double kMaxCoordinate = 1e7;
+// Finger ids of scripted touches.
+constexpr int kMaxFinger = 63;
+
 bool readPoint(const nlohmann::json& j, Vector2& out) {
     if (!j.is_array() || j.size() < 2 || !j[0].is_number() || !j[1].is_number()) return false;
-    out = {j[0].get<float>(), j[1].get<float>()};
+    auto coord = [](const nlohmann::json& v) {
+        double d = v.get<double>();
+        return static_cast<float>(std::isfinite(d) ? std::clamp(d, -kMaxCoordinate, kMaxCoordinate) : 0.0);
+    };
+    out = {coord(j[0]), coord(j[1])};
     return true;
 }
 
@@ -41,17 +53,18 @@ Vector2 along(const std::vector<Vector2>& pts, float f) {
 
 bool InputScript::Load(const std::filesystem::path& path) {
     m_name = path.string();
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    auto text = Files::ReadText(path);
+    if (!text) {
         Log::Error("Input script '" + m_name + "' cannot be read");
         return false;
     }
-    nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-    if (j.is_discarded()) {
-        Log::Error("Input script '" + m_name + "' is not valid JSON");
+    std::string why;
+    auto j = formats::Json::Parse(*text, &why);
+    if (!j) {
+        Log::Error("Input script '" + m_name + "' is not valid JSON (" + why + ")");
         return false;
     }
-    return FromJson(j);
+    return FromJson(*j);
 }
 
 bool InputScript::FromJson(const nlohmann::json& root) {
@@ -83,19 +96,56 @@ bool InputScript::FromJson(const nlohmann::json& root) {
             continue;
         }
         it.type = n->second;
-        if (e.contains("time") && e["time"].is_number())
-            it.time = e["time"].get<double>();
-        else if (e.contains("frame") && e["frame"].is_number_integer())
-            it.frame = e["frame"].get<int>();
+        // A field of the wrong kind skips the event with a line naming it.
+        std::string wrong;
+        auto field = [&](const char* key, bool (nlohmann::json::*kind)() const, const char* what) {
+            auto f = e.find(key);
+            if (f == e.end()) return static_cast<const nlohmann::json*>(nullptr);
+            if (!((*f).*kind)() && wrong.empty()) wrong = std::string("field '") + key + "' must be " + what;
+            return ((*f).*kind)() ? &*f : nullptr;
+        };
+        const auto* time = field("time", &nlohmann::json::is_number, "a number");
+        const auto* frame = field("frame", &nlohmann::json::is_number_integer, "a whole number");
+        const auto* space = field("space", &nlohmann::json::is_string, "\"screen\" or \"world\"");
+        const auto* finger = field("finger", &nlohmann::json::is_number_integer, "a whole number");
+        const auto* duration = field("duration", &nlohmann::json::is_number, "a number");
+        const auto* points = field("points", &nlohmann::json::is_array, "a list of points");
+        Vector2 p;
+        for (const char* key : {"position", "from", "to"})
+            if (e.contains(key) && !readPoint(e[key], p) && wrong.empty())
+                wrong = std::string("field '") + key + "' must be a point [x, y]";
+        if (points)
+            for (const auto& q : *points)
+                if (!readPoint(q, p) && wrong.empty())
+                    wrong = "field 'points' must be a list of points [x, y]";
+        if (time && !(std::isfinite(time->get<double>()) && time->get<double>() >= 0) && wrong.empty())
+            wrong = "field 'time' must be a number of seconds from 0";
+        if (frame && (frame->get<long long>() < 0 || frame->get<long long>() > INT_MAX) && wrong.empty())
+            wrong = "field 'frame' must be a frame count from 0";
+        if (finger && (finger->get<long long>() < 0 || finger->get<long long>() > kMaxFinger) &&
+            wrong.empty())
+            wrong = "field 'finger' must be from 0 to " + std::to_string(kMaxFinger);
+        if (space && *space != "screen" && *space != "world" && wrong.empty())
+            wrong = "field 'space' must be \"screen\" or \"world\"";
+        if (!wrong.empty()) {
+            Log::Error(where + ": " + wrong + "; skipped");
+            continue;
+        }
+        if (time)
+            it.time = time->get<double>();
+        else if (frame)
+            it.frame = frame->get<int>();
         else
             it.time = 0;
-        it.world = e.value("space", std::string("screen")) == "world";
-        if (e.contains("finger") && e["finger"].is_number_integer()) it.finger = e["finger"].get<int>();
-        it.duration = e.contains("duration") && e["duration"].is_number() ? e["duration"].get<float>() : 0.f;
-        Vector2 p;
+        it.world = space && *space == "world";
+        if (finger) it.finger = finger->get<int>();
+        if (duration) {
+            double d = duration->get<double>();
+            it.duration = std::isfinite(d) && d > 0 ? static_cast<float>(std::min(d, 1e6)) : 0.f;
+        }
         if (e.contains("position") && readPoint(e["position"], p)) it.points.push_back(p);
-        if (e.contains("points") && e["points"].is_array())
-            for (const auto& q : e["points"])
+        if (points)
+            for (const auto& q : *points)
                 if (readPoint(q, p)) it.points.push_back(p);
         if (e.contains("from") && readPoint(e["from"], p)) it.points.insert(it.points.begin(), p);
         if (e.contains("to") && readPoint(e["to"], p)) it.points.push_back(p);
@@ -109,7 +159,8 @@ bool InputScript::FromJson(const nlohmann::json& root) {
             std::optional<KeyCode> k;
             if (e.contains("key") && e["key"].is_string())
                 k = ParseEnum<KeyCode>(e["key"].get<std::string>(), true);
-            else if (e.contains("key") && e["key"].is_number_integer())
+            else if (e.contains("key") && e["key"].is_number_integer() && e["key"].get<long long>() > 0 &&
+                     e["key"].get<long long>() < kKeyCodeCount)
                 k = static_cast<KeyCode>(e["key"].get<int>());
             if (!k) {
                 Log::Warning(where + ": unknown key; skipped");

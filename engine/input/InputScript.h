@@ -12,7 +12,8 @@
 // count; an event fires in the first frame that reaches it. Positions are screen pixels (y up) unless
 // "space" is "world" (converted through CameraHooks::WorldToScreen2D when the event fires). Pointer events
 // drive the mouse (which also emulates touch 0); with "finger": n they are a real touch of that id.
-// A tap is a press in one frame and a release in the next. Unknown event types are logged and skipped.
+// A tap is a press in one frame and a release in the next. Unknown event types, and events with a field of
+// the wrong kind or out of range (a finger id from 0 to 63), are logged and skipped.
 #include "engine/math/Vector2.h"
 
 #include <nlohmann/json_fwd.hpp>

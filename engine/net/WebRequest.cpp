@@ -175,6 +175,7 @@ void perform(Shared& s) {
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, static_cast<long>(s.options.maxRedirects));
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!s.options.caFile.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, s.options.caFile.c_str());
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, s.options.connectTimeoutMs);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, s.options.timeoutMs);
     curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(s.options.maxBytes));

@@ -18,6 +18,7 @@ struct WebRequestOptions {
     std::uint64_t maxBytes = 16u * 1024u * 1024u; ///< larger bodies fail the request
     bool requireTls = false;                      ///< refuse http:// (and redirects to it)
     int maxRedirects = 5;                         ///< 0 turns redirects off
+    std::string caFile;                           ///< extra trusted certificates (PEM); empty: the system's
 };
 
 enum class WebRequestResult { InProgress, Success, ConnectionError, ProtocolError, DataProcessingError };

@@ -145,8 +145,9 @@ Event<>& Application::quitting() {
 void Application::DeliverPending() {
     auto pending = std::move(g_pending);
     g_pending.clear();
-    for (auto [isPause, value] : pending) {
-        if (isPause) {
+    for (const auto& entry : pending) {
+        const bool value = entry.second; // a plain name: lambdas capture it
+        if (entry.first) {
             Lifecycle::Broadcast([value](Component* c) {
                 Lifecycle::Call(c, "OnApplicationPause", [c, value] { c->OnApplicationPause(value); });
             });

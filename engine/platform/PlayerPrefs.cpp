@@ -2,15 +2,18 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
+#include "engine/formats/Files.h"
+#include "engine/formats/Json.h"
 #include "engine/platform/Paths.h"
 
 #include <nlohmann/json.hpp>
 
+#include <cfloat>
 #include <chrono>
+#include <climits>
+#include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <variant>
 
 #include <fcntl.h>
@@ -23,21 +26,52 @@ using Value = std::variant<int, float, std::string>;
 struct State {
     bool loaded = false;
     bool dirty = false;
+    bool keepFile = false; ///< an unreadable file that could not be kept aside: never written over
     std::map<std::string, Value, std::less<>> values;
 };
 State g;
 const bool g_reset = StaticReset::Register([] { g = State(); });
 
-void keepAside(const std::filesystem::path& f) {
+/// A name beside `f` no earlier copy has: "<name>.corrupt-<seconds>", then "-2", "-3" within one second.
+std::filesystem::path asideName(const std::filesystem::path& f) {
     auto stamp =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
             .count();
-    auto aside = f;
-    aside += ".corrupt-" + std::to_string(stamp);
+    auto base = f;
+    base += ".corrupt-" + std::to_string(stamp);
+    auto aside = base;
     std::error_code ec;
-    std::filesystem::rename(f, aside, ec);
-    Log::Error("Preferences file " + f.string() + " is unreadable; kept as " + aside.filename().string() +
-               ", starting with defaults");
+    for (int n = 2; std::filesystem::exists(aside, ec) || ec; ++n) {
+        aside = base;
+        aside += "-" + std::to_string(n);
+    }
+    return aside;
+}
+
+/// Keeps the unreadable file aside (moved, or copied when `copy`); false when it could not be.
+bool keepAside(const std::filesystem::path& f, bool copy, std::string& aside, std::string& why) {
+    auto to = asideName(f);
+    std::error_code ec;
+    if (copy)
+        std::filesystem::copy_file(f, to, ec);
+    else
+        std::filesystem::rename(f, to, ec);
+    aside = to.filename().string();
+    why = ec.message();
+    return !ec;
+}
+
+void reportCorrupt(const std::filesystem::path& f, const std::string& what, bool copy) {
+    std::string aside, why;
+    if (keepAside(f, copy, aside, why)) {
+        Log::Error("Preferences file " + f.string() + " " + what + "; kept as " + aside +
+                   (copy ? "" : ", starting with defaults"));
+        return;
+    }
+    // The file stays where it is and is not written over.
+    g.keepFile = true;
+    Log::Error("Preferences file " + f.string() + " " + what + " and could not be kept aside (" + why +
+               "); it is left as it is and preferences are not saved this run");
 }
 
 void load() {
@@ -47,27 +81,50 @@ void load() {
     auto f = PlayerPrefs::file();
     std::error_code ec;
     if (!std::filesystem::exists(f, ec)) return;
-    std::ifstream in(f, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    auto j = nlohmann::json::parse(ss.str(), nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
-        in.close();
-        keepAside(f);
-        return;
-    }
+    auto text = Files::ReadText(f);
+    auto j = text ? formats::Json::Parse(*text) : std::nullopt;
+    if (!j || !j->is_object()) return reportCorrupt(f, "is unreadable", false);
     auto section = [&j](const char* key) -> const nlohmann::json* {
-        return j.contains(key) && j[key].is_object() ? &j[key] : nullptr;
+        return j->contains(key) && (*j)[key].is_object() ? &(*j)[key] : nullptr;
     };
-    if (auto* s = section("ints"))
-        for (auto& [k, v] : s->items())
-            if (v.is_number_integer()) g.values[k] = v.get<int>();
-    if (auto* s = section("floats"))
-        for (auto& [k, v] : s->items())
-            if (v.is_number()) g.values[k] = v.get<float>();
-    if (auto* s = section("strings"))
-        for (auto& [k, v] : s->items())
-            if (v.is_string()) g.values[k] = v.get<std::string>();
+    std::vector<std::string> dropped;
+    for (const char* key : {"ints", "floats", "strings"})
+        if (j->contains(key) && !(*j)[key].is_object()) dropped.push_back(key);
+    auto fitsInt = [](const nlohmann::json& v) {
+        if (v.is_number_unsigned()) return v.get<unsigned long long>() <= INT_MAX;
+        return v.is_number_integer() && v.get<long long>() >= INT_MIN && v.get<long long>() <= INT_MAX;
+    };
+    if (auto* s = section("ints")) {
+        for (auto& [k, v] : s->items()) {
+            if (fitsInt(v))
+                g.values[k] = v.get<int>();
+            else
+                dropped.push_back("ints." + k);
+        }
+    }
+    if (auto* s = section("floats")) {
+        for (auto& [k, v] : s->items()) {
+            if (v.is_number() && std::abs(v.get<double>()) <= FLT_MAX)
+                g.values[k] = v.get<float>();
+            else
+                dropped.push_back("floats." + k);
+        }
+    }
+    if (auto* s = section("strings")) {
+        for (auto& [k, v] : s->items()) {
+            if (v.is_string())
+                g.values[k] = v.get<std::string>();
+            else
+                dropped.push_back("strings." + k);
+        }
+    }
+    if (dropped.empty()) return;
+    std::string list;
+    for (std::size_t i = 0; i < dropped.size() && i < 10; ++i)
+        list += (i ? ", " : "") + dropped[i];
+    if (dropped.size() > 10) list += " and " + std::to_string(dropped.size() - 10) + " more";
+    reportCorrupt(f, "has entries of the wrong type (" + list + ", dropped)", true);
+    g.dirty = true; // the next save writes the file without them
 }
 
 template <class T> void set(std::string_view key, T v) {
@@ -157,6 +214,11 @@ void PlayerPrefs::DeleteAll() {
 void PlayerPrefs::Save() {
     load();
     if (!g.dirty) return;
+    if (g.keepFile) {
+        Log::WarningOnce("prefs.keep", "Preferences are not saved: the unreadable " + file().string() +
+                                           " is left untouched");
+        return;
+    }
     nlohmann::json j = {{"ints", nlohmann::json::object()},
                         {"floats", nlohmann::json::object()},
                         {"strings", nlohmann::json::object()}};

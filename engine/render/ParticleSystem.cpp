@@ -99,6 +99,7 @@ void ParticleSystem::spawn() {
 }
 
 void ParticleSystem::Emit(int count) {
+    count = std::min(count, m_max - static_cast<int>(m_particles.size()));
     for (int i = 0; i < count; ++i)
         spawn();
 }

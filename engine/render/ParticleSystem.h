@@ -13,12 +13,15 @@
 // one hit: OnParticleCollision runs on the system's object (with the object hit), then on the object hit
 // (with the system's object), after the move of the whole system. With `killOnCollision` the particle dies at
 // once.
+// `maxParticles` and `burstCount` are clamped to kMaxParticles, `emissionRate` to kMaxEmissionRate per
+// second, `simulationSpeed` to 100.
 #include "engine/core/FieldCodec.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -36,6 +39,11 @@ public:
         Color color;
         int touching = 0; ///< instance id of the collider it touches (0: none), so a stay is not a new hit
     };
+
+    /// Ceiling of maxParticles and burstCount.
+    static constexpr int kMaxParticles = 10000;
+    /// Ceiling of emissionRate, particles per second.
+    static constexpr float kMaxEmissionRate = 10000;
 
     ParticleSystem();
 
@@ -78,10 +86,10 @@ public:
     void playOnAwake(bool p) { m_playOnAwake = p; }
     /// Particles made per second while emitting.
     float emissionRate() const { return m_rate; }
-    void emissionRate(float r) { m_rate = r < 0 ? 0 : r; }
+    void emissionRate(float r) { m_rate = r > 0 ? std::min(r, kMaxEmissionRate) : 0; }
     /// Particles made at once at the start of each cycle.
     int burstCount() const { return m_burst; }
-    void burstCount(int b) { m_burst = b < 0 ? 0 : b; }
+    void burstCount(int b) { m_burst = std::clamp(b, 0, kMaxParticles); }
     /// Seconds a new particle lives.
     float startLifetime() const { return m_lifetime; }
     void startLifetime(float l) { m_lifetime = l; }
@@ -96,7 +104,7 @@ public:
     void startColor(Color c) { m_color = c; }
     /// Factor on the time the system moves with.
     float simulationSpeed() const { return m_simulationSpeed; }
-    void simulationSpeed(float s) { m_simulationSpeed = s < 0 ? 0 : s; }
+    void simulationSpeed(float s) { m_simulationSpeed = s > 0 ? std::min(s, 100.f) : 0; }
     /// Whether it moves with unscaled time.
     bool useUnscaledTime() const { return m_unscaled; }
     void useUnscaledTime(bool u) { m_unscaled = u; }
@@ -108,7 +116,7 @@ public:
     void gravity(float g) { m_gravity = g; }
     /// Most particles alive at once.
     int maxParticles() const { return m_max; }
-    void maxParticles(int m) { m_max = m < 0 ? 0 : m; }
+    void maxParticles(int m) { m_max = std::clamp(m, 0, kMaxParticles); }
     /// The picture of a particle (a soft dot when unset).
     std::shared_ptr<Sprite> sprite() const { return m_sprite; }
     void sprite(std::shared_ptr<Sprite> s) { m_sprite = std::move(s); }

@@ -16,7 +16,9 @@ std::vector<std::filesystem::path> s_pending;
 int s_every = 0;
 std::filesystem::path s_everyDir;
 int s_written = 0;
+int s_failed = 0;
 const bool s_reset = StaticReset::Register([] {
+    s_failed = 0;
     s_pending.clear();
     s_every = 0;
     s_everyDir.clear();
@@ -41,7 +43,10 @@ void ScreenCapture::CaptureEvery(int n, std::filesystem::path dir) {
 bool ScreenCapture::WriteNow(const std::filesystem::path& file) {
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-    if (!Graphics::device().SavePng(file)) return false;
+    if (!Graphics::device().SavePng(file)) {
+        ++s_failed;
+        return false;
+    }
     ++s_written;
     return true;
 }
@@ -60,6 +65,10 @@ void ScreenCapture::EndOfFrame() {
 
 int ScreenCapture::filesWritten() {
     return s_written;
+}
+
+int ScreenCapture::filesFailed() {
+    return s_failed;
 }
 
 } // namespace engine

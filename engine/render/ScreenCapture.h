@@ -20,6 +20,8 @@ public:
     static void EndOfFrame();
     /// Number of files written since the engine started.
     static int filesWritten();
+    /// Number of captures that could not be written since the engine started.
+    static int filesFailed();
 };
 
 } // namespace engine

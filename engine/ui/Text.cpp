@@ -11,11 +11,17 @@
 
 namespace engine {
 
+namespace {
+// Font sizes (requested or best fit) beyond this are clamped.
+constexpr int kMaxFontSize = 1000;
+} // namespace
+
 void Text::fontSize(int s) {
-    if (s < 1) {
-        Log::Warning("Text font size " + std::to_string(s) + " on " + gameObject()->path() +
-                     "; clamped to 1");
-        s = 1;
+    if (s < 1 || s > kMaxFontSize) {
+        int to = s < 1 ? 1 : kMaxFontSize;
+        Log::Warning("Text font size " + std::to_string(s) + " on " + gameObject()->path() + "; clamped to " +
+                     std::to_string(to));
+        s = to;
     }
     m_fontSize = s;
 }
@@ -71,7 +77,8 @@ int Text::cachedFontSize() const {
         return (wrap || m.x <= r.width + 0.01f) && m.y * m_lineSpacing <= r.height + 0.01f &&
                (!wrap || m.x <= r.width + 0.01f);
     };
-    int lo = std::max(1, std::min(m_minSize, m_maxSize)), hi = std::max(m_minSize, m_maxSize);
+    int lo = std::clamp(std::min(m_minSize, m_maxSize), 1, kMaxFontSize);
+    int hi = std::clamp(std::max(m_minSize, m_maxSize), 1, kMaxFontSize);
     if (!fits(lo)) return lo;
     while (lo < hi) {
         int mid = (lo + hi + 1) / 2;
@@ -121,8 +128,8 @@ void Text::Draw(UiDrawContext& ctx) {
             if (o->useGraphicAlpha()) oc.a *= col.a;
             d.outlineColor = oc;
             Vector2 e = o->effectDistance();
-            d.outlineWidth =
-                std::max(1, static_cast<int>(std::max(std::abs(e.x), std::abs(e.y)) * scale + 0.5f));
+            d.outlineWidth = static_cast<int>(
+                std::clamp(std::max(std::abs(e.x), std::abs(e.y)) * scale + 0.5f, 1.f, 100.f));
             break;
         }
     ctx.device->DrawText(d);

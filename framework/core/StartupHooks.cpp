@@ -9,6 +9,7 @@
 #include "framework/core/NextFrameCall.h"
 #include "framework/core/PauseManager.h"
 #include "framework/core/TweenInit.h"
+#include "framework/localization/InitLocalization.h"
 #include "framework/scenes/SceneLoaderBase.h"
 
 namespace KWB {
@@ -34,6 +35,7 @@ void StartupHooks::RegisterAll() {
     Add(Phase::AfterFirstScene, "AnalyticsServiceLog::Subscribe",
         AnalyticsLog::AnalyticsServiceLog::Subscribe);
     Add(Phase::AfterFirstScene, "PauseManager::StaticAwake", PauseManager::StaticAwake);
+    Add(Phase::AfterFirstScene, "InitLocalization::Init", Localization::InitLocalization::Init);
     Add(Phase::AfterFirstScene, "TweenInit::InitDefault", TweenInit::InitDefault);
     Add(Phase::AfterFirstScene, "SceneLoaderBase::StaticAwake",
         SceneManagement::SceneLoaderBase::StaticAwake);

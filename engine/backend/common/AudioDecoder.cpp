@@ -2,12 +2,12 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
+#include "engine/formats/Files.h"
 
 #include <SDL.h>
 #include <vorbis/vorbisfile.h>
 
 #include <cstring>
-#include <fstream>
 #include <vector>
 
 namespace engine {
@@ -161,17 +161,10 @@ std::shared_ptr<AudioClip> AudioDecoder::DecodeFile(const std::filesystem::path&
                                                     const std::string& name) {
     std::string error;
     std::shared_ptr<AudioClip> clip;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    if (auto bytes = Files::ReadBytes(file))
+        clip = DecodeBytes(*bytes, name, error);
+    else
         error = "cannot open";
-    } else {
-        std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                        std::istreambuf_iterator<char>());
-        if (in.bad())
-            error = "read error";
-        else
-            clip = DecodeBytes(bytes, name, error);
-    }
     if (!clip)
         Log::WarningOnce("audio-decode:" + file.string(),
                          "Cannot read sound " + file.string() + ": " + error);

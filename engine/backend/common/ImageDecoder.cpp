@@ -1,15 +1,14 @@
 #include "engine/backend/common/ImageDecoder.h"
 
 #include "engine/core/Log.h"
+#include "engine/formats/Files.h"
+#include "engine/formats/Xml.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <cmath>
 #include <cstring>
-#include <fstream>
-#include <iterator>
-#include <regex>
 #include <vector>
 
 namespace engine {
@@ -79,15 +78,12 @@ std::shared_ptr<Texture2D> fromSurface(SDL_Surface* s, const std::string& name, 
 } // namespace
 
 bool ImageDecoder::SvgSize(std::string_view text, int& w, int& h) {
-    std::size_t at = text.find("<svg");
-    if (at == std::string_view::npos) return false;
-    std::size_t close = text.find('>', at);
-    std::string tag(text.substr(at, close == std::string_view::npos ? std::string_view::npos : close - at));
-    auto attr = [&](const char* name) -> std::string {
-        std::regex re(std::string("[\\s]") + name + "\\s*=\\s*[\"']([^\"']*)[\"']");
-        std::smatch m;
-        return std::regex_search(tag, m, re) ? m[1].str() : std::string();
-    };
+    auto doc = formats::Xml::Parse(text);
+    if (!doc) return false;
+    pugi::xml_node root = doc->document_element();
+    std::string_view rootName = root.name();
+    if (rootName != "svg" && !rootName.ends_with(":svg")) return false;
+    auto attr = [&](const char* name) -> std::string { return root.attribute(name).as_string(); };
     double dw = -1, dh = -1;
     std::string ws = attr("width"), hs = attr("height"), vb = attr("viewBox");
     if (!ws.empty()) dw = svgLength(ws);
@@ -125,6 +121,10 @@ std::shared_ptr<Texture2D> ImageDecoder::DecodeBytes(std::span<const std::uint8_
         error = "empty file";
         return nullptr;
     }
+    if (bytes.size() > static_cast<std::size_t>(INT32_MAX)) {
+        error = "file too large";
+        return nullptr;
+    }
     if (isPng(bytes)) {
         if (bytes.size() < 24) {
             error = "cut short";
@@ -148,7 +148,9 @@ std::shared_ptr<Texture2D> ImageDecoder::DecodeBytes(std::span<const std::uint8_
             SDL_RWclose(rw);
             return fromSurface(s, name, error);
         }
-        return fromSurface(IMG_LoadTyped_RW(rw, 1, "SVG"), name, error);
+        SDL_RWclose(rw);
+        error = "the SVG size cannot be read (width and height in px, pt, in, cm or mm, or a viewBox)";
+        return nullptr;
     }
     error = "not a PNG or SVG picture";
     return nullptr;
@@ -158,17 +160,10 @@ std::shared_ptr<Texture2D> ImageDecoder::DecodeFile(const std::filesystem::path&
                                                     const std::string& resourcePath) {
     std::string error;
     std::shared_ptr<Texture2D> tex;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = "cannot open " + file.string();
-    } else {
-        std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                        std::istreambuf_iterator<char>());
-        if (in.bad())
-            error = "read error";
-        else
-            tex = DecodeBytes(bytes, resourcePath.empty() ? file.stem().string() : resourcePath, error);
-    }
+    if (auto bytes = Files::ReadBytes(file))
+        tex = DecodeBytes(*bytes, resourcePath.empty() ? file.stem().string() : resourcePath, error);
+    else
+        error = "cannot read " + file.string();
     if (!tex) {
         std::string what = resourcePath.empty() ? file.string() : resourcePath;
         Log::WarningOnce("image-decode:" + file.string(), "Cannot read picture " + what + ": " + error);

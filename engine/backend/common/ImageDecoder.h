@@ -1,5 +1,6 @@
 #pragma once
-// Reading pictures into textures with SDL_image: PNG and SVG (rasterised at the size the file declares).
+// Reading pictures into textures with SDL_image: PNG and SVG (rasterised at the size the file declares; an
+// SVG whose size cannot be read is refused).
 // The format is told by the file's first bytes. Pictures wider or taller than Texture2D::kMaxSize are refused
 // before they are decoded. Every failure logs one line with the resource path and answers null.
 #include "engine/render/Texture2D.h"
@@ -20,8 +21,8 @@ public:
     /// Decodes bytes; null and a reason in `error` when they are not a picture this decoder reads.
     static std::shared_ptr<Texture2D> DecodeBytes(std::span<const std::uint8_t> bytes,
                                                   const std::string& name, std::string& error);
-    /// The width and height an SVG document declares (width/height attributes, else its viewBox); false when
-    /// it declares none.
+    /// The width and height an SVG document's root element declares (width/height in px, pt, in, cm or mm,
+    /// else its viewBox); false when the document is not well-formed XML or declares no size read so.
     static bool SvgSize(std::string_view text, int& w, int& h);
 };
 

@@ -26,11 +26,21 @@ SDL_BlendMode sdlBlend(BlendMode b) {
     return b == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
 
+/// A pixel coordinate, clamped into a range where sums of two stay ints (NaN answers 0).
+int pixel(float v) {
+    constexpr float kLimit = 1e8f;
+    return std::isnan(v) ? 0 : static_cast<int>(std::floor(std::clamp(v + 0.5f, -kLimit, kLimit)));
+}
+
 SDL_Rect toSdl(const Rect& r) {
-    int x0 = static_cast<int>(std::floor(r.x + 0.5f)), y0 = static_cast<int>(std::floor(r.y + 0.5f));
-    int x1 = static_cast<int>(std::floor(r.x + r.width + 0.5f)),
-        y1 = static_cast<int>(std::floor(r.y + r.height + 0.5f));
+    int x0 = pixel(r.x), y0 = pixel(r.y);
+    int x1 = pixel(r.x + r.width), y1 = pixel(r.y + r.height);
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+/// A font size in pixels: from 1 to 2048 (NaN answers 1).
+int fontPixels(float pixelSize) {
+    return std::isnan(pixelSize) ? 1 : static_cast<int>(std::lround(std::clamp(pixelSize, 1.f, 2048.f)));
 }
 } // namespace
 
@@ -229,7 +239,7 @@ SdlRenderDevice::TextEntry* SdlRenderDevice::lineTexture(const Font* font, int s
 
 Vector2 SdlRenderDevice::MeasureText(std::string_view text, const Font* font, float pixelSize,
                                      float wrapWidth) {
-    int size = std::max(1, static_cast<int>(std::lround(pixelSize)));
+    int size = fontPixels(pixelSize);
     TTF_Font* f = fontFor(font, size, 0);
     if (!f) return {};
     auto measure = [f](std::string_view s) {
@@ -248,7 +258,7 @@ Vector2 SdlRenderDevice::MeasureText(std::string_view text, const Font* font, fl
 void SdlRenderDevice::DrawText(const TextDraw& t) {
     if (t.text.empty()) return;
     Flush();
-    int size = std::max(1, static_cast<int>(std::lround(t.pixelSize)));
+    int size = fontPixels(t.pixelSize);
     TTF_Font* f = fontFor(t.font, size, 0);
     if (!f) return;
     auto measure = [f](std::string_view s) {

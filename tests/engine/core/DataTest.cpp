@@ -11,6 +11,11 @@
 
 #include <fstream>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 using namespace engine;
 using engine::testing::Probe;
 
@@ -163,6 +168,84 @@ TEST_F(DataTest, PrefsSurviveACrashBeforeTheRenameAndACorruptFileIsKeptAside) {
     PlayerPrefs::Save();
     PlayerPrefs::Reload();
     EXPECT_EQ(PlayerPrefs::GetInt("fresh"), 1);
+}
+
+} // namespace
+
+namespace {
+
+int corruptCopies(const std::filesystem::path& folder) {
+    int n = 0;
+    for (auto& e : std::filesystem::directory_iterator(folder))
+        n += e.path().filename().string().starts_with("prefs.json.corrupt-");
+    return n;
+}
+
+TEST_F(DataTest, EveryUnreadablePrefsFileIsKeptAndWrongTypesAreKeptAsideOnce) {
+    auto file = PlayerPrefs::file();
+    std::filesystem::create_directories(file.parent_path());
+    // Two corrupt loads within one second keep two copies.
+    for (int i = 0; i < 2; ++i) {
+        std::ofstream(file, std::ios::trunc) << "corrupt " << i;
+        PlayerPrefs::Reload();
+        EXPECT_EQ(PlayerPrefs::GetInt("any", -1), -1);
+    }
+    EXPECT_EQ(corruptCopies(file.parent_path()), 2);
+    // Entries of the wrong type: named once, the file copied aside, the good entries kept.
+    std::ofstream(file, std::ios::trunc) << R"({"ints": {"stars": 3, "bad": "x"}, "floats": {"big": 1e300}})";
+    PlayerPrefs::Reload();
+    EXPECT_EQ(PlayerPrefs::GetInt("stars"), 3);
+    EXPECT_TRUE(logged("has entries of the wrong type (ints.bad, floats.big, dropped); kept as"));
+    EXPECT_EQ(corruptCopies(file.parent_path()), 3);
+    PlayerPrefs::Save();
+    clearLog();
+    PlayerPrefs::Reload();
+    EXPECT_EQ(PlayerPrefs::GetInt("stars"), 3);
+    EXPECT_FALSE(logged("wrong type")) << "the saved file holds only good entries";
+}
+
+/// Makes a folder refuse new names while it lives: read-only, and immutable where that is allowed (for root).
+struct LockedFolder {
+    std::filesystem::path dir;
+    explicit LockedFolder(std::filesystem::path d) : dir(std::move(d)) { set(true); }
+    ~LockedFolder() { set(false); }
+    void set(bool on) {
+        if (!on) immutable(false);
+        std::error_code ec;
+        std::filesystem::permissions(
+            dir, std::filesystem::perms::owner_write,
+            on ? std::filesystem::perm_options::remove : std::filesystem::perm_options::add, ec);
+        if (on) immutable(true);
+    }
+    void immutable(bool on) {
+        int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+        if (fd < 0) return;
+        int flags = 0;
+        if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+            ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
+        }
+        ::close(fd);
+    }
+};
+
+TEST_F(DataTest, AnUnreadablePrefsFileThatCannotBeMovedIsNeverWrittenOver) {
+    auto file = PlayerPrefs::file();
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::trunc) << "corrupt";
+    {
+        LockedFolder locked(file.parent_path());
+        PlayerPrefs::Reload();
+        PlayerPrefs::SetInt("stars", 1);
+        PlayerPrefs::Save();
+    }
+    if (corruptCopies(file.parent_path()) > 0) GTEST_SKIP() << "the folder could not be locked";
+    EXPECT_TRUE(logged("could not be kept aside"));
+    EXPECT_FALSE(logged("kept as prefs.json"));
+    PlayerPrefs::Save();
+    std::ifstream in(file);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, "corrupt");
 }
 
 } // namespace

@@ -1,6 +1,8 @@
+#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneSwitcher.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/testing/EngineFixture.h"
 #include "engine/testing/Probe.h"
 
@@ -205,4 +207,40 @@ TEST_F(LifecycleTest, DestroyImmediateBeforeStartLeavesTheOtherStartsIntact) {
     Step();
     EXPECT_THAT(take(), ElementsAre("B.Start"));
 }
+} // namespace
+
+namespace {
+
+// Records what its OnDestroy sees of the scene.
+class Watcher : public engine::Behaviour {
+public:
+    void OnDestroy() override {
+        for (auto* g : gameObject()->scene().GetRootGameObjects())
+            seen.push_back(g->name());
+        firstFound = GameObject::Find("First") != nullptr;
+    }
+    static inline std::vector<std::string> seen;
+    static inline bool firstFound = true;
+};
+
+TEST_F(LifecycleTest, RootsDestroyedTogetherAreGoneForTheOnesDestroyedAfterThem) {
+    engine::TypeRegistry::Component<Watcher>("Watcher").Base<engine::Behaviour>();
+    Watcher::seen.clear();
+    GameObject* first = GameObject::Create("First");
+    GameObject* second = GameObject::Create("Second");
+    second->AddComponent<Watcher>();
+    GameObject::Create("Third");
+    Step();
+    const engine::Scene scene = second->scene();
+    Object::Destroy(first);
+    Object::Destroy(second);
+    Step();
+    EXPECT_FALSE(Watcher::firstFound);
+    EXPECT_THAT(Watcher::seen, ElementsAre("Second", "Third"));
+    EXPECT_EQ(scene.rootCount(), 1);
+    ASSERT_EQ(scene.GetRootGameObjects().size(), 1u);
+    EXPECT_EQ(scene.GetRootGameObjects().front()->name(), "Third");
+    EXPECT_EQ(GameObject::Create("Fourth")->transform()->GetSiblingIndex(), 1);
+}
+
 } // namespace

@@ -70,6 +70,19 @@ TEST(Json, MalformedTextLeavesTheRecordAndExplains) {
     }
 }
 
+TEST(Json, NestingPastTheLimitIsRefusedAndBracketsInTextsDoNotCount) {
+    auto nested = [](int depth, const std::string& inner) {
+        return std::string(std::size_t(depth), '[') + inner + std::string(std::size_t(depth), ']');
+    };
+    EXPECT_TRUE(Json::Parse(nested(Json::kMaxDepth, "")));
+    std::string err;
+    EXPECT_FALSE(Json::Parse(nested(Json::kMaxDepth + 1, ""), &err));
+    EXPECT_NE(err.find("nested deeper than 512 levels"), std::string::npos) << err;
+    // Brackets and escaped quotes inside texts are not nesting.
+    const std::string text = "\"" + std::string(2000, '[') + "\\\"{\"";
+    EXPECT_TRUE(Json::Parse(nested(Json::kMaxDepth - 1, "[" + text + "]")));
+}
+
 TEST(Xml, ParsesAndRefusesDoctypesAndMalformedText) {
     std::string err;
     auto doc = Xml::Parse("<table><row key=\"a\">x &amp; y</row></table>", &err);
@@ -133,6 +146,14 @@ TEST_F(FilesTest, WriteReadDeleteInTheDataFolders) {
     EXPECT_TRUE(Files::Delete(file)); // already gone
     EXPECT_TRUE(Files::MakeFolder(cache / "ChildrenAds"));
     EXPECT_TRUE(fs::is_directory(cache / "ChildrenAds"));
+}
+
+TEST_F(FilesTest, AFolderWhereAFileIsExpectedReadsAsNothing) {
+    auto folder = engine::Paths::persistentDataPath() / "settings.json";
+    fs::create_directories(folder);
+    EXPECT_FALSE(Files::ReadText(folder));
+    EXPECT_FALSE(Files::ReadBytes(folder));
+    EXPECT_FALSE(Json::ReadFile(folder));
 }
 
 TEST_F(FilesTest, FailedWriteLeavesTheOldFile) {
