@@ -3,13 +3,18 @@
 #include "ads/mediation/AdsManager.h"
 #include "ads/mediation/AdsSettingsData.h"
 #include "ads/mediation/MediationInfo.h"
+#include "engine/core/Engine.h"
 #include "engine/core/SettingsAsset.h"
 #include "engine/core/TypeRegistry.h"
+#include "framework/RegisterTypes.h"
 #include "framework/core/StartupHooks.h"
 
 namespace KWB::ADS {
 
 void RegisterTypes() {
+    static const char once = 0;
+    if (!engine::Engine::FirstCallThisStart(&once)) return;
+    KWB::RegisterTypes();
     using Core::AdsSettingsData;
     using engine::TypeRegistry;
     using Mediation::MediationInfo;

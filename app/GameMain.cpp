@@ -1,10 +1,7 @@
 #include "app/GameMain.h"
 
+#include "app/RegisterAllTypes.h"
 #include "app/standins/AndroidStandIns.h"
-
-#include "ads/RegisterTypes.h"
-
-#include "engine/modules/RegisterModules.h"
 
 #include "engine/backend/common/AudioDecoder.h"
 #include "engine/backend/common/ImGuiOverlay.h"
@@ -27,9 +24,7 @@
 #include "engine/platform/Reachability.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/ScreenCapture.h"
-#include "framework/RegisterTypes.h"
 #include "framework/core/StartupHooks.h"
-#include "game/RegisterTypes.h"
 
 #include <cerrno>
 #include <climits>
@@ -170,10 +165,7 @@ void RegisterAppTypes() {
     static bool added = false;
     if (added) return;
     added = true;
-    engine::Engine::AddInitHook(engine::RegisterModules);
-    engine::Engine::AddInitHook(KWB::RegisterTypes);
-    engine::Engine::AddInitHook(KWB::ADS::RegisterTypes);
-    engine::Engine::AddInitHook(RegisterGameTypes);
+    engine::Engine::AddInitHook(RegisterAllTypes);
 }
 
 int GameMain(int argc, char** argv) {

@@ -1,7 +1,9 @@
 #include "framework/RegisterTypes.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/SettingsAsset.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/modules/RegisterModules.h"
 #include "framework/audio/AudioToggle.h"
 #include "framework/audio/ButtonClickSound.h"
 #include "framework/core/ApplicationEventAgent.h"
@@ -34,6 +36,9 @@
 namespace KWB {
 
 void RegisterTypes() {
+    static const char once = 0;
+    if (!engine::Engine::FirstCallThisStart(&once)) return;
+    engine::RegisterModules();
     using engine::TypeRegistry;
     NextFrameCall::BindMainThread();
 

@@ -17,6 +17,7 @@
 
 #include <array>
 #include <cmath>
+#include <unordered_set>
 
 namespace engine {
 
@@ -38,10 +39,16 @@ struct State {
     int nextId = 1;
 };
 State g;
-std::vector<std::function<void()>>& initHooks() {
-    static std::vector<std::function<void()>> hooks;
+struct InitHook {
+    int id;
+    std::function<void()> fn;
+};
+std::vector<InitHook>& initHooks() {
+    static std::vector<InitHook> hooks;
     return hooks;
 }
+int g_nextInitHook = 1;
+std::unordered_set<const void*> g_calledThisStart;
 
 void runStage(FrameStage stage) {
     auto& list = g.stages[static_cast<std::size_t>(stage)];
@@ -77,9 +84,11 @@ bool Engine::Init(const EngineConfig& config) {
     Lifecycle::persistentScene = Lifecycle::NewScene("DontDestroyOnLoad", -1).handle;
     Lifecycle::activeScene = Lifecycle::NewScene("Untitled", -1).handle;
     RegisterTypes();
-    for (auto& h : initHooks()) {
+    g_calledThisStart.clear();
+    auto hooks = initHooks(); // a hook may add or remove hooks
+    for (auto& h : hooks) {
         try {
-            h();
+            h.fn();
         } catch (const std::exception& e) {
             Log::Exception(e, "Engine init hook:");
         }
@@ -187,8 +196,16 @@ void Engine::SetPhysicsStepper(std::function<void(float)> fn) {
 void Engine::SetGuiDriver(std::function<void(const std::function<void()>&)> driver) {
     g.guiDriver = std::move(driver);
 }
-void Engine::AddInitHook(std::function<void()> fn) {
-    initHooks().push_back(std::move(fn));
+int Engine::AddInitHook(std::function<void()> fn) {
+    const int id = g_nextInitHook++;
+    initHooks().push_back({id, std::move(fn)});
+    return id;
+}
+void Engine::RemoveInitHook(int id) {
+    std::erase_if(initHooks(), [id](const InitHook& h) { return h.id == id; });
+}
+bool Engine::FirstCallThisStart(const void* key) {
+    return g_calledThisStart.insert(key).second;
 }
 bool Engine::quitRequested() {
     return g.quit;

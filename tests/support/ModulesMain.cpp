@@ -4,6 +4,9 @@
 #include "engine/backend/common/ImageDecoder.h"
 #include "engine/core/Engine.h"
 #include "engine/modules/RegisterModules.h"
+#ifdef GORVA_TEST_APP
+#include "app/RegisterAllTypes.h"
+#endif
 #ifdef GORVA_TEST_FRAMEWORK
 #include "framework/RegisterTypes.h"
 #endif
@@ -20,7 +23,11 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     engine::InstallImageDecoder();
     engine::RegisterAudioLoaders();
+#ifdef GORVA_TEST_APP
+    engine::Engine::AddInitHook(gorva::RegisterAllTypes);
+#else
     engine::Engine::AddInitHook(engine::RegisterModules);
+#endif
 #ifdef GORVA_TEST_FRAMEWORK
     engine::Engine::AddInitHook(KWB::RegisterTypes);
 #endif

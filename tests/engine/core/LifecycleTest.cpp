@@ -244,3 +244,21 @@ TEST_F(LifecycleTest, RootsDestroyedTogetherAreGoneForTheOnesDestroyedAfterThem)
 }
 
 } // namespace
+
+TEST_F(LifecycleTest, InitHooksAreRemovableAndListsRunOncePerStart) {
+    static const char key = 0;
+    int runs = 0, listed = 0;
+    const int id = engine::Engine::AddInitHook([&] {
+        ++runs;
+        // Two layers above calling the same list: it runs once.
+        for (int i = 0; i < 2; ++i)
+            if (engine::Engine::FirstCallThisStart(&key)) ++listed;
+    });
+    RestartWith(sourceAssets());
+    RestartWith(sourceAssets());
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(listed, 2);
+    engine::Engine::RemoveInitHook(id); // nothing of this test reaches the next start
+    RestartWith(sourceAssets());
+    EXPECT_EQ(runs, 2);
+}
