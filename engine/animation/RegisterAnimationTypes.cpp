@@ -11,6 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/render/Light.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -49,6 +50,12 @@ void RegisterAnimationTypes() {
         [](const std::filesystem::path& f, const std::string&) { return SkeletonData::Load(f); });
 
     // Animator colour and sprite tracks on sprites.
+    AnimationBindings::RegisterProperty(
+        typeid(Behaviour), "enabled", PropertyKind::Bool,
+        [](Component* c, const float* v) { static_cast<Behaviour*>(c)->enabled(v[0] != 0); });
+    AnimationBindings::RegisterProperty(
+        typeid(Light), "intensity", PropertyKind::Float,
+        [](Component* c, const float* v) { static_cast<Light*>(c)->intensity(v[0]); });
     AnimationBindings::RegisterColor(
         typeid(SpriteRenderer), [](Component* c) { return static_cast<SpriteRenderer*>(c)->color(); },
         [](Component* c, Color v) { static_cast<SpriteRenderer*>(c)->color(v); });
