@@ -1,11 +1,16 @@
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneSwitcher.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/testing/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -94,6 +99,37 @@ TEST_F(ParticleHitsTest, EachTouchingParticleIsOneHit) {
         Object::DestroyImmediate(ps->gameObject());
         if (!c.destroyInHook) Object::DestroyImmediate(target);
     }
+}
+
+} // namespace
+
+namespace {
+
+/// Logs each particle hit it takes part in.
+class ParticleHitLog : public Behaviour {
+public:
+    void OnParticleCollision(GameObject* other) override {
+        Log::Info(gameObject()->name() + " particle hit with " + other->name());
+    }
+};
+
+TEST_F(ParticleHitsTest, AWeaponSceneLogsOneHitPerParticle) {
+    auto assets = makeAssets({"ParticleWeapon"});
+    std::filesystem::copy_file(std::filesystem::path(GORVA_SOURCE_DIR) /
+                                   "tests/engine/render/data/ParticleWeapon.json",
+                               assets / "scenes/ParticleWeapon.json");
+    RestartWith(assets);
+    TypeRegistry::Component<ParticleHitLog>("ParticleHitLog").Base<Behaviour>();
+    SceneSwitcher::LoadFirstScene("ParticleWeapon");
+    ASSERT_EQ(SceneManager::GetActiveScene().name(), "ParticleWeapon");
+    auto* weapon = GameObject::Find("Weapon")->GetComponent<ParticleSystem>();
+    Step(64);
+    // Five particles fly up through the glass (another layer) into the monster: five hits, seen from both
+    // sides.
+    EXPECT_EQ(countLogged("Weapon particle hit with Monster"), 5);
+    EXPECT_EQ(countLogged("Monster particle hit with Weapon"), 5);
+    EXPECT_EQ(countLogged("hit with Glass"), 0);
+    EXPECT_EQ(weapon->particleCount(), 0);
 }
 
 } // namespace
