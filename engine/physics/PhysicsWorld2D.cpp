@@ -315,6 +315,7 @@ void PhysicsWorld2D::PushPose(ColliderSlot2D& s) {
         Vector3 p = t->position();
         float a = zAngle(t->rotation());
         if (p.x != s.lastPosition.x || p.y != s.lastPosition.y || a != s.lastAngle) {
+            s.movedByCode = true;
             s.lastPosition = p;
             s.lastAngle = a;
             s.body->SetTransform(b2Vec2(p.x, p.y), a * Mathf::Deg2Rad);
@@ -460,6 +461,7 @@ void PhysicsWorld2D::CollectTouches(std::vector<ContactTracker2D::Touch>& out) {
 void PhysicsWorld2D::OverlapPass(std::vector<ContactTracker2D::Touch>& out) {
     struct Query : b2QueryCallback {
         Collider2D* self = nullptr;
+        ColliderSlot2D* selfSlot = nullptr;
         b2Fixture* fixture = nullptr;
         std::vector<ContactTracker2D::Touch>* out = nullptr;
         bool ReportFixture(b2Fixture* g) override {
@@ -470,6 +472,11 @@ void PhysicsWorld2D::OverlapPass(std::vector<ContactTracker2D::Touch>& out) {
             if (other->isTrigger() && other->serial() < self->serial())
                 return true; // the other side reports it
             if (!LayersCollide(self->gameObject()->layer(), other->gameObject()->layer())) return true;
+            // Scenery: two colliders without bodies meet only once code has moved one of them.
+            auto* otherSlot = reinterpret_cast<ColliderSlot2D*>(g->GetUserData().pointer);
+            if (selfSlot->ownsBody && otherSlot && otherSlot->ownsBody && !selfSlot->movedByCode &&
+                !otherSlot->movedByCode)
+                return true;
             if (!b2TestOverlap(fixture->GetShape(), 0, g->GetShape(), 0, fixture->GetBody()->GetTransform(),
                                gb->GetTransform()))
                 return true;
@@ -486,6 +493,7 @@ void PhysicsWorld2D::OverlapPass(std::vector<ContactTracker2D::Touch>& out) {
             !s->body->IsEnabled())
             continue;
         q.self = s->collider;
+        q.selfSlot = s.get();
         for (b2Fixture* f : s->fixtures) {
             q.fixture = f;
             m_world->QueryAABB(&q, f->GetAABB(0));

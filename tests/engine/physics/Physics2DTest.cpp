@@ -153,6 +153,10 @@ TEST_F(Physics2DTest, DestroyingColliderInContactSendsExitAndDestroyInsideHookIs
 TEST_F(Physics2DTest, KinematicTriggerAgainstStaticColliderIsReported) {
     GameObject* wall = Box("Wall", {5, 0});
     wall->AddComponent<ContactLog>();
+    // Scenery laid over a body-less trigger from the start never fires.
+    GameObject* pad = Box("Pad", {5, -0.5f});
+    pad->GetComponent<BoxCollider2D>()->isTrigger(true);
+    pad->AddComponent<ContactLog>();
     GameObject* hero = Box("Hero", {0, 0});
     hero->GetComponent<BoxCollider2D>()->isTrigger(true);
     Rigidbody2D* rb = Body(hero, RigidbodyType2D::Kinematic);
@@ -174,6 +178,8 @@ TEST_F(Physics2DTest, KinematicTriggerAgainstStaticColliderIsReported) {
     ghost->transform()->position({5, 0.5f, 0});
     Steps(1);
     EXPECT_EQ(Count("Ghost:TriggerEnter:Wall"), 1);
+    EXPECT_EQ(Count("Pad:TriggerEnter:Wall"), 0);
+    EXPECT_EQ(Count("Wall:TriggerEnter:Pad"), 0);
 }
 
 TEST_F(Physics2DTest, ChildCollidersJoinParentBodyAndHooksReachTheBody) {
