@@ -1,7 +1,10 @@
 #include "ads/RegisterTypes.h"
 
+#include "ads/mediation/AdNetwork.h"
 #include "ads/mediation/AdsManager.h"
+#include "ads/mediation/AdsProviderNetAttribute.h"
 #include "ads/mediation/AdsSettingsData.h"
+#include "ads/mediation/DummyProvider.h"
 #include "ads/mediation/MediationInfo.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SettingsAsset.h"
@@ -48,6 +51,16 @@ void RegisterTypes() {
         .Field("loadingMode", &AdsSettingsData::loadingMode)
         .Field("banner_size", &AdsSettingsData::banner_size);
     engine::RegisterSettingsAsset<AdsSettingsData>();
+
+    using Mediation::DummyProvider;
+    TypeRegistry::Component<DummyProvider>("DummyProvider")
+        .Base<engine::Behaviour>()
+        .Field("fail_percent", &DummyProvider::fail_percent)
+        .Field("request_delay", &DummyProvider::request_delay);
+    // Provider classes of the waterfall and the networks they serve.
+    for (const std::string net : {"", "1", "2", "3"})
+        Mediation::AdsProviderNetAttribute::Add(AdNetwork::Dummy + net, false,
+                                                "KWB.ADS.Mediation.DummyProvider", &DummyProvider::Create);
 
     StartupHooks::Add(StartupHooks::Phase::AfterFirstScene, "AdsManager::ForceInitialize",
                       AdsManager::ForceInitialize);

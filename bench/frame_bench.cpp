@@ -1,5 +1,5 @@
-// Frame cost of the engine against a plain loop of the same virtual calls, instantiate/destroy of a template,
-// and routine resumes.
+// Frame cost of the engine against a plain loop of the same virtual calls, and instantiate/destroy of a
+// template (routines in bulk: routine_bench).
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -20,12 +20,6 @@ class Spinner : public Behaviour {
 public:
     float angle = 0;
     void Update() override { angle += 0.5f; }
-    Routine Loop() {
-        while (true) {
-            angle += 1;
-            co_await NextFrame{};
-        }
-    }
 };
 
 struct PlainBase {
@@ -103,19 +97,6 @@ void BM_InstantiateDestroyTemplate(benchmark::State& state) {
     Engine::Shutdown();
 }
 BENCHMARK(BM_InstantiateDestroyTemplate);
-
-void BM_RoutineResumes(benchmark::State& state) {
-    initEngine();
-    for (int i = 0; i < state.range(0); ++i) {
-        auto* s = GameObject::Create("R")->AddComponent<Spinner>();
-        s->StartCoroutine(s->Loop());
-    }
-    for (auto _ : state)
-        Engine::Step(1);
-    state.SetItemsProcessed(state.iterations() * state.range(0));
-    Engine::Shutdown();
-}
-BENCHMARK(BM_RoutineResumes)->Arg(1000);
 
 } // namespace
 

@@ -1,5 +1,5 @@
-// The next-frame queue: 100,000 posts from four threads while frames run, against posts from the main thread
-// alone and against empty frames; and the dispatch of queued actions.
+// The next-frame queue: 100,000 posts from 1, 4 and 8 threads while frames run, against the same posts from
+// the main thread alone and against empty frames; and the dispatch of queued actions.
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "framework/RegisterTypes.h"
@@ -15,7 +15,6 @@
 namespace {
 
 constexpr int kPosts = 100000;
-constexpr int kThreads = 4;
 
 void initEngine() {
     static bool hooked = false;
@@ -46,23 +45,24 @@ void BM_EmptyFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_EmptyFrame);
 
-// 100,000 posts from four threads while the main thread runs frames until every action has run.
-void BM_PostFromFourThreadsWhileFramesRun(benchmark::State& state) {
+// 100,000 posts shared among N threads while the main thread runs frames until every action has run.
+void BM_PostFromThreadsWhileFramesRun(benchmark::State& state) {
     initEngine();
+    const int threadCount = static_cast<int>(state.range(0));
     long frames = 0;
     for (auto _ : state) {
         g_ran = 0;
         std::atomic<bool> go{false};
         std::vector<std::thread> threads;
-        for (int t = 0; t < kThreads; ++t)
+        for (int t = 0; t < threadCount; ++t)
             threads.emplace_back([&] {
                 while (!go.load()) {
                 }
-                for (int i = 0; i < kPosts / kThreads; ++i)
+                for (int i = 0; i < kPosts / threadCount; ++i)
                     KWB::NextFrameCall::Add(&Tick);
             });
         go = true;
-        while (g_ran.load() < kPosts) {
+        while (g_ran.load() < kPosts / threadCount * threadCount) {
             engine::Engine::Step(1);
             ++frames;
         }
@@ -74,7 +74,12 @@ void BM_PostFromFourThreadsWhileFramesRun(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
     engine::Engine::Shutdown();
 }
-BENCHMARK(BM_PostFromFourThreadsWhileFramesRun)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PostFromThreadsWhileFramesRun)
+    ->Arg(1)
+    ->Arg(4)
+    ->Arg(8)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // The same number of posts from the main thread, without contention, then one dispatch.
 void BM_PostFromMainThreadThenDispatch(benchmark::State& state) {

@@ -13,6 +13,7 @@
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -70,28 +71,37 @@ void start(const fs::path& root) {
     Engine::Step(2);
 }
 
-// 1,000 objects per scene (500 objects with a child each).
+// 1,000 objects per scene (500 objects with a child each). Besides the mean, the worst frame of each change
+// (parse, build and activation may land in one frame): its mean over the changes and the worst of all.
 void BM_FadedSceneChange(benchmark::State& state) {
     fs::path root = makeAssets();
     start(root);
     bool toB = true;
-    double frames = 0, workMs = 0;
+    double frames = 0, workMs = 0, worstSum = 0, worstAll = 0;
     long changes = 0;
     for (auto _ : state) {
         KWB::SceneLoaderBase::SwitchToScene(toB ? "BigB" : "BigA");
         int n = 0;
-        auto t0 = std::chrono::steady_clock::now();
+        double worst = 0;
         while (KWB::SceneLoaderBase::IsLoadingLevel() && n < 2000) {
+            auto t0 = std::chrono::steady_clock::now();
             Engine::Step(1);
+            double ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+            workMs += ms;
+            worst = std::max(worst, ms);
             ++n;
         }
-        workMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
         frames += n;
+        worstSum += worst;
+        worstAll = std::max(worstAll, worst);
         ++changes;
         toB = !toB;
     }
     state.counters["frames_per_change"] = frames / static_cast<double>(changes);
     state.counters["work_ms_per_frame"] = workMs / frames;
+    state.counters["worst_frame_ms"] = worstSum / static_cast<double>(changes);
+    state.counters["worst_frame_max_ms"] = worstAll;
     Engine::Shutdown();
 }
 BENCHMARK(BM_FadedSceneChange)->Unit(benchmark::kMillisecond);

@@ -97,7 +97,7 @@ void BM_CanvasDraw(benchmark::State& state) {
     buildScene(static_cast<int>(state.range(0)));
     RenderDevice& dev = Graphics::device();
     for (auto _ : state) {
-        dev.BeginFrame();
+        dev.BeginFrame(Color(0, 0, 0, 1));
         UiSystem::RenderCanvases();
         dev.EndFrame();
     }

@@ -3,6 +3,7 @@
 // installs a merged order), the listeners of consent, debug and content-filter changes, and the log tag of
 // the ads kit. Listener walks take a snapshot and skip listeners removed meanwhile; a listener that throws is
 // logged (debug level) and the walk goes on.
+#include "ads/mediation/AdsProviderNetAttribute.h"
 #include "ads/mediation/AdsSettingsData.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Routine.h"
@@ -130,6 +131,11 @@ public:
     static std::shared_ptr<Data> CreateForEditor();
     /// The cache file's path.
     static std::string CachePath();
+    /// For each entry of `filter`, the factory of the provider class serving its network and that
+    /// declaration's singleton flag (an empty factory where none serves it).
+    static void FindNetworkTypes(const std::vector<Mediation::MediationInfo>& filter,
+                                 std::vector<Mediation::AdsProviderNetAttribute::Factory>& result,
+                                 std::vector<bool>& singleton);
 
 private:
     static void EnsureInit();

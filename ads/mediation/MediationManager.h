@@ -5,11 +5,18 @@
 #include "framework/bridges/IAdsInternalManager.h"
 #include "framework/bridges/IAdsManager.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace KWB::ADS::Core {
+
+class AdBaseManager;
+class BannerManager;
+class InterstitialManager;
+class RewardedManager;
+class NetworkWrapper;
 
 class MediationManager : public IAdsManager, public IAdsInternalManager {
 public:
@@ -31,6 +38,21 @@ public:
     static void CreateOrUpdateProviders(std::shared_ptr<AdsSettingsData> settings);
     /// Walks every existing type manager again.
     static void CallUpdateManagers();
+    /// Small: the banner manager, Interstitial, Rewarded: theirs; other types and before the first build:
+    /// null.
+    static std::shared_ptr<AdBaseManager> GetManager(AdType type);
+    /// The wrapper of that network, or null.
+    static std::shared_ptr<NetworkWrapper> FindProvider(const std::string& network);
+
+    static std::shared_ptr<BannerManager> banner_manager();
+    static std::shared_ptr<InterstitialManager> interstitial_manager();
+    static std::shared_ptr<RewardedManager> rewarded_manager();
+    /// One wrapper per network of the configuration.
+    static const std::map<std::string, std::shared_ptr<NetworkWrapper>>& networks();
+
+private:
+    static std::map<std::string, std::shared_ptr<NetworkWrapper>>
+    CreateWrappers(const std::vector<Mediation::MediationInfo>& providers);
 };
 
 } // namespace KWB::ADS::Core

@@ -3,8 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
-#include "engine/core/RoutineScheduler.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/core/detail/RoutineScheduler.h"
 
 namespace engine {
 

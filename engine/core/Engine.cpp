@@ -7,17 +7,21 @@
 #include "engine/core/ProjectSettings.h"
 #include "engine/core/Random.h"
 #include "engine/core/RegisterTypes.h"
-#include "engine/core/RoutineScheduler.h"
 #include "engine/core/SceneSwitcher.h"
 #include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"
+#include "engine/core/detail/RoutineScheduler.h"
 #include "engine/core/detail/TimeDriver.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Paths.h"
 
 #include <array>
 #include <cmath>
+<<<<<<< HEAD
 #include <unordered_set>
+=======
+#include <deque>
+>>>>>>> main
 
 namespace engine {
 
@@ -33,10 +37,11 @@ struct State {
     bool initialized = false;
     bool quit = false;
     EngineConfig config;
-    std::array<std::vector<Callback>, kStages> stages;
+    std::array<std::deque<Callback>, kStages> stages; // a deque: adding during a run moves no callback
     std::function<void(float)> physics;
     std::function<void(const std::function<void()>&)> guiDriver;
     int nextId = 1;
+    bool removed = false; // a callback was removed while a stage ran
 };
 State g;
 struct InitHook {
@@ -50,16 +55,32 @@ std::vector<InitHook>& initHooks() {
 int g_nextInitHook = 1;
 std::unordered_set<const void*> g_calledThisStart;
 
+// Callbacks run in place: those added during a stage wait for its next run; those removed during it are
+// only marked (id 0) and dropped once no stage is running.
+int g_running = 0;
+
+void dropRemoved() {
+    for (auto& list : g.stages)
+        std::erase_if(list, [](const Callback& c) { return c.id == 0; });
+}
+
 void runStage(FrameStage stage) {
     auto& list = g.stages[static_cast<std::size_t>(stage)];
-    if (list.empty()) return;
-    auto snapshot = list;
-    for (auto& cb : snapshot) {
+    const std::size_t n = list.size();
+    if (n == 0) return;
+    ++g_running;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (list[i].id == 0) continue;
+        std::function<void()>& fn = list[i].fn;
         try {
-            cb.fn();
+            fn();
         } catch (const std::exception& e) {
             Log::Exception(e, "Frame callback:");
         }
+    }
+    if (--g_running == 0 && g.removed) {
+        g.removed = false;
+        dropRemoved();
     }
 }
 
@@ -186,8 +207,14 @@ int Engine::AddFrameCallback(FrameStage stage, std::function<void()> fn) {
 }
 
 void Engine::RemoveFrameCallback(int id) {
+    if (id == 0) return;
     for (auto& list : g.stages)
-        std::erase_if(list, [id](const Callback& c) { return c.id == id; });
+        for (auto& c : list)
+            if (c.id == id) c.id = 0;
+    if (g_running > 0)
+        g.removed = true;
+    else
+        dropRemoved();
 }
 
 void Engine::SetPhysicsStepper(std::function<void(float)> fn) {

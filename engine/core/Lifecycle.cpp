@@ -2,9 +2,9 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Log.h"
-#include "engine/core/RoutineScheduler.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/core/detail/RoutineScheduler.h"
 
 #include <algorithm>
 #include <unordered_set>

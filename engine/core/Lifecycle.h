@@ -29,11 +29,14 @@ public:
     void Add(Component* c, int order);
     /// Calls `fn` for each entry still taking part (started, enabled in the engine).
     template <class F> void ForEach(F&& fn) {
-        Merge();
+        if (!m_pending.empty()) Merge();
         ++m_walking;
+        // The list does not move during a walk (additions wait in m_pending; removals only clear entries).
+        const Entry* items = m_items.data();
         const std::size_t n = m_items.size();
         for (std::size_t i = 0; i < n; ++i) {
-            Component* c = m_items[i].c;
+            if (i + 8 < n) __builtin_prefetch(items[i + 8].c); // hides the fetch of components out of cache
+            Component* c = items[i].c;
             if (c && c->enabledInEngine() && c->started()) fn(c);
         }
         --m_walking;

@@ -14,6 +14,7 @@
 #include "engine/core/IEnumerator.h"
 
 #include <coroutine>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -50,19 +51,22 @@ struct WaitWhile {
     std::function<bool()> pred;
 };
 
-/// Handle of a started routine (StartCoroutine); used to stop it or to wait for its end.
+/// Handle of a started routine (StartCoroutine); used to stop it or to wait for its end. A handle stays
+/// valid after its routine ended: it then names no routine.
 class Coroutine {
 public:
     Coroutine() = default;
-    explicit Coroutine(int id) : m_id(id) {}
-    /// The routine's number (0: none).
-    int id() const { return m_id; }
+    explicit Coroutine(std::uint64_t id) : m_id(id) {}
+    /// The routine's handle number (0: none).
+    std::uint64_t id() const { return m_id; }
     /// Whether it names a started routine.
     explicit operator bool() const { return m_id != 0; }
     bool operator==(const Coroutine&) const = default;
+    /// Whether the routine is still running (neither ended nor stopped).
+    bool running() const;
 
 private:
-    int m_id = 0;
+    std::uint64_t m_id = 0;
 };
 
 /// What a routine waits for: the value of a `co_await` and of IEnumerator::Current.
@@ -103,14 +107,14 @@ public:
     std::function<bool()> pred;
     IEnumerator* enumerator = nullptr;
     std::shared_ptr<IEnumerator> keep;
-    int run = 0;
+    std::uint64_t run = 0;
     std::shared_ptr<Routine> nested;
 };
 
 class Routine {
 public:
     struct promise_type {
-        Yield pending;
+        Yield* pending = nullptr; // the awaited wait, kept in the suspended frame's awaiter
         std::exception_ptr error;
 
         Routine get_return_object() {
@@ -125,7 +129,7 @@ public:
             promise_type* p;
             Yield y;
             bool await_ready() const noexcept { return false; }
-            void await_suspend(std::coroutine_handle<>) noexcept { p->pending = std::move(y); }
+            void await_suspend(std::coroutine_handle<>) noexcept { p->pending = &y; }
             void await_resume() const noexcept {}
         };
         template <class T> Awaiter await_transform(T&& v) { return Awaiter{this, Yield(std::forward<T>(v))}; }

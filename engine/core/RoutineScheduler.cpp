@@ -1,13 +1,16 @@
-#include "engine/core/RoutineScheduler.h"
+#include "engine/core/detail/RoutineScheduler.h"
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/detail/TimerWheel.h"
 
 #include <algorithm>
-#include <map>
+#include <array>
+#include <deque>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -21,20 +24,72 @@ struct Frame {
     std::shared_ptr<Routine> owner;    // keeps a nested routine's frame owned
 };
 
+/// A run's frames: the first kept inline (most runs never nest), nested ones above it.
+class FrameStack {
+public:
+    bool empty() const { return m_size == 0; }
+    Frame& back() { return m_size > 1 ? m_above.back() : m_root; }
+    void push_back(Frame f) {
+        if (m_size++ == 0)
+            m_root = std::move(f);
+        else
+            m_above.push_back(std::move(f));
+    }
+    void pop_back() {
+        if (--m_size == 0)
+            m_root = Frame();
+        else
+            m_above.pop_back();
+    }
+
+private:
+    Frame m_root;
+    std::vector<Frame> m_above;
+    std::size_t m_size = 0;
+};
+
+// Where a run waits. Timed waits sit in a wheel per clock, the others in a list each.
+enum List : std::uint8_t { kNone, kNextFrame, kFixed, kEndOfFrame, kPolled, kTimer, kRealtime, kLists };
+
 struct Run {
-    int id = 0;
+    std::uint32_t slot = 0;
+    std::uint32_t serial = 0; // 0: a free slot
     Ref<Behaviour> owner;
+    const Behaviour* ownerKey = nullptr;
+    Run* prevOwned = nullptr;
+    Run* nextOwned = nullptr;
     std::string name;
-    std::vector<Frame> stack;
-    Yield wait;
-    double until = 0;
-    int yieldFrame = 0;
+    FrameStack stack;
+    Yield wait; // kept for polled waits only
+    List list = kNone;
+    std::uint32_t ticket = 0; // the current timed wait's
+    int waitFrame = 0;        // the frame in which the current wait began
     bool stopped = false;
     bool running = false;
 };
+struct Entry {
+    Run* run;
+    std::uint32_t serial;
+    int frame; // the frame in which the run began to wait
+    bool valid() const { return run->serial == serial; }
+};
 
-std::map<int, std::unique_ptr<Run>> g_runs;
-int g_nextRun = 1;
+struct OwnerRuns {
+    Run* head = nullptr;
+    Run* tail = nullptr;
+};
+
+std::deque<Run> g_pool; // stable addresses; slots are reused through g_free
+std::vector<Run*> g_free;
+std::uint32_t g_serial = 0; // never reset, so an old handle never names a new run
+std::size_t g_live = 0;
+std::uint32_t g_ticket = 0;
+std::unordered_map<const Behaviour*, OwnerRuns> g_owners;
+
+std::array<std::vector<Entry>, kLists> g_lists; // kNextFrame .. kPolled
+std::array<TimerWheel, 2> g_timers;             // game time, real time
+std::array<std::size_t, kLists> g_stale{};      // entries of stopped runs still stored
+std::vector<std::vector<Entry>> g_spare;        // buffers handed out to passes
 
 struct Invoke {
     Ref<Behaviour> owner;
@@ -46,12 +101,99 @@ struct Invoke {
 };
 std::vector<std::unique_ptr<Invoke>> g_invokes;
 
-void destroyFrames(Run& r) {
-    while (!r.stack.empty()) {
-        Frame& f = r.stack.back();
-        if (f.h && !f.owner) f.h.destroy();
-        r.stack.pop_back();
+TimerWheel& timers(List k) {
+    return g_timers[k == kTimer ? 0 : 1];
+}
+
+std::uint64_t handleOf(const Run& r) {
+    return (static_cast<std::uint64_t>(r.serial) << 32) | r.slot;
+}
+
+Run* find(std::uint64_t id) {
+    auto serial = static_cast<std::uint32_t>(id >> 32);
+    auto slot = static_cast<std::uint32_t>(id & 0xffffffffu);
+    if (serial == 0 || slot >= g_pool.size()) return nullptr;
+    Run& r = g_pool[slot];
+    return r.serial == serial ? &r : nullptr;
+}
+
+/// A pass's private copy of a list; the list keeps collecting waits for the next pass meanwhile.
+class Taken {
+public:
+    explicit Taken(std::vector<Entry>& list) {
+        if (!g_spare.empty()) {
+            m_v = std::move(g_spare.back());
+            g_spare.pop_back();
+        }
+        m_v.swap(list);
     }
+    ~Taken() {
+        m_v.clear();
+        g_spare.push_back(std::move(m_v));
+    }
+    Taken(const Taken&) = delete;
+    Taken& operator=(const Taken&) = delete;
+    std::vector<Entry>& entries() { return m_v; }
+
+private:
+    std::vector<Entry> m_v;
+};
+
+void compact(List k) {
+    if (k == kTimer || k == kRealtime) {
+        timers(k).filter([](const TimerEntry& t) { return g_pool[t.slot].ticket == t.ticket; });
+    } else {
+        std::erase_if(g_lists[k], [](const Entry& e) { return !e.valid(); });
+    }
+    g_stale[k] = 0;
+}
+
+void forgetWait(Run& r) {
+    if (r.list == kNone) return;
+    List k = r.list;
+    r.list = kNone;
+    r.ticket = 0;
+    std::size_t size = (k == kTimer || k == kRealtime) ? timers(k).size() : g_lists[k].size();
+    if (++g_stale[k] > 64 && g_stale[k] * 2 > size) compact(k);
+}
+
+void unlinkOwner(Run& r) {
+    auto it = g_owners.find(r.ownerKey);
+    if (it == g_owners.end()) return;
+    OwnerRuns& o = it->second;
+    (r.prevOwned ? r.prevOwned->nextOwned : o.head) = r.nextOwned;
+    (r.nextOwned ? r.nextOwned->prevOwned : o.tail) = r.prevOwned;
+    r.prevOwned = r.nextOwned = nullptr;
+    if (!o.head) g_owners.erase(it);
+}
+
+void destroyFrames(FrameStack& stack) {
+    while (!stack.empty()) {
+        Frame& f = stack.back();
+        if (f.h && !f.owner) f.h.destroy();
+        stack.pop_back();
+    }
+}
+
+/// Ends a run: its slot is free before its frames are destroyed, so destructors that stop or start
+/// routines see a consistent scheduler.
+void finish(Run& r) {
+    if (r.serial == 0) return;
+    forgetWait(r);
+    unlinkOwner(r);
+    r.serial = 0;
+    r.ticket = 0;
+    --g_live;
+    FrameStack stack = std::move(r.stack);
+    r.stack = FrameStack();
+    Yield wait = std::move(r.wait);
+    r.wait = Yield();
+    r.owner.reset();
+    r.ownerKey = nullptr;
+    r.name.clear();
+    r.stopped = r.running = false;
+    g_free.push_back(&r);
+    destroyFrames(stack);
 }
 
 void logRoutineError(Run& r, const std::exception& e) {
@@ -59,25 +201,56 @@ void logRoutineError(Run& r, const std::exception& e) {
     Log::Exception(e, "Routine" + (r.name.empty() ? std::string() : " " + r.name) + " on " + where + ":");
 }
 
-/// Pushes a nested wait or records what to wait for; answers true when the run must resume at once.
-bool accept(Run& r, Yield y) {
+Entry entryOf(Run& r, int frame) {
+    return {&r, r.serial, frame};
+}
+
+void enqueue(Run& r, List k) {
+    r.list = k;
+    g_lists[k].push_back(entryOf(r, Time::frameCount()));
+}
+
+void enqueueTimed(Run& r, List k, double due) {
+    r.list = k;
+    r.waitFrame = Time::frameCount();
+    if (++g_ticket == 0) ++g_ticket;
+    r.ticket = g_ticket;
+    timers(k).push({due, r.ticket, r.slot});
+}
+
+/// Pushes a nested wait or queues the run where it waits; answers true when the run must resume at once.
+bool accept(Run& r, Yield& y) {
     switch (y.kind) {
     case Yield::Kind::Nested: {
         Frame f;
-        f.owner = y.nested;
-        f.h = y.nested->handle();
-        if (!f.h) return true;
-        r.stack.push_back(std::move(f));
+        f.owner = std::move(y.nested);
+        f.h = f.owner->handle();
+        if (f.h) r.stack.push_back(std::move(f));
         return true;
     }
     case Yield::Kind::Enumerator: {
         if (!y.enumerator) return true;
         Frame f;
         f.e = y.enumerator;
-        f.keep = y.keep;
+        f.keep = std::move(y.keep);
         r.stack.push_back(std::move(f));
         return true;
     }
+    case Yield::Kind::NextFrame:
+        enqueue(r, kNextFrame);
+        return false;
+    case Yield::Kind::EndOfFrame:
+        enqueue(r, kEndOfFrame);
+        return false;
+    case Yield::Kind::FixedUpdate:
+        enqueue(r, kFixed);
+        return false;
+    case Yield::Kind::Seconds:
+        enqueueTimed(r, kTimer, Time::timeAsDouble() + y.seconds);
+        return false;
+    case Yield::Kind::SecondsRealtime:
+        enqueueTimed(r, kRealtime, Time::realtimeAsDouble() + y.seconds);
+        return false;
     case Yield::Kind::Until:
         if (!y.pred || y.pred()) return true;
         break;
@@ -87,104 +260,128 @@ bool accept(Run& r, Yield y) {
     case Yield::Kind::Run:
         if (!RoutineScheduler::IsRunning(y.run)) return true;
         break;
-    case Yield::Kind::Seconds:
-        r.until = Time::timeAsDouble() + y.seconds;
-        break;
-    case Yield::Kind::SecondsRealtime:
-        r.until = Time::realtimeAsDouble() + y.seconds;
-        break;
-    default:
-        break;
     }
     r.wait = std::move(y);
-    r.yieldFrame = Time::frameCount();
+    enqueue(r, kPolled);
     return false;
 }
 
-/// Runs the run's frames until one waits or the run ends. Answers false when the run is over.
-bool advance(Run& r) {
+enum class Step { Ended, FrameDone, Yielded };
+
+/// Resumes the run's top frame once; `out` is the wait it yielded (an enumerator's is kept in `scratch`).
+Step step(Run& r, Yield& scratch, Yield*& out) {
+    Frame& top = r.stack.back();
+    if (top.h) {
+        Routine::Handle h = top.h;
+        h.resume();
+        if (r.stopped) return Step::Ended;
+        if (!h.done()) {
+            out = h.promise().pending;
+            return Step::Yielded;
+        }
+        if (auto err = h.promise().error) {
+            try {
+                std::rethrow_exception(err);
+            } catch (const std::exception& e) {
+                logRoutineError(r, e);
+            } catch (...) {
+                Log::Error("Routine threw a non-standard exception");
+            }
+            return Step::Ended;
+        }
+        Frame done = std::move(r.stack.back());
+        r.stack.pop_back();
+        if (done.h && !done.owner) done.h.destroy();
+        return Step::FrameDone;
+    }
+    bool more = false;
+    try {
+        more = top.e->MoveNext();
+    } catch (const std::exception& e) {
+        logRoutineError(r, e);
+        return Step::Ended;
+    }
+    if (r.stopped) return Step::Ended;
+    if (!more) {
+        r.stack.pop_back();
+        return Step::FrameDone;
+    }
+    scratch = r.stack.back().e->Current();
+    out = &scratch;
+    return Step::Yielded;
+}
+
+/// Runs the run's frames until one waits or the run ends; a run that ended is finished.
+void advance(Run& r) {
     r.running = true;
-    bool alive = true;
-    while (true) {
-        if (r.stopped) {
-            alive = false;
+    bool waiting = false;
+    Yield scratch;
+    Yield* y = nullptr;
+    while (!r.stopped && !r.stack.empty()) {
+        Step s = step(r, scratch, y);
+        if (s == Step::Ended) break;
+        if (s == Step::FrameDone) continue;
+        if (!accept(r, *y)) {
+            waiting = true;
             break;
         }
-        if (r.stack.empty()) {
-            alive = false;
-            break;
-        }
-        Frame& top = r.stack.back();
-        if (top.h) {
-            Routine::Handle h = top.h;
-            h.resume();
-            if (r.stopped) {
-                alive = false;
-                break;
-            }
-            if (h.done()) {
-                auto err = h.promise().error;
-                if (err) {
-                    try {
-                        std::rethrow_exception(err);
-                    } catch (const std::exception& e) {
-                        logRoutineError(r, e);
-                    } catch (...) {
-                        Log::Error("Routine threw a non-standard exception");
-                    }
-                    alive = false;
-                    break;
-                }
-                Frame done = std::move(r.stack.back());
-                r.stack.pop_back();
-                if (done.h && !done.owner) done.h.destroy();
-                continue;
-            }
-            Yield y = std::move(h.promise().pending);
-            h.promise().pending = Yield();
-            if (accept(r, std::move(y))) continue;
-            break;
-        }
-        // An enumerator frame.
-        bool more = false;
-        try {
-            more = top.e->MoveNext();
-        } catch (const std::exception& e) {
-            logRoutineError(r, e);
-            alive = false;
-            break;
-        }
-        if (r.stopped) {
-            alive = false;
-            break;
-        }
-        if (!more) {
-            r.stack.pop_back();
-            continue;
-        }
-        Yield y = r.stack.back().e->Current();
-        if (accept(r, std::move(y))) continue;
-        break;
     }
     r.running = false;
-    return alive;
+    if (!waiting || r.stopped) finish(r);
 }
 
-void finish(int id) {
-    auto it = g_runs.find(id);
-    if (it == g_runs.end()) return;
-    destroyFrames(*it->second);
-    g_runs.erase(it);
+/// Resumes one queued entry, unless its run was stopped since or its host is gone.
+void resume(const Entry& e) {
+    if (!e.valid()) return;
+    Run& r = *e.run;
+    r.list = kNone;
+    if (r.stopped || !r.owner.alive()) {
+        finish(r);
+        return;
+    }
+    advance(r);
 }
 
-bool due(const Run& r) {
+/// Resumes the entries in order, but those that began waiting in `skipFrame`.
+void resumeAll(const std::vector<Entry>& entries, int skipFrame) {
+    std::size_t n = entries.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (entries[i].frame != skipFrame) resume(entries[i]);
+    }
+}
+
+void runList(List k) {
+    if (g_lists[k].empty()) return;
+    Taken cur(g_lists[k]);
+    g_stale[k] = 0;
+    resumeAll(cur.entries(), -1);
+}
+
+/// Takes the timed waits due by `now`; those that began in this frame stay for the next one.
+void takeDue(List k, double now, std::vector<Entry>& out) {
+    static std::vector<TimerEntry> due;
+    TimerWheel& w = timers(k);
+    int frame = Time::frameCount();
+    w.takeDue(now, due);
+    for (const TimerEntry& t : due) {
+        Run& r = g_pool[t.slot];
+        if (r.ticket != t.ticket) {
+            if (g_stale[k] > 0) --g_stale[k];
+            continue;
+        }
+        if (r.waitFrame == frame) {
+            w.push(t);
+            continue;
+        }
+        r.list = kNone;
+        r.ticket = 0;
+        out.push_back(entryOf(r, frame));
+    }
+    due.clear();
+}
+
+bool ready(Run& r) {
     switch (r.wait.kind) {
-    case Yield::Kind::NextFrame:
-        return Time::frameCount() > r.yieldFrame;
-    case Yield::Kind::Seconds:
-        return Time::frameCount() > r.yieldFrame && Time::timeAsDouble() >= r.until;
-    case Yield::Kind::SecondsRealtime:
-        return Time::frameCount() > r.yieldFrame && Time::realtimeAsDouble() >= r.until;
     case Yield::Kind::Until:
         return r.wait.pred && r.wait.pred();
     case Yield::Kind::While:
@@ -192,100 +389,135 @@ bool due(const Run& r) {
     case Yield::Kind::Run:
         return !RoutineScheduler::IsRunning(r.wait.run);
     default:
-        return false;
-    }
-}
-
-template <class Pred> void pass(Pred&& ready) {
-    std::vector<int> ids;
-    ids.reserve(g_runs.size());
-    for (auto& [id, run] : g_runs)
-        ids.push_back(id);
-    for (int id : ids) {
-        auto it = g_runs.find(id);
-        if (it == g_runs.end()) continue;
-        Run& r = *it->second;
-        if (r.stopped || !r.owner.alive()) {
-            finish(id);
-            continue;
-        }
-        bool isReady = false;
-        try {
-            isReady = ready(r);
-        } catch (const std::exception& e) {
-            logRoutineError(r, e);
-            finish(id);
-            continue;
-        }
-        if (!isReady) continue;
-        r.wait = Yield();
-        if (!advance(r)) finish(id);
+        return true;
     }
 }
 
 } // namespace
 
-int RoutineScheduler::Start(Behaviour* owner, Routine routine, std::string name) {
+bool Coroutine::running() const {
+    return RoutineScheduler::IsRunning(m_id);
+}
+
+std::uint64_t RoutineScheduler::Start(Behaviour* owner, Routine routine, std::string name) {
     if (!routine) return 0;
-    auto run = std::make_unique<Run>();
-    int id = g_nextRun++;
-    run->id = id;
-    run->owner = Ref<Behaviour>(owner);
-    run->name = std::move(name);
+    Run* r = nullptr;
+    if (!g_free.empty()) {
+        r = g_free.back();
+        g_free.pop_back();
+    } else {
+        r = &g_pool.emplace_back();
+        r->slot = static_cast<std::uint32_t>(g_pool.size() - 1);
+    }
+    if (++g_serial == 0) ++g_serial;
+    r->serial = g_serial;
+    ++g_live;
+    r->owner = Ref<Behaviour>(owner);
+    r->ownerKey = owner;
+    r->name = std::move(name);
+    OwnerRuns& o = g_owners[owner];
+    r->prevOwned = o.tail;
+    (o.tail ? o.tail->nextOwned : o.head) = r;
+    o.tail = r;
     Frame f;
     f.h = routine.release();
-    run->stack.push_back(std::move(f));
-    Run& r = *run;
-    g_runs.emplace(id, std::move(run));
-    if (!advance(r)) {
-        finish(id);
-        return id;
-    }
+    r->stack.push_back(std::move(f));
+    std::uint64_t id = handleOf(*r);
+    advance(*r);
     return id;
 }
 
-void RoutineScheduler::Stop(int id) {
-    auto it = g_runs.find(id);
-    if (it == g_runs.end()) return;
-    it->second->stopped = true;
-    if (!it->second->running) finish(id);
+void RoutineScheduler::Stop(std::uint64_t id) {
+    Run* r = find(id);
+    if (!r) return;
+    r->stopped = true;
+    if (!r->running) finish(*r);
 }
 
 void RoutineScheduler::StopByName(Behaviour* owner, std::string_view name) {
-    std::vector<int> ids;
-    for (auto& [id, r] : g_runs)
-        if (r->owner.rawPointer() == owner && r->name == name) ids.push_back(id);
-    for (int id : ids)
+    auto it = g_owners.find(owner);
+    if (it == g_owners.end()) return;
+    std::vector<std::uint64_t> ids;
+    for (Run* r = it->second.head; r; r = r->nextOwned)
+        if (r->name == name) ids.push_back(handleOf(*r));
+    for (auto id : ids)
         Stop(id);
 }
 
 void RoutineScheduler::StopAllFor(Behaviour* owner) {
-    std::vector<int> ids;
-    for (auto& [id, r] : g_runs)
-        if (r->owner.rawPointer() == owner) ids.push_back(id);
-    for (int id : ids)
+    auto it = g_owners.find(owner);
+    if (it == g_owners.end()) return;
+    std::vector<std::uint64_t> ids;
+    for (Run* r = it->second.head; r; r = r->nextOwned)
+        ids.push_back(handleOf(*r));
+    for (auto id : ids)
         Stop(id);
 }
 
-bool RoutineScheduler::IsRunning(int id) {
-    auto it = g_runs.find(id);
-    return it != g_runs.end() && !it->second->stopped;
+bool RoutineScheduler::IsRunning(std::uint64_t id) {
+    Run* r = find(id);
+    return r && !r->stopped;
 }
 
 void RoutineScheduler::RunFramePass() {
-    pass([](Run& r) {
-        auto k = r.wait.kind;
-        if (k == Yield::Kind::EndOfFrame || k == Yield::Kind::FixedUpdate) return false;
-        return due(r);
-    });
+    if (g_live == 0) return; // nothing waits (stale entries wait for the next run's pass)
+    int frame = Time::frameCount();
+    {
+        // Timed waits in order of their due times, game time first.
+        std::vector<Entry> due;
+        if (!g_spare.empty()) {
+            due = std::move(g_spare.back());
+            g_spare.pop_back();
+        }
+        takeDue(kTimer, Time::timeAsDouble(), due);
+        takeDue(kRealtime, Time::realtimeAsDouble(), due);
+        resumeAll(due, -1);
+        due.clear();
+        g_spare.push_back(std::move(due));
+    }
+    {
+        // Next-frame waits that began in this frame (before this pass) wait for the next one.
+        Taken cur(g_lists[kNextFrame]);
+        g_stale[kNextFrame] = 0;
+        auto& entries = cur.entries();
+        for (const Entry& e : entries)
+            if (e.frame == frame && e.valid()) g_lists[kNextFrame].push_back(e);
+        resumeAll(entries, frame);
+    }
+    {
+        Taken cur(g_lists[kPolled]);
+        g_stale[kPolled] = 0;
+        for (const Entry& e : cur.entries()) {
+            if (!e.valid()) continue;
+            Run& r = *e.run;
+            if (r.stopped || !r.owner.alive()) {
+                finish(r);
+                continue;
+            }
+            bool isReady = false;
+            try {
+                isReady = ready(r);
+            } catch (const std::exception& ex) {
+                logRoutineError(r, ex);
+                finish(r);
+                continue;
+            }
+            if (!isReady) {
+                g_lists[kPolled].push_back(e);
+                continue;
+            }
+            r.wait = Yield();
+            resume(e);
+        }
+    }
 }
 
 void RoutineScheduler::RunFixedPass() {
-    pass([](Run& r) { return r.wait.kind == Yield::Kind::FixedUpdate; });
+    runList(kFixed);
 }
 
 void RoutineScheduler::RunEndOfFramePass() {
-    pass([](Run& r) { return r.wait.kind == Yield::Kind::EndOfFrame; });
+    runList(kEndOfFrame);
 }
 
 void RoutineScheduler::AddInvoke(Behaviour* owner, std::string name, std::function<void()> fn, double delay,
@@ -331,18 +563,23 @@ void RoutineScheduler::RunInvokes() {
 }
 
 std::size_t RoutineScheduler::runCount() {
-    return g_runs.size();
+    return g_live;
 }
 
 void RoutineScheduler::Reset() {
-    std::vector<int> ids;
-    for (auto& [id, r] : g_runs)
-        ids.push_back(id);
-    for (int id : ids)
-        finish(id);
-    g_runs.clear();
+    // Destroying frames may start or stop routines: go on until none is left.
+    while (g_live > 0)
+        for (std::size_t i = 0; i < g_pool.size(); ++i)
+            finish(g_pool[i]);
+    g_pool.clear();
+    g_free.clear();
+    g_owners.clear();
+    for (auto& l : g_lists)
+        l.clear();
+    for (auto& h : g_timers)
+        h.clear();
+    g_stale = {};
     g_invokes.clear();
-    g_nextRun = 1;
 }
 
 Routine RunEnumerator(std::shared_ptr<IEnumerator> e) {

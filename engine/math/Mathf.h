@@ -11,11 +11,12 @@ inline constexpr float Deg2Rad = PI / 180.f;
 inline constexpr float Rad2Deg = 180.f / PI;
 inline constexpr float Epsilon = 1.17549435e-38f;
 
+/// `v` within [lo, hi]; for a reversed range (lo above hi) lo when v is below it, else hi.
 inline float Clamp(float v, float lo, float hi) {
-    return std::clamp(v, lo, hi);
+    return v < lo ? lo : (v > hi ? hi : v);
 }
 inline int Clamp(int v, int lo, int hi) {
-    return std::clamp(v, lo, hi);
+    return v < lo ? lo : (v > hi ? hi : v);
 }
 inline float Clamp01(float v) {
     return std::clamp(v, 0.f, 1.f);

@@ -9,9 +9,13 @@
 
 namespace engine {
 
-void NullRenderDevice::BeginFrame() {
+void NullRenderDevice::BeginFrame(Color clear) {
     m_calls.clear();
     ++m_framesBegun;
+    Call c;
+    c.kind = Kind::Clear;
+    c.color = clear;
+    m_calls.push_back(std::move(c));
 }
 
 void NullRenderDevice::Clear(Color color, const Rect* area) {

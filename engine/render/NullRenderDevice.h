@@ -31,7 +31,7 @@ public:
     int width() const override { return m_width; }
     int height() const override { return m_height; }
     const char* name() const override { return "null"; }
-    void BeginFrame() override;
+    void BeginFrame(Color clear) override;
     void Clear(Color color, const Rect* area = nullptr) override;
     void SetClip(const Rect* area) override;
     void DrawGeometry(const Texture2D* texture, const RenderVertex* vertices, int vertexCount,

@@ -63,8 +63,8 @@ public:
     /// Short name for log lines ("null", "offscreen", "window").
     virtual const char* name() const = 0;
 
-    /// Starts a frame: the whole target is cleared to black.
-    virtual void BeginFrame() = 0;
+    /// Starts a frame: the whole target is cleared to `clear` (the frame's only full clear).
+    virtual void BeginFrame(Color clear) = 0;
     /// Fills `area` (device pixels; null: everything) with a colour, ignoring blending.
     virtual void Clear(Color color, const Rect* area = nullptr) = 0;
     /// Limits drawing to `area` (null: no limit).

@@ -96,15 +96,25 @@ void RenderSystem::UpdateVisibility() {
 
 void RenderSystem::RenderFrame() {
     RenderDevice& dev = Graphics::device();
-    dev.BeginFrame();
+    const auto& cameras = Camera::DrawOrder();
+    // The screen is cleared once: in the first camera's colour when that camera fills the screen.
+    Camera* fills = nullptr;
+    if (!cameras.empty() && cameras.front()->clearFlags() == CameraClearFlags::SolidColor) {
+        Rect px = cameras.front()->pixelRect();
+        if (px.x <= 0 && px.y <= 0 && px.x + px.width >= static_cast<float>(dev.width()) &&
+            px.y + px.height >= static_cast<float>(dev.height()))
+            fills = cameras.front();
+    }
+    dev.BeginFrame(fills ? fills->backgroundColor() : Color(0, 0, 0, 1));
     s_drawn = 0;
     Color ambient = Light::GlobalLevel();
     float sh = static_cast<float>(dev.height());
     std::vector<Item> items;
-    for (Camera* cam : Camera::DrawOrder()) {
+    for (Camera* cam : cameras) {
         Rect px = cam->pixelRect();
         Rect area(px.x, sh - (px.y + px.height), px.width, px.height);
-        if (cam->clearFlags() == CameraClearFlags::SolidColor) dev.Clear(cam->backgroundColor(), &area);
+        if (cam != fills && cam->clearFlags() == CameraClearFlags::SolidColor)
+            dev.Clear(cam->backgroundColor(), &area);
         dev.SetClip(&area);
         RenderView view = RenderView::For(*cam, dev);
         view.ambient = ambient;

@@ -1,7 +1,6 @@
 #include "framework/core/CoroutineHandler.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/RoutineScheduler.h"
 #include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"
 #include "framework/core/Utils.h"
@@ -94,9 +93,7 @@ engine::Coroutine CoroutineHandler::Start(std::shared_ptr<engine::IEnumerator> r
     if (!routine) return {};
     engine::Behaviour* host = HostFor(bindOnScene);
     if (!host) return {};
-    std::erase_if(s_started, [](const auto& p) {
-        return p.first.expired() || !engine::RoutineScheduler::IsRunning(p.second.id());
-    });
+    std::erase_if(s_started, [](const auto& p) { return p.first.expired() || !p.second.running(); });
     engine::Coroutine c = host->StartCoroutine(routine);
     if (c) s_started.emplace_back(routine, c);
     return c;

@@ -1,9 +1,12 @@
 #pragma once
 // Calls that run on the main thread at the next frame. The only framework structure other threads may touch:
-// Add and AddOneTimeCall may be called from any thread; the queue is guarded by one lock and a flag tells the
-// dispatcher whether anything was posted. The dispatcher (an agent on the service container) is made on the
-// main thread at start-up or by the first main-thread post; posts from other threads only enqueue.
-// Actions posted while the dispatch runs go to the next frame's dispatch, never the same pass.
+// Add and AddOneTimeCall may be called from any thread. Each posting thread has its own queue, which the
+// dispatcher takes once a frame without a lock on the posting side, so posts from several threads do not
+// contend; actions of one thread run in the order posted; a flag tells the dispatcher whether anything was
+// posted. The dispatcher (an agent on the
+// service container) is made on the main thread at start-up or by the first main-thread post; posts from
+// other threads only enqueue. Actions posted while the dispatch runs go to the next frame's dispatch, never
+// the same pass.
 #include "engine/core/Delegate.h"
 #include "framework/core/AgentObject.h"
 

@@ -28,7 +28,7 @@ public:
     }
     engine::Yield Current() const override {
         auto h = m_r->handle();
-        return h ? h.promise().pending : engine::Yield();
+        return h && h.promise().pending ? *h.promise().pending : engine::Yield();
     }
 
 private:

@@ -588,6 +588,15 @@ def backdrop():
     sprite("City/street", 1024, 200, st)
 
 
+def effects():
+    """Sparks of the fireworks effect: a four-pointed glint and a round ember, white so particles tint them."""
+    w = h = 64
+    sprite("Effects/spark", w, h, flat(poly(star_points(32, 32, 30, 9, 4)), WHITE, outline=False)
+           + flat(circle(32, 32, 8), WHITE, outline=False))
+    sprite("Effects/ember", w, h, flat(circle(32, 32, 26), mix(GOLD, WHITE, 0.6), outline=False)
+           + flat(circle(32, 32, 14), WHITE, outline=False))
+
+
 def main():
     for name, fn in (("head_open", lambda: head(True)), ("head_shut", lambda: head(False)), ("body", body),
                      ("tail", tail), ("arm", arm), ("leg", leg)):
@@ -618,6 +627,7 @@ def main():
         sprite("Badges/" + row[0], *badge(*row))
     interface()
     backdrop()
+    effects()
 
 
 if __name__ == "__main__":

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes a placeholder for every scene of the build list that has no scene file yet, or whose file is still a
-placeholder: the main camera, the tiling city backdrop and, in a city level or fight, its monster's badge.
+placeholder: the game state first, the main camera, the tiling city backdrop, in a city level or fight its
+monster's badge, and a home button in the lower-left corner (to DressOff in a fight, else to Intro).
 Real scenes (files without the placeholder mark) are never touched. Run: scripts/scenes/placeholders.py"""
 import json
 import os
@@ -22,6 +23,12 @@ MONSTER = {
     "Playground_Orange": "OrangeMonster", "Fight_Orange": "OrangeMonster",
 }
 
+# The game state, first in every game scene, so a scene also runs alone.
+GAME_STATE = {"template": "GameState/C_Game_Controller"}
+
+# Scenes that are not part of the game: no game state, no home button.
+DEMOS = {"InitScene", "FingerDemo", "ToolkitDemo"}
+
 # Backdrop layers: sprite, centre height, order. Each is laid twice side by side (10.24 units a tile).
 LAYERS = [("sky", 0.0, 0), ("city_far", 0.0, 1), ("city_near", -0.9, 2), ("street", -4.0, 3)]
 
@@ -30,6 +37,23 @@ def sprite_object(name, sprite, x, y, layer, order):
     return {"name": name, "transform": {"position": [x, y, 0]},
             "components": [{"type": "SpriteRenderer", "sprite": sprite, "sortingLayerName": layer,
                             "sortingOrder": order}]}
+
+
+def home_button(name):
+    """A canvas over the scene with the home button filling the lower-left 160 x 160 reference pixels."""
+    target = "DressOff" if "Fight" in name else "Intro"
+    button = {"name": "HomeButton", "layer": 5,
+              "rect": {"anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0], "anchoredPosition": [0, 0],
+                       "sizeDelta": [160, 160]},
+              "components": [{"type": "Image", "sprite": "Sprites/UI/button_home"},
+                             {"type": "GoToSceneButtonExtended", "target": target}]}
+    return {"name": "HomeCanvas", "layer": 5,
+            "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+            "components": [{"type": "Canvas", "renderMode": "ScreenSpaceOverlay", "sortingOrder": 10},
+                           {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize",
+                            "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5},
+                           {"type": "GraphicRaycaster"}],
+            "children": [button]}
 
 
 def scene(name):
@@ -43,6 +67,9 @@ def scene(name):
     objects = [camera, {"name": "Backdrop", "children": tiles}]
     if name in MONSTER:
         objects.append(sprite_object("Badge", "Sprites/Badges/" + MONSTER[name], 0, 0.6, "Figures", 0))
+    if name not in DEMOS:
+        objects.insert(0, GAME_STATE)
+        objects.append(home_button(name))
     return {"objects": objects}
 
 

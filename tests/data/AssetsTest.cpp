@@ -4,6 +4,7 @@
 
 #include "engine/core/ProjectSettings.h"
 #include "engine/testing/EngineFixture.h"
+#include "game/flow/Scenes.h"
 
 #include <gtest/gtest.h>
 
@@ -24,57 +25,21 @@ TEST_F(AssetsTest, TheGameDataHasNoProblem) {
 }
 
 // The scene enum's names in its order (None left out), exact case: the build list follows them.
-const std::vector<std::string> kSceneEnum = {"KWB_Splash",
-                                             "Intro",
-                                             "Push",
-                                             "RateMeScene",
-                                             "MainMenu",
-                                             "PlayGround_Meteor",
-                                             "PlayGround_Water",
-                                             "PlayGround_Spiders",
-                                             "PlayGround_Tornado",
-                                             "PlayGround_Cloud",
-                                             "Playground_Slime",
-                                             "Playground_Flower",
-                                             "Fight_Meteor",
-                                             "Fight_Tornado",
-                                             "Fight_Water",
-                                             "Fight_Spider",
-                                             "Fight_Cloud",
-                                             "Fight_Slime",
-                                             "Fight_Flower",
-                                             "PlaygroundRoad",
-                                             "PlaygroundSky",
-                                             "RoadMylt",
-                                             "AllFight",
-                                             "TrainFight",
-                                             "DressUp",
-                                             "DressOff",
-                                             "HomeADSBox",
-                                             "Fight_Osa",
-                                             "Fight_Clesh",
-                                             "Playground_Osa",
-                                             "Playground_Clesh",
-                                             "PlayGroundSpace",
-                                             "Playground_Brown",
-                                             "Playground_Slug",
-                                             "PlayGround_Stone",
-                                             "Fight_Brown",
-                                             "Fight_Slug",
-                                             "Fight_Stone",
-                                             "PlayGround_Robot",
-                                             "Fight_Robot",
-                                             "Playground_Orange",
-                                             "Fight_Orange",
-                                             "CatScene"};
+std::vector<std::string> SceneEnumNames() {
+    std::vector<std::string> names;
+    for (auto& [value, name] : EnumTable<KWB::Scenes>())
+        if (value != KWB::Scenes::None) names.push_back(name);
+    return names;
+}
 
 TEST_F(AssetsTest, TheBuildListIsInitSceneThenTheSceneEnumThenDemonstrations) {
     const auto& build = ProjectSettings::buildScenes();
-    ASSERT_GT(build.size(), kSceneEnum.size());
+    const std::vector<std::string> sceneEnum = SceneEnumNames();
+    ASSERT_GT(build.size(), sceneEnum.size());
     EXPECT_EQ(build.front(), "InitScene");
-    std::vector<std::string> middle(build.begin() + 1, build.begin() + 1 + long(kSceneEnum.size()));
-    EXPECT_EQ(middle, kSceneEnum);
-    std::vector<std::string> demos(build.begin() + 1 + long(kSceneEnum.size()), build.end());
+    std::vector<std::string> middle(build.begin() + 1, build.begin() + 1 + long(sceneEnum.size()));
+    EXPECT_EQ(middle, sceneEnum);
+    std::vector<std::string> demos(build.begin() + 1 + long(sceneEnum.size()), build.end());
     EXPECT_EQ(demos, (std::vector<std::string>{"FingerDemo", "ToolkitDemo"}));
 }
 

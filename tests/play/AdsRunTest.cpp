@@ -1,5 +1,5 @@
-// Whole runs of the executable with the ads kit: the editor's test order, a run without service settings and
-// a run against a local order server.
+// Whole runs of the executable with the ads kit: the desktop waterfall with the test provider, the editor's
+// test order, a run without service settings and a run against a local order server.
 #include "tests/support/LocalServer.h"
 
 #include "framework/core/Utils.h"
@@ -63,6 +63,22 @@ protected:
 TEST_F(AdsRunTest, EditorRunUsesTheTestOrder) {
     const std::string out = Run("--editor --platform ios --seconds 4");
     EXPECT_NE(out.find("AdsRemoteSettings loaded for Editor with mode 0"), std::string::npos) << out;
+}
+
+TEST_F(AdsRunTest, DesktopWaterfallLoadsTheTestProvider) {
+    const fs::path file = root / "assets/Resources/AdsSettings.json";
+    nlohmann::json j = nlohmann::json::parse(Read(file));
+    j["debugMode"] = true;
+    j["providers"].push_back({{"net", "KWBTarget"}, {"label", "Endless"}, {"settings", ""}});
+    j["Interstitial"] = {-1, 0, 99, 1};
+    std::ofstream(file) << j.dump(2);
+    const std::string out = Run("--seconds 6");
+    for (const char* line :
+         {"Initialization\t[Dummy] successed", "Interstitial\t[Dummy] Loaded. Response seconds",
+          "Rewarded\t[Dummy] Loaded. Response seconds",
+          "Create [KWBTarget] provider class or method Create() are not found",
+          "Interstitial\tInit 2 providers"})
+        EXPECT_NE(out.find(line), std::string::npos) << line << "\n" << out;
 }
 
 TEST_F(AdsRunTest, WithoutServiceSettingsNoRequestIsMade) {

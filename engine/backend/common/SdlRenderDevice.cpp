@@ -91,7 +91,7 @@ int SdlRenderDevice::height() const {
     return h;
 }
 
-void SdlRenderDevice::BeginFrame() {
+void SdlRenderDevice::BeginFrame(Color clear) {
     Flush();
     ++m_frame;
     m_batches = 0;
@@ -112,7 +112,7 @@ void SdlRenderDevice::BeginFrame() {
         }
     }
     SDL_RenderSetClipRect(m_renderer, nullptr);
-    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+    SDL_SetRenderDrawColor(m_renderer, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a));
     SDL_RenderClear(m_renderer);
 }
 

@@ -28,7 +28,7 @@ public:
     int width() const override;
     int height() const override;
     const char* name() const override { return m_name; }
-    void BeginFrame() override;
+    void BeginFrame(Color clear) override;
     void Clear(Color color, const Rect* area = nullptr) override;
     void SetClip(const Rect* area) override;
     void DrawGeometry(const Texture2D* texture, const RenderVertex* vertices, int vertexCount,

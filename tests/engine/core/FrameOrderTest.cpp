@@ -72,4 +72,23 @@ TEST_F(FrameOrderTest, OneFrameRunsItsStagesInOrder) {
         << "fixed-step waits resume right after the physics step";
 }
 
+// A callback added during its stage runs from the next frame; one removed during it does not run again, even
+// later in the same stage.
+TEST_F(FrameOrderTest, CallbacksAddedOrRemovedDuringAStage) {
+    std::vector<std::string> ran;
+    int later = 0;
+    int first = Engine::AddFrameCallback(FrameStage::Tweens, [&] {
+        ran.push_back("first");
+        Engine::RemoveFrameCallback(later);
+        Engine::AddFrameCallback(FrameStage::Tweens, [&] { ran.push_back("added"); });
+    });
+    later = Engine::AddFrameCallback(FrameStage::Tweens, [&] { ran.push_back("later"); });
+    Step();
+    EXPECT_THAT(ran, ::testing::ElementsAre("first"));
+    Engine::RemoveFrameCallback(first);
+    ran.clear();
+    Step();
+    EXPECT_THAT(ran, ::testing::ElementsAre("added"));
+}
+
 } // namespace

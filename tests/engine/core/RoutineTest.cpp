@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 using namespace engine;
@@ -55,6 +56,18 @@ public:
     Routine Throws() {
         co_await NextFrame{};
         throw std::runtime_error("boom");
+    }
+    Routine Timer(float seconds, int id, std::vector<int>* order) {
+        co_await WaitForSeconds(seconds);
+        order->push_back(id);
+    }
+    Routine Waiter(Coroutine other) {
+        co_await other;
+        steps.push_back("other-ended");
+    }
+    Routine Ends() {
+        steps.push_back("ends");
+        co_return;
     }
     void Tick() { ++frames; }
 };
@@ -167,6 +180,95 @@ TEST_F(RoutineTest, TimedCallsSurviveDeactivationAndDieWithTheComponent) {
     StepSeconds(0.5);
     EXPECT_EQ(GameObject::Find("R")->GetComponent<Runner>(), nullptr);
     (void)ticks;
+}
+
+TEST_F(RoutineTest, HandlesGoStaleAndNeverNameALaterRoutine) {
+    Coroutine ended = runner->StartCoroutine(runner->Ends());
+    EXPECT_TRUE(ended) << "a routine that ended in its first step still answers a handle";
+    EXPECT_FALSE(ended.running());
+    Coroutine first = runner->StartCoroutine(runner->Forever());
+    EXPECT_TRUE(first.running());
+    runner->StopCoroutine(first);
+    EXPECT_FALSE(first.running());
+    Coroutine second = runner->StartCoroutine(runner->Forever()); // reuses the freed slot
+    runner->StopCoroutine(first);
+    EXPECT_TRUE(second.running()) << "a stale handle stops nothing";
+    runner->StartCoroutine(runner->Waiter(second));
+    Step(2);
+    EXPECT_TRUE(runner->steps.empty() || runner->steps.back() != "other-ended");
+    runner->StopCoroutine(second);
+    Step();
+    EXPECT_EQ(runner->steps.back(), "other-ended");
+}
+
+TEST_F(RoutineTest, StoppingByOwnerStopsThatOwnersRoutinesOnly) {
+    auto* other = GameObject::Create("O")->AddComponent<Runner>();
+    std::vector<Coroutine> mine, theirs;
+    for (int i = 0; i < 50; ++i) {
+        mine.push_back(runner->StartCoroutine(runner->Forever()));
+        theirs.push_back(other->StartCoroutine(other->Forever()));
+    }
+    runner->StopAllCoroutines();
+    Step();
+    EXPECT_EQ(runner->frames, 50) << "only the first steps ran";
+    EXPECT_EQ(other->frames, 100);
+    EXPECT_TRUE(std::none_of(mine.begin(), mine.end(), [](Coroutine c) { return c.running(); }));
+    EXPECT_TRUE(std::all_of(theirs.begin(), theirs.end(), [](Coroutine c) { return c.running(); }));
+    other->gameObject()->SetActive(false);
+    EXPECT_TRUE(std::none_of(theirs.begin(), theirs.end(), [](Coroutine c) { return c.running(); }));
+}
+
+// Many timed waits with most of them stopped: the rest resume by due time, each once, none early.
+TEST_F(RoutineTest, TimedWaitsResumeInDueOrderAfterManyStops) {
+    std::vector<int> order;
+    std::vector<Coroutine> handles;
+    for (int i = 0; i < 400; ++i)
+        handles.push_back(
+            runner->StartCoroutine(runner->Timer(2 + 0.01f * static_cast<float>(400 - i), i, &order)));
+    for (int i = 0; i < 400; ++i)
+        if (i % 10 != 0) runner->StopCoroutine(handles[static_cast<std::size_t>(i)]);
+    StepSeconds(2);
+    EXPECT_TRUE(order.empty()) << "the first due is at 2.1 s";
+    StepSeconds(4.5);
+    std::vector<int> expected;
+    for (int i = 390; i >= 0; i -= 10)
+        expected.push_back(i);
+    EXPECT_EQ(order, expected);
+}
+
+TEST_F(RoutineTest, LongTimedWaitsResumeOnTime) {
+    std::vector<int> order;
+    runner->StartCoroutine(runner->Timer(300, 1, &order));
+    runner->StartCoroutine(runner->Timer(299.5f, 2, &order));
+    StepSeconds(299.4);
+    EXPECT_TRUE(order.empty());
+    StepSeconds(0.2);
+    EXPECT_THAT(order, ::testing::ElementsAre(2));
+    StepSeconds(0.5);
+    EXPECT_THAT(order, ::testing::ElementsAre(2, 1));
+}
+
+// A wait begun in the frame's Update never resumes in that frame's pass, whatever its kind.
+TEST_F(RoutineTest, WaitsBegunBeforeThePassResumeNextFrame) {
+    struct Starter : Behaviour {
+        Runner* r = nullptr;
+        std::vector<std::string> log;
+        Routine Wait(Yield y, std::string tag) {
+            co_await std::move(y);
+            log.push_back(tag + "@" + std::to_string(Time::frameCount()));
+        }
+        void Update() override {
+            if (Time::frameCount() != 3) return;
+            StartCoroutine(Wait(NextFrame{}, "next"));
+            StartCoroutine(Wait(WaitForSeconds(0), "zero"));
+            StartCoroutine(Wait(WaitForSecondsRealtime(0), "realtime-zero"));
+            StartCoroutine(Wait(WaitForEndOfFrame{}, "end"));
+        }
+    };
+    auto* s = GameObject::Create("S")->AddComponent<Starter>();
+    while (Time::frameCount() < 5)
+        Step();
+    EXPECT_THAT(s->log, ::testing::UnorderedElementsAre("end@3", "next@4", "zero@4", "realtime-zero@4"));
 }
 
 } // namespace

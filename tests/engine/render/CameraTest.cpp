@@ -83,6 +83,34 @@ TEST_F(CameraTest, DrawOrderCullingAndDisabledRenderers) {
     EXPECT_EQ(countLogged("Unknown sorting layer 'Unknown layer'"), 1);
 }
 
+// The screen is cleared once a frame: in the first camera's colour when it fills the screen; a camera with a
+// smaller viewport clears only its own rectangle.
+TEST_F(CameraTest, ScreenIsClearedOncePerFrame) {
+    auto& dev = useNull();
+    auto clears = [&] {
+        std::vector<std::pair<Color, bool>> out; // colour, limited to an area
+        for (const auto& c : dev.calls())
+            if (c.kind == NullRenderDevice::Kind::Clear) out.emplace_back(c.color, c.hasArea);
+        return out;
+    };
+    Camera* full = makeCamera("Full");
+    full->backgroundColor(Color(1, 0, 0, 1));
+    Step();
+    EXPECT_EQ(clears(), (std::vector<std::pair<Color, bool>>{{Color(1, 0, 0, 1), false}}));
+    Camera* half = makeCamera("Half");
+    half->depth(1);
+    half->rect(Rect(0.5f, 0, 0.5f, 1));
+    half->backgroundColor(Color(0, 1, 0, 1));
+    Step();
+    EXPECT_EQ(clears(),
+              (std::vector<std::pair<Color, bool>>{{Color(1, 0, 0, 1), false}, {Color(0, 1, 0, 1), true}}));
+    full->depth(2); // the half camera is drawn first now: the frame starts black
+    Step();
+    EXPECT_EQ(clears(),
+              (std::vector<std::pair<Color, bool>>{
+                  {Color(0, 0, 0, 1), false}, {Color(0, 1, 0, 1), true}, {Color(1, 0, 0, 1), true}}));
+}
+
 TEST_F(CameraTest, CameraMadeInCodeSeesSceneDataSprites) {
     auto assets = makeAssets({"Main"}, "\"sortingLayers\": [\"Default\", \"UI\"]");
     writeFile("assets/scenes/Main.json", R"({"objects":[

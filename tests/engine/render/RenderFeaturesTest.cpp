@@ -183,7 +183,7 @@ TEST_F(RenderFeaturesTest, TextDrawsAndMeasures) {
     EXPECT_NEAR(wrapped.y, one.y * 2, 1);
     EXPECT_LE(wrapped.x, one.x + 5);
 
-    dev.BeginFrame();
+    dev.BeginFrame(Color(0, 0, 0, 1));
     TextDraw t;
     t.text = "Hi";
     t.font = arial.get();

@@ -5,6 +5,9 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/testing/EngineFixture.h"
 
+#include <algorithm>
+#include <atomic>
+#include <functional>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -38,6 +41,39 @@ TEST_F(NextFrameCallTest, PostFromAnotherThreadRunsOnTheMainThreadAtTheNextFrame
     EXPECT_EQ(ranOn, mainId);
     Step();
     EXPECT_EQ(runs, 1);
+}
+
+// Posts from several threads while frames run: each runs once, on the main thread, in its thread's order,
+// including what threads that have ended left behind.
+TEST_F(NextFrameCallTest, PostsFromManyThreadsRunOnceEachInPerThreadOrder) {
+    KWB::NextFrameCall::StaticAwake();
+    constexpr int kThreads = 4, kPosts = 2000;
+    const auto mainId = std::this_thread::get_id();
+    std::vector<std::vector<int>> seen(kThreads);
+    bool offMain = false;
+    std::atomic<int> done{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < kPosts; ++i)
+                KWB::NextFrameCall::Add([&, t, i] {
+                    offMain = offMain || std::this_thread::get_id() != mainId;
+                    seen[static_cast<std::size_t>(t)].push_back(i);
+                });
+            ++done;
+        });
+    while (done.load() < kThreads)
+        Step();
+    for (auto& th : threads)
+        th.join();
+    Step();
+    EXPECT_FALSE(offMain);
+    for (const auto& s : seen) {
+        ASSERT_EQ(s.size(), static_cast<std::size_t>(kPosts));
+        EXPECT_EQ(std::adjacent_find(s.begin(), s.end(), std::greater_equal<>()), s.end())
+            << "in order, once each";
+    }
+    EXPECT_EQ(KWB::NextFrameCall::pendingCount(), 0u);
 }
 
 TEST_F(NextFrameCallTest, ActionPostedDuringDispatchRunsOneFrameLater) {

@@ -1,7 +1,11 @@
 #pragma once
-// Internal: runs routines and timed calls for the frame loop.
+// Runs routines and timed calls for the frame loop (engine only; other layers use Behaviour and Coroutine).
+// Each pass touches only the routines due in it: one list per wait kind (next frame, fixed step, end of
+// frame, polled waits) and one timer wheel per clock for timed waits. A handle is a slot and a serial, so
+// finding a run is one index; a stopped run leaves a stale entry that its list skips and compacts away.
 #include "engine/core/Routine.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -9,16 +13,17 @@
 namespace engine {
 
 class Behaviour;
-class Component;
 
 class RoutineScheduler {
 public:
-    /// Starts a run hosted by `owner`; runs its first step now. Returns 0 when it ended in that step.
-    static int Start(Behaviour* owner, Routine routine, std::string name);
-    static void Stop(int id);
+    /// Starts a run hosted by `owner` and runs its first step now. The handle of a run that ended in that
+    /// step is no longer running.
+    static std::uint64_t Start(Behaviour* owner, Routine routine, std::string name);
+    static void Stop(std::uint64_t id);
     static void StopByName(Behaviour* owner, std::string_view name);
+    /// Stops the owner's runs, and only those, in start order.
     static void StopAllFor(Behaviour* owner);
-    static bool IsRunning(int id);
+    static bool IsRunning(std::uint64_t id);
 
     /// Frame-loop passes.
     static void RunFramePass();

@@ -1,0 +1,9 @@
+#include "game/toolkit/MyCanvasBlocker.h"
+
+void MyCanvasBlocker::Action() {
+    OnClick.Raise();
+}
+
+void MyCanvasBlocker::OnPointerClick(engine::PointerEventData&) {
+    Action();
+}
