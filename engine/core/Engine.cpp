@@ -17,11 +17,8 @@
 
 #include <array>
 #include <cmath>
-<<<<<<< HEAD
-#include <unordered_set>
-=======
 #include <deque>
->>>>>>> main
+#include <unordered_set>
 
 namespace engine {
 
