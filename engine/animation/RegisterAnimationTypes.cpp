@@ -32,6 +32,7 @@ void RegisterAnimationTypes() {
         .Property("animationName", &SkeletonAnimation::animationName, &SkeletonAnimation::animationName)
         .Property("loop", &SkeletonAnimation::loop, &SkeletonAnimation::loop)
         .Property("timeScale", &SkeletonAnimation::timeScale, &SkeletonAnimation::timeScale)
+        .Property("skeletonScale", &SkeletonAnimation::skeletonScale, &SkeletonAnimation::skeletonScale)
         .Property("unscaledTime", &SkeletonAnimation::unscaledTime, &SkeletonAnimation::unscaledTime)
         .Property("sortingOrder", &SkeletonAnimation::sortingOrder, &SkeletonAnimation::sortingOrder);
     TypeRegistry::Component<SkeletonGhost>("SkeletonGhost")
