@@ -86,6 +86,7 @@ void RegisterUiTypes() {
         .Base<Behaviour>()
         .Property("renderMode", &Canvas::renderMode, &Canvas::renderMode)
         .Property("sortingOrder", &Canvas::sortingOrder, &Canvas::sortingOrder)
+        .Property("pixelPerfect", &Canvas::pixelPerfect, &Canvas::pixelPerfect)
         .Property("overrideSorting", &Canvas::overrideSorting, &Canvas::overrideSorting)
         .Field("worldCamera", &Canvas::m_worldCamera)
         .Property("planeDistance", &Canvas::planeDistance, &Canvas::planeDistance);
