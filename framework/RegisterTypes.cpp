@@ -6,6 +6,9 @@
 #include "engine/modules/RegisterModules.h"
 #include "framework/audio/AudioToggle.h"
 #include "framework/audio/ButtonClickSound.h"
+#include "framework/bridges/NoInternetPlug.h"
+#include "framework/bridges/NotificationBuilder.h"
+#include "framework/bridges/UpdateAppButton.h"
 #include "framework/core/ApplicationEventAgent.h"
 #include "framework/core/CoroutineHandler.h"
 #include "framework/core/ExternalLinkComponent.h"
@@ -30,6 +33,7 @@
 #include "framework/ui/EndlessRotation.h"
 #include "framework/ui/ObsoletedPrefabComponent.h"
 #include "framework/ui/PointerClickHandler.h"
+#include "framework/ui/RegisterPanelTypes.h"
 #include "framework/ui/SmartAspectRatio.h"
 #include "framework/ui/ToggleButton.h"
 
@@ -88,8 +92,41 @@ void RegisterTypes() {
         .Field("home_ads_signing", &KWBServiceSettingsData::home_ads_signing)
         .Field("promo_set_signing", &KWBServiceSettingsData::promo_set_signing)
         .Field("allow_http", &KWBServiceSettingsData::allow_http)
-        .Field("service_access_code", &KWBServiceSettingsData::service_access_code);
+        .Field("service_access_code", &KWBServiceSettingsData::service_access_code)
+        .Field("store_page_url", &KWBServiceSettingsData::store_page_url)
+        .Field("encryption_key", &KWBServiceSettingsData::encryption_key);
     engine::RegisterSettingsAsset<KWBServiceSettingsData>();
+
+    // Notifications, the update button and the no-internet plug.
+    TypeRegistry::Record<NativeNotifications::Builder>("NativeNotifications.Builder")
+        .Field("title", &NativeNotifications::Builder::title)
+        .Field("message", &NativeNotifications::Builder::message)
+        .Field("targetTime", &NativeNotifications::Builder::targetTime)
+        .Field("repeatRate", &NativeNotifications::Builder::repeatRate)
+        .Field("intentInfo", &NativeNotifications::Builder::intentInfo)
+        .Field("sound", &NativeNotifications::Builder::sound)
+        .Field("visibleIcon", &NativeNotifications::Builder::visibleIcon)
+        .Field("url", &NativeNotifications::Builder::url)
+        .Field("style", &NativeNotifications::Builder::style)
+        .Field("backgroundName", &NativeNotifications::Builder::backgroundName)
+        .Field("channelName", &NativeNotifications::Builder::channelName);
+    TypeRegistry::Record<NotificationBuilder::LocalizedNotify>("NotificationBuilder.LocalizedNotify")
+        .Field("lang", &NotificationBuilder::LocalizedNotify::lang)
+        .Field("title", &NotificationBuilder::LocalizedNotify::title)
+        .Field("message", &NotificationBuilder::LocalizedNotify::message);
+    TypeRegistry::Component<NotificationBuilder>("NotificationBuilder")
+        .Base<engine::Behaviour>()
+        .Field("awakeBuild", &NotificationBuilder::awakeBuild)
+        .Field("prefsIndicatorName", &NotificationBuilder::prefsIndicatorName)
+        .Field("info", &NotificationBuilder::info)
+        .Field("localizedText", &NotificationBuilder::localizedText)
+        .Method("Build", static_cast<void (NotificationBuilder::*)()>(&NotificationBuilder::Build));
+    TypeRegistry::Component<UpdateAppButton>("UpdateAppButton").Base<engine::Behaviour>();
+    TypeRegistry::Component<NoInternetPlug>("NoInternetPlug")
+        .Base<engine::Behaviour>()
+        .Field("plug", &NoInternetPlug::plug)
+        .Field("forAssetBundlesOnly", &NoInternetPlug::forAssetBundlesOnly)
+        .Method("Refresh", &NoInternetPlug::Refresh);
 
     TypeRegistry::Component<NextFrameCall>("NextFrameCall");
     TypeRegistry::Component<MainThreadDispatcher>("MainThreadDispatcher").Base<NextFrameCall>();
@@ -174,6 +211,7 @@ void RegisterTypes() {
         .Field("skeleton", &KWB_Tutorials::Finger::skeleton)
         .Field("avaliable", &KWB_Tutorials::Finger::avaliable);
 
+    RegisterPanelTypes();
     StartupHooks::RegisterAll();
 }
 

@@ -42,6 +42,8 @@ public:
     static void Destroy(engine::Object* obj, float delay = 0) { detail::DestroyServiceObject(obj, delay); }
 
 protected:
+    /// Replaces the live instance (services with several live objects pick the current one).
+    static void agent(T* a) { s_agent = a; }
     void Awake() override {
         static const bool reset = engine::StaticReset::Register([] { s_agent = nullptr; });
         (void)reset;

@@ -4,6 +4,7 @@
 #include "engine/core/StaticReset.h"
 #include "framework/bridges/AnalyticsEngineLog.h"
 #include "framework/bridges/AnalyticsServiceLog.h"
+#include "framework/bridges/CheckVersionModule.h"
 #include "framework/core/AwakeStatic.h"
 #include "framework/core/KWBSettings.h"
 #include "framework/core/NextFrameCall.h"
@@ -35,6 +36,7 @@ void StartupHooks::RegisterAll() {
     Add(Phase::AfterFirstScene, "AnalyticsServiceLog::Subscribe",
         AnalyticsLog::AnalyticsServiceLog::Subscribe);
     Add(Phase::AfterFirstScene, "PauseManager::StaticAwake", PauseManager::StaticAwake);
+    Add(Phase::AfterFirstScene, "CheckVersionModule::StaticAwake", CheckVersionModule::StaticAwake);
     Add(Phase::AfterFirstScene, "InitLocalization::Init", Localization::InitLocalization::Init);
     Add(Phase::AfterFirstScene, "TweenInit::InitDefault", TweenInit::InitDefault);
     Add(Phase::AfterFirstScene, "SceneLoaderBase::StaticAwake",

@@ -87,8 +87,8 @@ void SceneLoaderBase::LoadResources::HandleMessage(const std::optional<std::stri
         if (!service_mes) {
             service_mes = ServiceMessage::Show(loading_message, 0);
             if (service_mes) {
-                service_mes->SetPosition(engine::TextAlign::LowerCenter);
-                service_mes->SetAlligment(engine::TextAlign::UpperRight);
+                service_mes->SetPosition(engine::TextAnchor::LowerCenter);
+                service_mes->SetAlligment(engine::TextAnchor::UpperRight);
             }
         }
         if (service_mes) service_mes->SetMessage(*progressBytes + loading_message);

@@ -1,34 +1,61 @@
 #include "framework/ui/ServiceMessage.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+
 namespace KWB {
 
 ServiceMessage* ServiceMessage::Show(const std::string& text, float duration) {
-    (void)duration; // the bare message has no timed hide
-    CheckAgent();
+    if (!agent() && !CheckUIAgent(prefab_path, false)) {
+        ServiceMessage* bare = ServiceContainer::AddComponent<ServiceMessage>();
+        bare->is_empty_prefab = true;
+        return bare;
+    }
     ServiceMessage* m = agent();
-    if (!m) return nullptr;
-    m->message = text;
-    m->shown = true;
+    if (!m || m->is_empty_prefab) return m;
+    m->gameObject()->SetActive(true);
+    m->SetMessage(text);
+    m->CancelInvoke("HideMessage");
+    if (duration > 0) m->HideDelay(duration);
     return m;
 }
 
-void ServiceMessage::Hide(float) {
-    if (ServiceMessage* m = agent()) m->HideMessage();
+void ServiceMessage::Hide(float delay) {
+    ServiceMessage* m = agent();
+    if (!m || m->is_empty_prefab) return;
+    if (delay > 0)
+        m->HideDelay(delay);
+    else
+        m->HideMessage();
 }
 
-ServiceMessage& ServiceMessage::SetPosition(engine::TextAlign anchor) {
-    position = anchor;
-    return *this;
+void ServiceMessage::HideDelay(float delay) {
+    Invoke("HideMessage", delay);
 }
 
-ServiceMessage& ServiceMessage::SetAlligment(engine::TextAlign anchor) {
-    alignment = anchor;
-    return *this;
+void ServiceMessage::HideMessage() {
+    if (!is_empty_prefab) gameObject()->SetActive(false);
 }
 
-ServiceMessage& ServiceMessage::SetMessage(const std::string& text) {
-    message = text;
-    return *this;
+ServiceMessage* ServiceMessage::SetPosition(engine::TextAnchor anchor) {
+    if (is_empty_prefab || !message) return this;
+    int n = static_cast<int>(anchor);
+    engine::Vector2 point{static_cast<float>(n % 3) * 0.5f, 1 - static_cast<float>(n / 3) * 0.5f};
+    auto* rt = message->rectTransform();
+    rt->pivot(point);
+    rt->anchorMin(point);
+    rt->anchorMax(point);
+    return this;
+}
+
+ServiceMessage* ServiceMessage::SetAlligment(engine::TextAnchor anchor) {
+    if (!is_empty_prefab && message) message->alignment(anchor);
+    return this;
+}
+
+ServiceMessage* ServiceMessage::SetMessage(const std::string& text) {
+    if (!is_empty_prefab && message) message->text(text);
+    return this;
 }
 
 } // namespace KWB

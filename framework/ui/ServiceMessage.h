@@ -1,7 +1,9 @@
 #pragma once
-// A one-line overlay message at one of nine screen anchors. So far the bare form only (no overlay template):
-// it keeps its text, anchor and alignment and shows nothing.
-#include "engine/render/RenderDevice.h"
+// A one-line overlay message made from the template "ServiceMessage" as the last child of the service canvas,
+// placed at one of nine screen anchors and shown for a time (game time) or until hidden. It is made once and
+// afterwards only activated and deactivated. Without the template it is a bare component that ignores
+// everything.
+#include "engine/ui/Text.h"
 #include "framework/core/AgentObject.h"
 
 #include <string>
@@ -17,16 +19,19 @@ public:
     /// Hides the current message, after `delay` seconds when positive.
     static void Hide(float delay);
 
-    ServiceMessage& SetPosition(engine::TextAlign anchor);
-    ServiceMessage& SetAlligment(engine::TextAlign anchor);
-    ServiceMessage& SetMessage(const std::string& message);
-    void HideMessage() { shown = false; }
+    /// Pivot and both anchors at the anchor's corner, edge midpoint or centre of the screen.
+    ServiceMessage* SetPosition(engine::TextAnchor anchor);
+    ServiceMessage* SetAlligment(engine::TextAnchor anchor);
+    ServiceMessage* SetMessage(const std::string& message);
+    /// Hides at once; the object stays for the next Show.
+    void HideMessage();
 
-    std::string message;
-    engine::TextAlign position = engine::TextAlign::MiddleCenter;
-    engine::TextAlign alignment = engine::TextAlign::UpperLeft;
-    bool shown = false;
-    bool is_empty_prefab = true;
+    engine::Ref<engine::Text> message;
+    bool is_empty_prefab = false;
+
+protected:
+    /// Hides `delay` seconds of game time later (a timed call by name).
+    void HideDelay(float delay);
 };
 
 } // namespace KWB

@@ -1,6 +1,7 @@
 // Whole runs of the executable with the ads kit: the desktop waterfall with the test provider, the editor's
 // test order, a run without service settings and a run against a local order server.
 #include "tests/support/LocalServer.h"
+#include "tests/support/RunCommand.h"
 
 #include "framework/core/Utils.h"
 
@@ -49,14 +50,7 @@ protected:
         const std::string cmd = std::string("'") + GORVA_BINARY_DIR + "/app/gorva' --headless --assets '" +
                                 (root / "assets").string() + "' --data-dir '" + (root / "data").string() +
                                 "' " + args + " 2>&1";
-        std::string out;
-        if (FILE* p = popen(cmd.c_str(), "r")) {
-            char buf[4096];
-            while (std::size_t n = fread(buf, 1, sizeof buf, p))
-                out.append(buf, n);
-            EXPECT_EQ(pclose(p), 0) << out;
-        }
-        return out;
+        return testing_run::RunCommand(cmd);
     }
 };
 
