@@ -3,11 +3,11 @@
 #include "ads/RegisterTypes.h"
 #include "game/RegisterTypes.h"
 
-namespace gorva {
+namespace app {
 
 void RegisterAllTypes() {
     KWB::ADS::RegisterTypes();
     RegisterGameTypes();
 }
 
-} // namespace gorva
+} // namespace app

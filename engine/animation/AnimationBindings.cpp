@@ -22,8 +22,8 @@ struct State {
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<const PropertyBinding>, std::less<>>
         properties;
 };
-State s;
-const bool s_reset = StaticReset::Register([] { s = State{}; });
+State s_state;
+const bool s_reset = StaticReset::Register([] { s_state = State{}; });
 
 template <class Map> Component* FindIn(const Map& map, const GameObject* go) {
     if (!go || map.empty()) return nullptr;
@@ -42,14 +42,14 @@ void AnimationBindings::RegisterProperty(std::type_index type, std::string prope
     auto b = std::make_shared<PropertyBinding>();
     b->kind = kind;
     b->set = std::move(set);
-    s.properties[{type, std::move(property)}] = std::move(b);
+    s_state.properties[{type, std::move(property)}] = std::move(b);
 }
 
 std::shared_ptr<const PropertyBinding> AnimationBindings::FindProperty(std::string_view typeName,
                                                                        std::string_view property) {
     for (const TypeInfo* t = TypeRegistry::Find(typeName); t; t = t->base) {
-        auto it = s.properties.find(std::pair<std::type_index, std::string>(t->type, std::string(property)));
-        if (it != s.properties.end()) return it->second;
+        auto it = s_state.properties.find(std::pair<std::type_index, std::string>(t->type, std::string(property)));
+        if (it != s_state.properties.end()) return it->second;
     }
     return nullptr;
 }
@@ -65,42 +65,42 @@ Component* AnimationBindings::FindComponent(const GameObject* go, std::string_vi
 }
 
 void AnimationBindings::RegisterColor(std::type_index type, ColorGet get, ColorSet set) {
-    s.colors[type] = {std::move(get), std::move(set)};
+    s_state.colors[type] = {std::move(get), std::move(set)};
 }
 void AnimationBindings::RegisterSprite(std::type_index type, SpriteSet set) {
-    s.sprites[type] = std::move(set);
+    s_state.sprites[type] = std::move(set);
 }
 void AnimationBindings::RegisterSortingOrder(std::type_index type, OrderSet set) {
-    s.orders[type] = std::move(set);
+    s_state.orders[type] = std::move(set);
 }
 
 Component* AnimationBindings::FindColorTarget(const GameObject* go) {
-    return FindIn(s.colors, go);
+    return FindIn(s_state.colors, go);
 }
 
 Color AnimationBindings::GetColor(Component* c) {
     if (!c) return Color::white();
-    auto it = s.colors.find(typeid(*c));
-    return it != s.colors.end() && it->second.get ? it->second.get(c) : Color::white();
+    auto it = s_state.colors.find(typeid(*c));
+    return it != s_state.colors.end() && it->second.get ? it->second.get(c) : Color::white();
 }
 
 void AnimationBindings::SetColor(Component* c, Color v) {
     if (!c) return;
-    auto it = s.colors.find(typeid(*c));
-    if (it != s.colors.end() && it->second.set) it->second.set(c, v);
+    auto it = s_state.colors.find(typeid(*c));
+    if (it != s_state.colors.end() && it->second.set) it->second.set(c, v);
 }
 
 bool AnimationBindings::SetSprite(const GameObject* go, const std::string& spritePath) {
-    Component* c = FindIn(s.sprites, go);
+    Component* c = FindIn(s_state.sprites, go);
     if (!c) return false;
-    s.sprites[typeid(*c)](c, spritePath);
+    s_state.sprites[typeid(*c)](c, spritePath);
     return true;
 }
 
 bool AnimationBindings::SetSortingOrder(const GameObject* go, int order) {
-    Component* c = FindIn(s.orders, go);
+    Component* c = FindIn(s_state.orders, go);
     if (!c) return false;
-    s.orders[typeid(*c)](c, order);
+    s_state.orders[typeid(*c)](c, order);
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/input/CameraHooks.h"
 #include "engine/input/RegisterInputTypes.h"
 #include "engine/physics/RegisterPhysicsTypes.h"
+#include "engine/platform/RegisterPlatformTypes.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RegisterRenderTypes.h"
 #include "engine/ui/RegisterUiTypes.h"
@@ -38,6 +39,7 @@ void connectCameraHooks() {
 void RegisterModules() {
     static const char once = 0;
     if (!Engine::FirstCallThisStart(&once)) return;
+    RegisterPlatformTypes();
     connectCameraHooks();
     RegisterInputTypes();
     RegisterPhysicsTypes();

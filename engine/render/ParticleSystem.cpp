@@ -9,8 +9,8 @@
 #include "engine/math/Mathf.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
-#include "engine/render/BuiltinTextures.h"
 #include "engine/render/RenderView.h"
+#include "engine/render/detail/BuiltinTextures.h"
 
 #include <algorithm>
 #include <cmath>

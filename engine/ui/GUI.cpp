@@ -18,7 +18,7 @@ struct State {
     int scrollDepth = 0;
     GUISkin skin;
 };
-State s;
+State s_state;
 const bool s_reset = StaticReset::Register([] { GUI::Reset(); });
 
 ImU32 toU32(Color c) {
@@ -26,27 +26,27 @@ ImU32 toU32(Color c) {
 }
 
 int sizeOf(const GUIStyle& st) {
-    return st.fontSize > 0 ? st.fontSize : s.fontSize;
+    return st.fontSize > 0 ? st.fontSize : s_state.fontSize;
 }
 
 // Starts one widget at `r` (relative to the current window); pops with endWidget.
 void beginWidget(Rect r, const GUIStyle& st) {
-    ImGui::PushID(s.nextId++);
+    ImGui::PushID(s_state.nextId++);
     ImGui::SetCursorPos(ImVec2(r.x, r.y));
     ImGui::SetWindowFontScale(static_cast<float>(sizeOf(st)) / 13.f);
-    ImGui::PushStyleVar(ImGuiStyleVar_Alpha, s.color.a);
-    Color t = st.textColor * s.color;
+    ImGui::PushStyleVar(ImGuiStyleVar_Alpha, s_state.color.a);
+    Color t = st.textColor * s_state.color;
     ImGui::PushStyleColor(ImGuiCol_Text, ImVec4(t.r, t.g, t.b, 1));
     const bool filled = st.background.a > 0;
     if (filled) {
-        Color b = st.background * s.color;
+        Color b = st.background * s_state.color;
         ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(b.r, b.g, b.b, b.a));
     }
 }
 void endWidget(const GUIStyle& st) {
     ImGui::PopStyleColor(st.background.a > 0 ? 2 : 1);
     ImGui::PopStyleVar();
-    ImGui::SetWindowFontScale(static_cast<float>(s.fontSize) / 13.f);
+    ImGui::SetWindowFontScale(static_cast<float>(s_state.fontSize) / 13.f);
     ImGui::PopID();
 }
 
@@ -69,25 +69,25 @@ void drawText(Rect r, std::string_view text, const GUIStyle& st) {
     ImVec2 pos(origin.x + (r.width - extent.x) * fx, origin.y + (r.height - extent.y) * fy);
     ImDrawList* dl = ImGui::GetWindowDrawList();
     dl->PushClipRect(origin, ImVec2(origin.x + r.width, origin.y + r.height), true);
-    dl->AddText(font, size, pos, toU32(st.textColor * s.color), t.c_str(), t.c_str() + t.size(), wrap);
+    dl->AddText(font, size, pos, toU32(st.textColor * s_state.color), t.c_str(), t.c_str() + t.size(), wrap);
     dl->PopClipRect();
 }
 } // namespace
 
 bool GUI::active() {
-    return s.open && ImGui::GetCurrentContext() != nullptr;
+    return s_state.open && ImGui::GetCurrentContext() != nullptr;
 }
 
 void GUI::Reset() {
     (void)s_reset;
-    s = State();
+    s_state = State();
 }
 
 void GUI::BeginPass() {
     if (!ImGui::GetCurrentContext()) return;
-    s.nextId = 0;
-    s.scrollDepth = 0;
-    s.color = Color::white();
+    s_state.nextId = 0;
+    s_state.scrollDepth = 0;
+    s_state.color = Color::white();
     ImGuiIO& io = ImGui::GetIO();
     ImGui::SetNextWindowPos(ImVec2(0, 0));
     ImGui::SetNextWindowSize(io.DisplaySize);
@@ -97,24 +97,24 @@ void GUI::BeginPass() {
                  ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground |
                      ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus |
                      ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoNav);
-    s.open = true;
+    s_state.open = true;
 }
 
 void GUI::EndPass() {
-    if (!s.open) return;
-    while (s.scrollDepth > 0)
+    if (!s_state.open) return;
+    while (s_state.scrollDepth > 0)
         EndScrollView();
     ImGui::End();
     ImGui::PopStyleVar(2);
-    s.open = false;
+    s_state.open = false;
 }
 
 GUISkin& GUI::skin() {
-    return s.skin;
+    return s_state.skin;
 }
 
 bool GUI::Button(Rect r, std::string_view text) {
-    return Button(r, text, s.skin.button);
+    return Button(r, text, s_state.skin.button);
 }
 bool GUI::Button(Rect r, std::string_view text, const GUIStyle& style) {
     if (!active()) return false;
@@ -125,7 +125,7 @@ bool GUI::Button(Rect r, std::string_view text, const GUIStyle& style) {
 }
 
 void GUI::Label(Rect r, std::string_view text) {
-    Label(r, text, s.skin.label);
+    Label(r, text, s_state.skin.label);
 }
 void GUI::Label(Rect r, std::string_view text, const GUIStyle& style) {
     if (!active()) return;
@@ -133,20 +133,20 @@ void GUI::Label(Rect r, std::string_view text, const GUIStyle& style) {
 }
 
 void GUI::Box(Rect r, std::string_view text) {
-    Box(r, text, s.skin.box);
+    Box(r, text, s_state.skin.box);
 }
 void GUI::Box(Rect r, std::string_view text, const GUIStyle& style) {
     if (!active()) return;
     if (style.background.a > 0) {
         ImVec2 p = screenPos(r);
         ImGui::GetWindowDrawList()->AddRectFilled(p, ImVec2(p.x + r.width, p.y + r.height),
-                                                  toU32(style.background * s.color));
+                                                  toU32(style.background * s_state.color));
     }
     drawText(r, text, style);
 }
 
 bool GUI::Toggle(Rect r, bool value, std::string_view text) {
-    return Toggle(r, value, text, s.skin.toggle);
+    return Toggle(r, value, text, s_state.skin.toggle);
 }
 bool GUI::Toggle(Rect r, bool value, std::string_view text, const GUIStyle& style) {
     if (!active()) return value;
@@ -159,22 +159,22 @@ bool GUI::Toggle(Rect r, bool value, std::string_view text, const GUIStyle& styl
 
 float GUI::HorizontalSlider(Rect r, float value, float left, float right) {
     if (!active()) return value;
-    beginWidget(r, s.skin.horizontalSlider);
+    beginWidget(r, s_state.skin.horizontalSlider);
     float v = value;
     ImGui::PushItemWidth(r.width);
     ImGui::SliderFloat("##slider", &v, left, right, "");
     ImGui::PopItemWidth();
-    endWidget(s.skin.horizontalSlider);
+    endWidget(s_state.skin.horizontalSlider);
     return v;
 }
 
 Vector2 GUI::BeginScrollView(Rect position, Vector2 scroll, Rect viewRect) {
     if (!active()) return scroll;
-    ImGui::PushID(s.nextId++);
+    ImGui::PushID(s_state.nextId++);
     ImGui::SetCursorPos(ImVec2(position.x, position.y));
     ImGui::BeginChild("##scroll", ImVec2(position.width, position.height), false,
                       ImGuiWindowFlags_HorizontalScrollbar | ImGuiWindowFlags_NoBackground);
-    ++s.scrollDepth;
+    ++s_state.scrollDepth;
     // The caller's position wins unless the user scrolled this frame.
     if (!ImGui::IsWindowHovered() || !ImGui::IsMouseDown(0)) {
         ImGui::SetScrollX(scroll.x);
@@ -187,23 +187,23 @@ Vector2 GUI::BeginScrollView(Rect position, Vector2 scroll, Rect viewRect) {
 }
 
 void GUI::EndScrollView() {
-    if (!active() || s.scrollDepth <= 0) return;
+    if (!active() || s_state.scrollDepth <= 0) return;
     ImGui::EndChild();
     ImGui::PopID();
-    --s.scrollDepth;
+    --s_state.scrollDepth;
 }
 
 Color GUI::color() {
-    return s.color;
+    return s_state.color;
 }
 void GUI::color(Color c) {
-    s.color = c;
+    s_state.color = c;
 }
 int GUI::fontSize() {
-    return s.fontSize;
+    return s_state.fontSize;
 }
 void GUI::fontSize(int px) {
-    s.fontSize = px > 0 ? px : 13;
+    s_state.fontSize = px > 0 ? px : 13;
 }
 
 bool GUI::mouseDown() {

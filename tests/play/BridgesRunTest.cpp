@@ -3,7 +3,7 @@
 #include "tests/support/LocalServer.h"
 #include "tests/support/RunCommand.h"
 
-#include "engine/backend/common/ImageDecoder.h"
+#include "engine/backend/sdl_base/ImageDecoder.h"
 #include "engine/platform/Reachability.h"
 
 #include <gtest/gtest.h>

@@ -1,12 +1,9 @@
 // Test main for everything above the core: the engine modules (and the framework, for its tests and the
 // layers above it) join every engine start.
-#include "engine/backend/common/AudioDecoder.h"
-#include "engine/backend/common/ImageDecoder.h"
+#include "engine/backend/sdl_base/AudioDecoder.h"
+#include "engine/backend/sdl_base/ImageDecoder.h"
 #include "engine/core/Engine.h"
 #include "engine/modules/RegisterModules.h"
-#ifdef GORVA_TEST_APP
-#include "app/RegisterAllTypes.h"
-#endif
 #ifdef GORVA_TEST_FRAMEWORK
 #include "framework/RegisterTypes.h"
 #endif
@@ -23,11 +20,8 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     engine::InstallImageDecoder();
     engine::RegisterAudioLoaders();
-#ifdef GORVA_TEST_APP
-    engine::Engine::AddInitHook(gorva::RegisterAllTypes);
-#else
+    // Each layer's list calls the lists below it once per start, as the executable's list does.
     engine::Engine::AddInitHook(engine::RegisterModules);
-#endif
 #ifdef GORVA_TEST_FRAMEWORK
     engine::Engine::AddInitHook(KWB::RegisterTypes);
 #endif

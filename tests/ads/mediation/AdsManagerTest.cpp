@@ -4,7 +4,6 @@
 #include "ads/mediation/InterstitialAdsBaseOffer.h"
 #include "ads/mediation/ManagerGoogle.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/SceneSwitcher.h"
 #include "engine/platform/Reachability.h"
 #include "engine/services/RemoteSettings.h"
 #include "engine/testing/EngineFixture.h"
@@ -256,7 +255,7 @@ TEST_F(AdsManagerAnalyticsTest, OfferSkipsListedScenesAndOtherwiseWaitsForTheClo
         writeFile(std::string("assets/scenes/") + s + ".json", R"({"objects":[{"name":"Thing"}]})");
     RestartWith(tempDir() / "assets");
     Install();
-    engine::SceneSwitcher::LoadFirstScene("A");
+    engine::SceneManager::LoadFirstScene("A");
     KWB::SceneManagement::SceneLoaderBase::StaticAwake();
     KWB::SceneManagement::SceneLoaderBase::AddOffer(std::make_shared<MenuOffer>());
     KWB::SceneManagement::SceneLoaderBase::SwitchToScene("B"); // leaving "A": skipped

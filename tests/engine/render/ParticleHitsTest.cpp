@@ -2,7 +2,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/SceneSwitcher.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/ParticleSystem.h"
@@ -120,7 +119,7 @@ TEST_F(ParticleHitsTest, AWeaponSceneLogsOneHitPerParticle) {
                                assets / "scenes/ParticleWeapon.json");
     RestartWith(assets);
     TypeRegistry::Component<ParticleHitLog>("ParticleHitLog").Base<Behaviour>();
-    SceneSwitcher::LoadFirstScene("ParticleWeapon");
+    SceneManager::LoadFirstScene("ParticleWeapon");
     ASSERT_EQ(SceneManager::GetActiveScene().name(), "ParticleWeapon");
     auto* weapon = GameObject::Find("Weapon")->GetComponent<ParticleSystem>();
     Step(64);

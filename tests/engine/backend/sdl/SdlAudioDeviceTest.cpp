@@ -1,5 +1,5 @@
 // The SDL device on SDL's "disk" driver: the card's output lands in a file we can read back.
-#include "AudioTestSupport.h"
+#include "tests/engine/audio/AudioTestSupport.h"
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/backend/sdl/SdlAudioDevice.h"

@@ -1,4 +1,4 @@
-#include "framework/core/PauseToggleButton.h"
+#include "framework/ui/PauseToggleButton.h"
 
 #include "framework/core/PauseManager.h"
 

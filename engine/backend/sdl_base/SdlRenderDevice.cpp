@@ -1,4 +1,4 @@
-#include "engine/backend/common/SdlRenderDevice.h"
+#include "engine/backend/sdl_base/SdlRenderDevice.h"
 
 #include "engine/core/Log.h"
 #include "engine/render/Font.h"

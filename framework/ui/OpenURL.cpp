@@ -1,4 +1,4 @@
-#include "framework/core/OpenURL.h"
+#include "framework/ui/OpenURL.h"
 
 #include "engine/core/Log.h"
 #include "engine/platform/UrlOpener.h"

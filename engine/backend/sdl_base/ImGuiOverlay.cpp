@@ -1,6 +1,6 @@
-#include "engine/backend/common/ImGuiOverlay.h"
+#include "engine/backend/sdl_base/ImGuiOverlay.h"
 
-#include "engine/backend/common/SdlRenderDevice.h"
+#include "engine/backend/sdl_base/SdlRenderDevice.h"
 #include "engine/core/Engine.h"
 #include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"

@@ -1,4 +1,4 @@
-#include "engine/backend/common/ImageDecoder.h"
+#include "engine/backend/sdl_base/ImageDecoder.h"
 
 #include "engine/core/Log.h"
 #include "engine/formats/Files.h"
@@ -270,9 +270,7 @@ std::shared_ptr<Texture2D> ImageDecoder::DecodeFile(const std::filesystem::path&
 }
 
 void InstallImageDecoder() {
-    Texture2D::SetDecoder([](const std::filesystem::path& f, const std::string& path) {
-        return ImageDecoder::DecodeFile(f, path);
-    });
+    Texture2D::SetDecoder(&ImageDecoder::DecodeFile, &ImageDecoder::DecodeBytes);
 }
 
 } // namespace engine

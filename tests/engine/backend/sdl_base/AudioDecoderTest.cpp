@@ -1,7 +1,7 @@
 // Sound files into clips: WAV and Ogg Vorbis, and every way a file can be bad.
-#include "AudioTestSupport.h"
+#include "tests/engine/audio/AudioTestSupport.h"
 
-#include "engine/backend/common/AudioDecoder.h"
+#include "engine/backend/sdl_base/AudioDecoder.h"
 
 #include <gtest/gtest.h>
 

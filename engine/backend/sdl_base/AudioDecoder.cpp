@@ -1,4 +1,4 @@
-#include "engine/backend/common/AudioDecoder.h"
+#include "engine/backend/sdl_base/AudioDecoder.h"
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"

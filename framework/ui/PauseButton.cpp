@@ -1,4 +1,4 @@
-#include "framework/core/PauseButton.h"
+#include "framework/ui/PauseButton.h"
 
 #include "framework/core/PauseManager.h"
 

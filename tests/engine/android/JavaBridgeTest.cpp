@@ -1,5 +1,5 @@
-#include "engine/android/FakeJavaClass.h"
 #include "engine/android/JavaBridge.h"
+#include "engine/android/FakeJavaClass.h"
 #include "engine/android/JavaProxy.h"
 #include "engine/android/JavaThread.h"
 #include "engine/core/StaticReset.h"

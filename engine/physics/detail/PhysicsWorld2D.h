@@ -5,7 +5,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 #include "engine/physics/ColliderSlot2D.h"
-#include "engine/physics/ContactTracker2D.h"
+#include "engine/physics/detail/ContactTracker2D.h"
 
 #include <box2d/box2d.h>
 

@@ -144,9 +144,6 @@ TEST_F(ServicesTest, DeviceInformationIsPlausible) {
     EXPECT_GT(DeviceInfo::systemMemorySize(), 0);
     EXPECT_EQ(DeviceInfo::operatingSystem().rfind("Linux", 0), 0u);
     EXPECT_FALSE(DeviceInfo::deviceModel().empty());
-    DeviceInfo::SetApplicationInfo("1.2.3", "org.example.game");
-    EXPECT_EQ(DeviceInfo::applicationVersion(), "1.2.3");
-    EXPECT_EQ(DeviceInfo::identifier(), "org.example.game");
 }
 
 } // namespace

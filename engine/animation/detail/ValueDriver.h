@@ -2,7 +2,7 @@
 // The driver of value tweens: reads the start value through a getter when the tween starts and writes each
 // value through a setter. The getter and setter are kept as given (a lambda stays a lambda), so a pass writes
 // through a direct call rather than through a type-erased one.
-#include "engine/animation/TweenCore.h"
+#include "engine/animation/detail/TweenCore.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
