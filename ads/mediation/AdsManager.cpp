@@ -1,7 +1,9 @@
 #include "ads/mediation/AdsManager.h"
 
 #include "ads/mediation/AdsSettings.h"
+#include "ads/mediation/EditorBannerUtils.h"
 #include "ads/mediation/MediationManager.h"
+#include "ads/mediation/SmallBannerAdLifecycle.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"
@@ -11,6 +13,7 @@
 #include "framework/core/AwakeStatic.h"
 #include "framework/core/DelayedCallHandler.h"
 #include "framework/core/NextFrameCall.h"
+#include "framework/core/Utils.h"
 
 #include <algorithm>
 #include <charconv>
@@ -39,6 +42,7 @@ ADS::Core::IAdsInternalManager* Internal() {
 void AdsManager::EnsureInit() {
     if (s_state.initialised) return;
     s_state.initialised = true;
+    ADS::Core::SmallBannerAdLifecycle::Create();
     s_state.last_interstitial_time = 0;
 }
 
@@ -176,6 +180,7 @@ ADS::AdSize AdsManager::GetAdSize() {
 engine::Vector2 AdsManager::GetBannerSizeInPX() {
     if (!GetBannerVisible() || !ADS::Core::HasFlag(AdsInterop::GetEnabledAdTypes(), AdTypeFlags::Small))
         return {0, 0};
+    if (Utils::isEditor()) return ADS::Core::EditorBannerUtils().GetAdSizeForCurrentScreen(GetAdSize());
     return ADS::AdSize::ConvertToPixels(GetAdSize());
 }
 

@@ -2,7 +2,6 @@
 #include "engine/animation/Tweens.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/SceneSwitcher.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputScript.h"
 #include "engine/physics/BoxCollider.h"
@@ -167,7 +166,7 @@ protected:
         engine::PlayerPrefs::Save();
         engine::Application::systemLanguage(engine::SystemLanguage::English);
         KWB::Localization::InitLocalization::Init();
-        engine::SceneSwitcher::LoadFirstScene("InitScene");
+        engine::SceneManager::LoadFirstScene("InitScene");
         Step(2);
     }
     /// Loads the hub; `before` runs on the game state first (a pass of play that has just ended).
