@@ -1,6 +1,8 @@
 #include "levels/RegisterTypes.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/RegisterTypes.h"
 #include "levels/playground/Box3DController.h"
 #include "levels/playground/CloseAnimationEvent.h"
 #include "levels/playground/Counterfinal.h"
@@ -121,6 +123,9 @@ void RegisterSceneryTypes() {
 } // namespace
 
 void RegisterLevelTypes() {
+    static const char once = 0;
+    if (!engine::Engine::FirstCallThisStart(&once)) return;
+    RegisterGameTypes();
     RegisterPlaygroundTypes();
     RegisterSceneryTypes();
 }

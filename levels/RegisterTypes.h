@@ -1,4 +1,4 @@
 #pragma once
 
-/// Registers the levels' types (an engine init hook, after the game's).
+/// Registers the levels' types and, first, the game's (an engine init hook; once per engine start).
 void RegisterLevelTypes();
