@@ -7,6 +7,7 @@
 #include "game/flow/C_Game_Controller.h"
 #include "game/flow/GoToSceneButton.h"
 #include "game/flow/SwitchBackToScene.h"
+#include "game/menus/RegisterMenuControlTypes.h"
 #include "game/toolkit/RegisterToolkitTypes.h"
 
 namespace {
@@ -123,4 +124,5 @@ void RegisterGameTypes() {
         .Field("array3", &Test::array3)
         .Method("Check", &Test::Check);
     RegisterToolkitTypes();
+    RegisterMenuControlTypes();
 }
