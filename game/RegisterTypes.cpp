@@ -6,6 +6,7 @@
 #include "game/demo/Test.h"
 #include "game/flow/C_Game_Controller.h"
 #include "game/flow/GoToSceneButton.h"
+#include "game/flow/RegisterOfferTypes.h"
 #include "game/flow/SwitchBackToScene.h"
 #include "game/menus/RegisterMenuControlTypes.h"
 #include "game/toolkit/RegisterToolkitTypes.h"
@@ -125,4 +126,5 @@ void RegisterGameTypes() {
         .Method("Check", &Test::Check);
     RegisterToolkitTypes();
     RegisterMenuControlTypes();
+    RegisterOfferTypes();
 }

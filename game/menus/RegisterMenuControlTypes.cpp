@@ -2,10 +2,15 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "game/data/SaveManager.h"
+#include "game/menus/ButtonGoToGame.h"
 #include "game/menus/MainMenuController.h"
 #include "game/menus/MenuController.h"
 #include "game/menus/MenuMainCamera.h"
 #include "game/menus/MenuTimeFix.h"
+#include "game/menus/MySettingPanel.h"
+#include "game/menus/PauseManager.h"
+#include "game/menus/PauseSlider.h"
+#include "game/menus/SettingButton.h"
 
 void RegisterMenuControlTypes() {
     using engine::TypeRegistry;
@@ -32,6 +37,40 @@ void RegisterMenuControlTypes() {
     TypeRegistry::Component<MenuTimeFix>("MenuTimeFix")
         .Base<engine::Behaviour>()
         .Method("FixTime", &MenuTimeFix::FixTime);
+    TypeRegistry::Component<ButtonGoToGame>("ButtonGoToGame")
+        .Base<engine::Behaviour>()
+        .Field("BundleID", &ButtonGoToGame::BundleID)
+        .Method("ContinueButton", &ButtonGoToGame::ContinueButton);
+    using P = MySettingPanel;
+    TypeRegistry::Component<P>("MySettingPanel")
+        .Base<engine::Behaviour>()
+        .Field("pannel_shown", &P::pannel_shown)
+        .Field("anim_duration", &P::anim_duration)
+        .Field("easing", &P::easing)
+        .Field("pannel", &P::pannel)
+        .Field("blocker", &P::blocker)
+        .Method("OpenSettingsPannel", &P::OpenSettingsPannel)
+        .Method("OnBlockerClick", &P::OnBlockerClick);
+    TypeRegistry::Component<SettingButton>("SettingButton")
+        .Base<engine::Behaviour>()
+        .Field("Fade", &SettingButton::Fade)
+        .Field("Panel", &SettingButton::Panel)
+        .Field("onScreen", &SettingButton::onScreen)
+        .Method("ShowSettings", &SettingButton::ShowSettings);
+    TypeRegistry::Component<PauseManager>("PauseManager")
+        .Base<engine::Behaviour>()
+        .Field("isGamePaused", &PauseManager::isGamePaused)
+        .Method("Pause", &PauseManager::Pause);
+    using S = PauseSlider;
+    TypeRegistry::Component<S>("PauseSlider")
+        .Base<engine::Behaviour>()
+        .Field("Fade", &S::Fade)
+        .Field("FadeColl", &S::FadeColl)
+        .Field("Slider", &S::Slider)
+        .Field("sliderShown", &S::sliderShown)
+        .Field("sliderDeuration", &S::sliderDeuration)
+        .Field("sliderOffset", &S::sliderOffset)
+        .Method("ShowMenu", &S::ShowMenu);
     TypeRegistry::Component<SaveManager>("SaveManager")
         .Base<engine::Behaviour>()
         .Method("SaveInfo", &SaveManager::SaveInfo);

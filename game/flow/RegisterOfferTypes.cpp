@@ -1,0 +1,11 @@
+#include "game/flow/RegisterOfferTypes.h"
+
+#include "framework/scenes/InitializeSceneOfferAttribute.h"
+#include "game/flow/InterstitialAdsOffer.h"
+#include "game/flow/SleeplessSceneOffer.h"
+
+void RegisterOfferTypes() {
+    using namespace KWB::SceneManagement;
+    InitializeSceneOfferAttribute::Add<InterstitialAdsOffer>("KWB.SceneManagement.InterstitialAdsOffer");
+    InitializeSceneOfferAttribute::Add<SleeplessSceneOffer>("KWB.SceneManagement.SleeplessSceneOffer");
+}
