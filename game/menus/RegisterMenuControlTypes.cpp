@@ -2,7 +2,9 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "game/data/SaveManager.h"
+#include "game/menus/AudioManagerLight.h"
 #include "game/menus/ButtonGoToGame.h"
+#include "game/menus/FadeScreenController.h"
 #include "game/menus/MainMenuController.h"
 #include "game/menus/MenuController.h"
 #include "game/menus/MenuMainCamera.h"
@@ -71,6 +73,25 @@ void RegisterMenuControlTypes() {
         .Field("sliderDeuration", &S::sliderDeuration)
         .Field("sliderOffset", &S::sliderOffset)
         .Method("ShowMenu", &S::ShowMenu);
+    TypeRegistry::Component<FadeScreenController>("FadeScreenController")
+        .Base<engine::Behaviour>()
+        .Field("logo", &FadeScreenController::logo)
+        .Field("logoVariants", &FadeScreenController::logoVariants)
+        .Field("index", &FadeScreenController::index)
+        .Method("ChangeLogo", &FadeScreenController::ChangeLogo);
+    using A = AudioManagerLight;
+    TypeRegistry::Component<A>("AudioManagerLight")
+        .Base<engine::Behaviour>()
+        .Field("startPhrases", &A::startPhrases)
+        .Field("winPhrases", &A::winPhrases)
+        .Field("losePhrase", &A::losePhrase)
+        .Field("randomPhrases", &A::randomPhrases)
+        .Field("isAbleToPlay", &A::isAbleToPlay)
+        .Method("Win", &A::Win)
+        .Method("Lose", &A::Lose)
+        .Method("NewStagePhrase", &A::NewStagePhrase)
+        .Method("PlayHappyPhrase", &A::PlayHappyPhrase)
+        .Method("StopSound", &A::StopSound);
     TypeRegistry::Component<SaveManager>("SaveManager")
         .Base<engine::Behaviour>()
         .Method("SaveInfo", &SaveManager::SaveInfo);
