@@ -6,7 +6,7 @@ import json
 import os
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "assets")
-MINE = {"GameState/C_Game_Controller", "Main Camera", "Backdrop", "Menu", "SaveManager", "MenuMusic"}
+MINE = {"GameState/C_Game_Controller", "Main Camera", "Backdrop", "Menu", "SaveManager", "MenuMusic", "Settings"}
 
 # The title clip: the logo falls, thunder and a flash, the title appears; SetTitleSound hands over a second later.
 EVENTS = [(0.2, "SetThunder"), (0.35, "SetFlash"), (0.6, "SetWhooh"), (1.0, "SetLogoFallSound"),
@@ -92,8 +92,22 @@ def menu(old):
         {"name": "Background", "layer": 5, "rect": rect((0, 0), (1, 1), (0, 0)),
          "components": [{"type": "Image", "color": [0.98, 0.83, 0.3, 0.35]}]},
         text("Title", "Gorva", 96, (0, 160), [0.55, 0.15, 0.65, 1]), play])
+    settings_button = {"name": "SettingsButton", "layer": 5,
+                       "rect": rect((1, 1), (1, 1), (140, 140), (-30, -30), (1, 1)),
+                       "components": [{"type": "Image", "sprite": "Sprites/UI/button_settings"},
+                                      {"type": "Button", "onClick": {"calls": [
+                                          {"target": {"ref": "Settings", "component": "MySettingPanel"},
+                                           "method": "OpenSettingsPannel"}]}}]}
+    blocker = {"name": "Blocker", "layer": 5, "active": False, "rect": rect((0, 0), (1, 1), (0, 0)),
+               "components": [{"type": "Image", "color": [0, 0, 0, 0.45]}, {"type": "CanvasBlocker"}]}
+    pannel = {"name": "Pannel", "layer": 5, "active": False, "rect": rect((0.5, 0.5), (0.5, 0.5), (620, 380)),
+              "components": [{"type": "Image", "color": [1, 0.97, 0.88, 1]}],
+              "children": [text("Caption", "⚙", 120, (0, 40), [0.55, 0.15, 0.65, 1], (400, 200))]}
+    settings = canvas("Settings", 20, [settings_button, blocker, pannel])
+    settings["components"].append({"type": "MySettingPanel", "pannel": {"ref": "Settings/Pannel"},
+                                   "blocker": {"ref": "Settings/Blocker"}})
     cam = camera([0.36, 0.72, 0.95, 1], 3.0, [{"type": "MenuMainCamera"}])
-    objects = [{"template": "GameState/C_Game_Controller"}, cam, backdrop(), ui,
+    objects = [{"template": "GameState/C_Game_Controller"}, cam, backdrop(), ui, settings,
                {"name": "MenuMusic", "components": [{"type": "MenuController", "BackMusic": "Menu_loop"},
                                                     {"type": "MenuTimeFix"}]},
                {"name": "SaveManager", "components": [{"type": "SaveManager"}]}]
