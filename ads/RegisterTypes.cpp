@@ -4,10 +4,20 @@
 #include "ads/mediation/AdsManager.h"
 #include "ads/mediation/AdsProviderNetAttribute.h"
 #include "ads/mediation/AdsSettingsData.h"
+#include "ads/mediation/BannerPannelCollider.h"
 #include "ads/mediation/DummyProvider.h"
 #include "ads/mediation/MediationInfo.h"
+#include "ads/rateme/CloseButton.h"
+#include "ads/rateme/PanelScript.h"
+#include "ads/rateme/RateButtonScript.h"
+#include "ads/rateme/StarScript.h"
+#include "ads/rateme/TextScript.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/SettingsAsset.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "framework/core/StartupHooks.h"
 
 namespace KWB::ADS {
@@ -52,6 +62,31 @@ void RegisterTypes() {
         .Base<engine::Behaviour>()
         .Field("fail_percent", &DummyProvider::fail_percent)
         .Field("request_delay", &DummyProvider::request_delay);
+    using Core::BannerPannelCollider;
+    TypeRegistry::Component<BannerPannelCollider>("BannerPannelCollider")
+        .Base<engine::Behaviour>()
+        .Field("margin", &BannerPannelCollider::margin);
+
+    // The rate-me dialog.
+    TypeRegistry::Component<RateMePlugin::PanelScript>("PanelScript")
+        .Base<engine::Behaviour>()
+        .Field("animate", &RateMePlugin::PanelScript::animate)
+        .Field("img", &RateMePlugin::PanelScript::img)
+        .Field("order", &RateMePlugin::PanelScript::order);
+    TypeRegistry::Component<RateMePlugin::StarScript>("StarScript")
+        .Base<engine::Behaviour>()
+        .Field("positive", &RateMePlugin::StarScript::positive)
+        .Field("img", &RateMePlugin::StarScript::img);
+    TypeRegistry::Component<RateMePlugin::RateButtonScript>("RateButtonScript")
+        .Base<engine::Behaviour>()
+        .Field("ignoreStars", &RateMePlugin::RateButtonScript::ignoreStars)
+        .Field("animator", &RateMePlugin::RateButtonScript::animator)
+        .Field("btn", &RateMePlugin::RateButtonScript::btn);
+    TypeRegistry::Component<RateMePlugin::CloseButton>("CloseButton").Base<engine::Behaviour>();
+    TypeRegistry::Component<RateMePlugin::TextScript>("TextScript")
+        .Base<engine::Behaviour>()
+        .Field("txt", &RateMePlugin::TextScript::txt);
+
     // Provider classes of the waterfall and the networks they serve.
     for (const std::string net : {"", "1", "2", "3"})
         Mediation::AdsProviderNetAttribute::Add(AdNetwork::Dummy + net, false,

@@ -6,20 +6,19 @@
 
 #include "engine/modules/RegisterModules.h"
 
-#include "engine/backend/common/AudioDecoder.h"
-#include "engine/backend/common/ImGuiOverlay.h"
-#include "engine/backend/common/ImageDecoder.h"
-#include "engine/backend/common/SdlRenderDevice.h"
 #include "engine/backend/headless/HeadlessLoop.h"
 #include "engine/backend/headless/OffscreenRenderDevice.h"
 #include "engine/backend/sdl/ImGuiSdlEvents.h"
 #include "engine/backend/sdl/SdlAudioDevice.h"
 #include "engine/backend/sdl/SdlWindow.h"
+#include "engine/backend/sdl_base/AudioDecoder.h"
+#include "engine/backend/sdl_base/ImGuiOverlay.h"
+#include "engine/backend/sdl_base/ImageDecoder.h"
+#include "engine/backend/sdl_base/SdlRenderDevice.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProjectSettings.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/SceneSwitcher.h"
 #include "engine/input/InputScript.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Paths.h"
@@ -37,7 +36,7 @@
 #include <cstdlib>
 #include <iostream>
 
-namespace gorva {
+namespace app {
 
 std::string HelpText() {
     return "Usage: gorva [options]\n"
@@ -217,7 +216,7 @@ int GameMain(int argc, char** argv) {
         return 4;
     }
     KWB::StartupHooks::RunPhase(KWB::StartupHooks::Phase::BeforeFirstScene);
-    engine::SceneSwitcher::LoadFirstScene(first);
+    engine::SceneManager::LoadFirstScene(first);
     if (engine::SceneManager::GetActiveScene().name() != first) {
         engine::Log::Error("The first scene '" + first + "' could not be loaded");
         engine::Engine::Shutdown();
@@ -248,6 +247,7 @@ int GameMain(int argc, char** argv) {
     if (windowed) {
         engine::SdlAudioDevice::InstallDefault();
         engine::WindowOptions w;
+        w.title = engine::Application::productName();
         w.frames = o.frames;
         w.seconds = o.seconds;
         w.screenshot = o.screenshot;
@@ -280,4 +280,4 @@ int GameMain(int argc, char** argv) {
     return unwritten > 0 ? 6 : 0;
 }
 
-} // namespace gorva
+} // namespace app

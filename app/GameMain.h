@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace gorva {
+namespace app {
 
 struct Options {
     bool headless = false;
@@ -35,4 +35,4 @@ std::filesystem::path FindAssets(const Options& o, const std::filesystem::path& 
 void RegisterAppTypes();
 int GameMain(int argc, char** argv);
 
-} // namespace gorva
+} // namespace app

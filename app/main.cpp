@@ -2,5 +2,5 @@
 #include "app/GameMain.h"
 
 int main(int argc, char** argv) {
-    return gorva::GameMain(argc, argv);
+    return app::GameMain(argc, argv);
 }

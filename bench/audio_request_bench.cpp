@@ -2,11 +2,11 @@
 // size) with 32 looping sounds playing, beside the same clip played and stopped on an engine AudioSource
 // directly, in the same run. Counters: ns per request, ns per direct play and their ratio.
 #include "engine/audio/AudioSource.h"
-#include "engine/backend/common/AudioDecoder.h"
+#include "engine/backend/sdl_base/AudioDecoder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/SceneSwitcher.h"
+#include "engine/core/SceneManager.h"
 #include "engine/modules/RegisterModules.h"
 #include "framework/RegisterTypes.h"
 #include "framework/audio/AudioController.h"
@@ -36,7 +36,7 @@ void initEngine() {
     cfg.assets = std::filesystem::path(GORVA_SOURCE_DIR) / "assets";
     cfg.dataDir = std::filesystem::temp_directory_path() / "gorva-audio-request-bench";
     engine::Engine::Init(cfg);
-    engine::SceneSwitcher::LoadFirstScene("MainMenu");
+    engine::SceneManager::LoadFirstScene("MainMenu");
     KWB::Localization::InitLocalization::Init();
     for (int i = 0; i < kPlaying; ++i)
         KWB::AudioController::PlaySound("click", KWB::StreamGroup::FX, 1, true);

@@ -7,7 +7,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/ProjectSettings.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/SceneSwitcher.h"
 #include "engine/modules/RegisterModules.h"
 
 #include <benchmark/benchmark.h>
@@ -52,7 +51,7 @@ void start() {
     cfg.assets = root() / "assets";
     cfg.dataDir = root() / "data";
     Engine::Init(cfg);
-    SceneSwitcher::LoadFirstScene("Empty");
+    SceneManager::LoadFirstScene("Empty");
 }
 
 // Creating N root objects and the frame that starts them.

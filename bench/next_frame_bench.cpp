@@ -31,9 +31,9 @@ void initEngine() {
     engine::Engine::Step(1);
 }
 
-std::atomic<long> g_ran{0};
+std::atomic<long> s_ran{0};
 void Tick() {
-    g_ran.fetch_add(1, std::memory_order_relaxed);
+    s_ran.fetch_add(1, std::memory_order_relaxed);
 }
 
 // Baseline: frames with nothing queued.
@@ -51,7 +51,7 @@ void BM_PostFromThreadsWhileFramesRun(benchmark::State& state) {
     const int threadCount = static_cast<int>(state.range(0));
     long frames = 0;
     for (auto _ : state) {
-        g_ran = 0;
+        s_ran = 0;
         std::atomic<bool> go{false};
         std::vector<std::thread> threads;
         for (int t = 0; t < threadCount; ++t)
@@ -62,7 +62,7 @@ void BM_PostFromThreadsWhileFramesRun(benchmark::State& state) {
                     KWB::NextFrameCall::Add(&Tick);
             });
         go = true;
-        while (g_ran.load() < kPosts / threadCount * threadCount) {
+        while (s_ran.load() < kPosts / threadCount * threadCount) {
             engine::Engine::Step(1);
             ++frames;
         }
@@ -85,7 +85,7 @@ BENCHMARK(BM_PostFromThreadsWhileFramesRun)
 void BM_PostFromMainThreadThenDispatch(benchmark::State& state) {
     initEngine();
     for (auto _ : state) {
-        g_ran = 0;
+        s_ran = 0;
         for (int i = 0; i < kPosts; ++i)
             KWB::NextFrameCall::Add(&Tick);
         engine::Engine::Step(1);

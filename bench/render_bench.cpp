@@ -1,7 +1,7 @@
 // 2,000 sprites drawn through the engine's renderer on the offscreen back end, against the same quads sent
 // straight to SDL (one SDL_RenderGeometry per quad, and one per run of equal textures) in the same run.
-#include "engine/backend/common/ImageDecoder.h"
 #include "engine/backend/headless/OffscreenRenderDevice.h"
+#include "engine/backend/sdl_base/ImageDecoder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/modules/RegisterModules.h"

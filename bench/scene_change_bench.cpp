@@ -1,10 +1,9 @@
 // A scene change of a 1,000-object scene to another, from request to faded in, through the framework's scene
 // loader; next to the engine's direct synchronous load of the same scenes in the same run.
-#include "engine/backend/common/ImageDecoder.h"
+#include "engine/backend/sdl_base/ImageDecoder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/SceneSwitcher.h"
 #include "engine/modules/RegisterModules.h"
 #include "framework/RegisterTypes.h"
 #include "framework/core/StartupHooks.h"
@@ -66,7 +65,7 @@ void start(const fs::path& root) {
     cfg.dataDir = root / "data";
     Engine::Init(cfg);
     KWB::StartupHooks::RunPhase(KWB::StartupHooks::Phase::BeforeFirstScene);
-    SceneSwitcher::LoadFirstScene("BigA");
+    SceneManager::LoadFirstScene("BigA");
     KWB::StartupHooks::RunPhase(KWB::StartupHooks::Phase::AfterFirstScene);
     Engine::Step(2);
 }

@@ -27,7 +27,7 @@ using namespace engine;
 
 namespace {
 
-EventSystem* g_es = nullptr;
+EventSystem* s_es = nullptr;
 
 /// A 1280 x 720 screen with one canvas: rows of 10 widgets (an image with a button, every fifth a text) in
 /// panels under a vertical layout group.
@@ -74,7 +74,7 @@ void buildScene(int widgets) {
             }
         }
     }
-    g_es = GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+    s_es = GameObject::Create("EventSystem")->AddComponent<EventSystem>();
     Engine::Step(2);
 }
 
@@ -85,7 +85,7 @@ void BM_LayoutAndRaycast(benchmark::State& state) {
     for (auto _ : state) {
         UiSystem::UpdateLayout();
         x = x > 1270 ? 3 : x + 37;
-        g_es->RaycastAll({x, 700}, hits);
+        s_es->RaycastAll({x, 700}, hits);
         benchmark::DoNotOptimize(hits.data());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));

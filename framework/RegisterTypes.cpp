@@ -4,6 +4,13 @@
 #include "engine/core/TypeRegistry.h"
 #include "framework/audio/AudioToggle.h"
 #include "framework/audio/ButtonClickSound.h"
+#include "framework/bridges/AdsInterop.h"
+#include "framework/bridges/AnalyticsEngineLog.h"
+#include "framework/bridges/AnalyticsServiceLog.h"
+#include "framework/bridges/CheckVersionModule.h"
+#include "framework/bridges/NoInternetPlug.h"
+#include "framework/bridges/NotificationBuilder.h"
+#include "framework/bridges/UpdateAppButton.h"
 #include "framework/core/ApplicationEventAgent.h"
 #include "framework/core/CoroutineHandler.h"
 #include "framework/core/ExternalLinkComponent.h"
@@ -13,26 +20,62 @@
 #include "framework/core/Linker.h"
 #include "framework/core/MainThreadDispatcher.h"
 #include "framework/core/NextFrameCall.h"
-#include "framework/core/OpenURL.h"
 #include "framework/core/OrientationMonitor.h"
-#include "framework/core/PauseButton.h"
-#include "framework/core/PauseToggleButton.h"
+#include "framework/core/PauseManager.h"
 #include "framework/core/ServiceFade.h"
 #include "framework/core/StartupHooks.h"
+#include "framework/core/TweenInit.h"
+#include "framework/localization/InitLocalization.h"
 #include "framework/scenes/LoadingIndicator.h"
 #include "framework/scenes/LoadingPercent.h"
 #include "framework/scenes/LoadingProgressRect.h"
+#include "framework/scenes/SceneLoaderBase.h"
 #include "framework/tutorial/Finger.h"
 #include "framework/ui/Alignment.h"
 #include "framework/ui/DestroyWithDelay.h"
 #include "framework/ui/EndlessRotation.h"
 #include "framework/ui/ObsoletedPrefabComponent.h"
+#include "framework/ui/OpenURL.h"
+#include "framework/ui/PauseButton.h"
+#include "framework/ui/PauseToggleButton.h"
 #include "framework/ui/PointerClickHandler.h"
 #include "framework/ui/RegisterPanelTypes.h"
 #include "framework/ui/SmartAspectRatio.h"
 #include "framework/ui/ToggleButton.h"
 
 namespace KWB {
+
+namespace {
+// The core's links to the scene loader and the ads facade, which sit beside it.
+void linkCore() {
+    KeyListener::SetTransitionQuery(&SceneManagement::SceneLoaderBase::IsLoadingLevel);
+    using ADS::Core::AdsInterop;
+    PauseManager::LinkAds({[] { return AdsInterop::interstitial_shown() || AdsInterop::rewarded_shown(); },
+                           [](void (*shown)(), void (*closed)()) {
+                               AdsInterop::OnInterstitialShown += shown;
+                               AdsInterop::OnRewardedShown += shown;
+                               AdsInterop::OnInterstitialClosed += closed;
+                               AdsInterop::OnRewardedClosed += closed;
+                           }});
+}
+
+// The start-up hooks, in declaration order.
+void registerStartupHooks() {
+    using Phase = StartupHooks::Phase;
+    StartupHooks::Add(Phase::BeforeFirstScene, "NextFrameCall::StaticAwake", NextFrameCall::StaticAwake);
+    StartupHooks::Add(Phase::BeforeFirstScene, "AnalyticsEngineLog::Subscrbe",
+                      AnalyticsLog::AnalyticsEngineLog::Subscrbe);
+    StartupHooks::Add(Phase::AfterFirstScene, "AnalyticsServiceLog::Subscribe",
+                      AnalyticsLog::AnalyticsServiceLog::Subscribe);
+    StartupHooks::Add(Phase::AfterFirstScene, "PauseManager::StaticAwake", PauseManager::StaticAwake);
+    StartupHooks::Add(Phase::AfterFirstScene, "CheckVersionModule::StaticAwake",
+                      CheckVersionModule::StaticAwake);
+    StartupHooks::Add(Phase::AfterFirstScene, "InitLocalization::Init", Localization::InitLocalization::Init);
+    StartupHooks::Add(Phase::AfterFirstScene, "TweenInit::InitDefault", TweenInit::InitDefault);
+    StartupHooks::Add(Phase::AfterFirstScene, "SceneLoaderBase::StaticAwake",
+                      SceneManagement::SceneLoaderBase::StaticAwake);
+}
+} // namespace
 
 void RegisterTypes() {
     using engine::TypeRegistry;
@@ -84,8 +127,41 @@ void RegisterTypes() {
         .Field("home_ads_signing", &KWBServiceSettingsData::home_ads_signing)
         .Field("promo_set_signing", &KWBServiceSettingsData::promo_set_signing)
         .Field("allow_http", &KWBServiceSettingsData::allow_http)
-        .Field("service_access_code", &KWBServiceSettingsData::service_access_code);
+        .Field("service_access_code", &KWBServiceSettingsData::service_access_code)
+        .Field("store_page_url", &KWBServiceSettingsData::store_page_url)
+        .Field("encryption_key", &KWBServiceSettingsData::encryption_key);
     engine::RegisterSettingsAsset<KWBServiceSettingsData>();
+
+    // Notifications, the update button and the no-internet plug.
+    TypeRegistry::Record<NativeNotifications::Builder>("NativeNotifications.Builder")
+        .Field("title", &NativeNotifications::Builder::title)
+        .Field("message", &NativeNotifications::Builder::message)
+        .Field("targetTime", &NativeNotifications::Builder::targetTime)
+        .Field("repeatRate", &NativeNotifications::Builder::repeatRate)
+        .Field("intentInfo", &NativeNotifications::Builder::intentInfo)
+        .Field("sound", &NativeNotifications::Builder::sound)
+        .Field("visibleIcon", &NativeNotifications::Builder::visibleIcon)
+        .Field("url", &NativeNotifications::Builder::url)
+        .Field("style", &NativeNotifications::Builder::style)
+        .Field("backgroundName", &NativeNotifications::Builder::backgroundName)
+        .Field("channelName", &NativeNotifications::Builder::channelName);
+    TypeRegistry::Record<NotificationBuilder::LocalizedNotify>("NotificationBuilder.LocalizedNotify")
+        .Field("lang", &NotificationBuilder::LocalizedNotify::lang)
+        .Field("title", &NotificationBuilder::LocalizedNotify::title)
+        .Field("message", &NotificationBuilder::LocalizedNotify::message);
+    TypeRegistry::Component<NotificationBuilder>("NotificationBuilder")
+        .Base<engine::Behaviour>()
+        .Field("awakeBuild", &NotificationBuilder::awakeBuild)
+        .Field("prefsIndicatorName", &NotificationBuilder::prefsIndicatorName)
+        .Field("info", &NotificationBuilder::info)
+        .Field("localizedText", &NotificationBuilder::localizedText)
+        .Method("Build", static_cast<void (NotificationBuilder::*)()>(&NotificationBuilder::Build));
+    TypeRegistry::Component<UpdateAppButton>("UpdateAppButton").Base<engine::Behaviour>();
+    TypeRegistry::Component<NoInternetPlug>("NoInternetPlug")
+        .Base<engine::Behaviour>()
+        .Field("plug", &NoInternetPlug::plug)
+        .Field("forAssetBundlesOnly", &NoInternetPlug::forAssetBundlesOnly)
+        .Method("Refresh", &NoInternetPlug::Refresh);
 
     TypeRegistry::Component<NextFrameCall>("NextFrameCall");
     TypeRegistry::Component<MainThreadDispatcher>("MainThreadDispatcher").Base<NextFrameCall>();
@@ -171,7 +247,8 @@ void RegisterTypes() {
         .Field("avaliable", &KWB_Tutorials::Finger::avaliable);
 
     RegisterPanelTypes();
-    StartupHooks::RegisterAll();
+    linkCore();
+    registerStartupHooks();
 }
 
 } // namespace KWB

@@ -1,7 +1,9 @@
 #include "ads/mediation/AdsManager.h"
 
 #include "ads/mediation/AdsSettings.h"
+#include "ads/mediation/EditorBannerUtils.h"
 #include "ads/mediation/MediationManager.h"
+#include "ads/mediation/SmallBannerAdLifecycle.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"
@@ -11,6 +13,7 @@
 #include "framework/core/AwakeStatic.h"
 #include "framework/core/DelayedCallHandler.h"
 #include "framework/core/NextFrameCall.h"
+#include "framework/core/Utils.h"
 
 #include <algorithm>
 #include <charconv>
@@ -28,8 +31,8 @@ struct State {
     engine::Event<ADS::IAdStatus&> statusChanged;
     float last_interstitial_time = 0;
 };
-State s;
-const bool s_reset = engine::StaticReset::Register([] { s = State{}; });
+State s_state;
+const bool s_reset = engine::StaticReset::Register([] { s_state = State{}; });
 
 ADS::Core::IAdsInternalManager* Internal() {
     return dynamic_cast<ADS::Core::IAdsInternalManager*>(AdsInterop::manager.get());
@@ -37,9 +40,10 @@ ADS::Core::IAdsInternalManager* Internal() {
 } // namespace
 
 void AdsManager::EnsureInit() {
-    if (s.initialised) return;
-    s.initialised = true;
-    s.last_interstitial_time = 0;
+    if (s_state.initialised) return;
+    s_state.initialised = true;
+    ADS::Core::SmallBannerAdLifecycle::Create();
+    s_state.last_interstitial_time = 0;
 }
 
 void AdsManager::ForceInitialize() {
@@ -115,20 +119,20 @@ void AdsManager::RemoveOnRewardedComplete(const Action& h) {
     AdsInterop::OnRewardedCompleted -= h;
 }
 void AdsManager::AddOnStatusChanged(StatusHandler h) {
-    s.statusChanged += std::move(h);
+    s_state.statusChanged += std::move(h);
 }
 void AdsManager::RemoveOnStatusChanged(const StatusHandler& h) {
-    s.statusChanged -= h;
+    s_state.statusChanged -= h;
 }
 
 std::shared_ptr<ADS::Core::BaseBannerLifecycle> AdsManager::smallBannerLifecycle() {
     EnsureInit();
-    return s.small_banner_lifecycle;
+    return s_state.small_banner_lifecycle;
 }
 
 void AdsManager::SetSmallBannerLifecycle(std::shared_ptr<ADS::Core::BaseBannerLifecycle> lifecycle) {
     EnsureInit();
-    s.small_banner_lifecycle = std::move(lifecycle);
+    s_state.small_banner_lifecycle = std::move(lifecycle);
 }
 
 namespace {
@@ -176,6 +180,7 @@ ADS::AdSize AdsManager::GetAdSize() {
 engine::Vector2 AdsManager::GetBannerSizeInPX() {
     if (!GetBannerVisible() || !ADS::Core::HasFlag(AdsInterop::GetEnabledAdTypes(), AdTypeFlags::Small))
         return {0, 0};
+    if (Utils::isEditor()) return ADS::Core::EditorBannerUtils().GetAdSizeForCurrentScreen(GetAdSize());
     return ADS::AdSize::ConvertToPixels(GetAdSize());
 }
 
@@ -210,7 +215,7 @@ float AdsManager::GetInterDelayLeft() {
     EnsureInit();
     const float interval = ADS::AdsSettings::GetInterstitialInterval();
     if (interval == 0) return 0;
-    return std::max(0.f, interval - (engine::Time::unscaledTime() - s.last_interstitial_time));
+    return std::max(0.f, interval - (engine::Time::unscaledTime() - s_state.last_interstitial_time));
 }
 
 bool AdsManager::IsInterDelayPassed() {
@@ -223,13 +228,13 @@ bool AdsManager::IsDisplayedInterstitial() {
 
 void AdsManager::ResetLastInterstitialTime() {
     EnsureInit();
-    s.last_interstitial_time = engine::Time::unscaledTime();
+    s_state.last_interstitial_time = engine::Time::unscaledTime();
     Log("Reset delay for next show Interstitial");
 }
 
 void AdsManager::SetInterDelayDone() {
     EnsureInit();
-    s.last_interstitial_time = -ADS::AdsSettings::GetInterstitialInterval();
+    s_state.last_interstitial_time = -ADS::AdsSettings::GetInterstitialInterval();
     Log("Clear delay for next show Interstitial");
 }
 
@@ -277,7 +282,7 @@ std::vector<std::shared_ptr<ADS::IMediationInfo>> AdsManager::GetAdOrder(AdType 
 }
 
 void AdsManager::ChangeAdStatus(ADS::IAdStatus& status) {
-    if (!s.statusChanged.empty()) s.statusChanged.Raise(status);
+    if (!s_state.statusChanged.empty()) s_state.statusChanged.Raise(status);
 }
 
 void AdsManager::Log(const std::string& message) {

@@ -22,12 +22,12 @@ namespace {
 // One-shot callbacks of the rewarded request in progress.
 SafeEvent<void()> on_rewarded_successful;
 SafeEvent<void()> on_rewarded_fail;
-float last_interstitial_allowed = 0;
-float last_rewarded_allowed = 0;
+float s_last_interstitial_allowed = 0;
+float s_last_rewarded_allowed = 0;
 const bool s_reset = engine::StaticReset::Register([] {
     on_rewarded_successful.Clear();
     on_rewarded_fail.Clear();
-    last_interstitial_allowed = last_rewarded_allowed = 0;
+    s_last_interstitial_allowed = s_last_rewarded_allowed = 0;
 });
 
 void Subscribe(const AdsManager::Action& successful, const AdsManager::Action& fail) {
@@ -144,12 +144,12 @@ std::string Validity(const std::string& whenFree) {
 
 void AdsManager::AdInterstitialAnanlyticsCall(bool allowed) {
     if (!ADS::AdsSettings::Remote::IsCollectAdAllowedInfo()) return;
-    SendAdShows(AdType::Interstitial, Validity(allowed ? "True" : "False"), last_interstitial_allowed);
+    SendAdShows(AdType::Interstitial, Validity(allowed ? "True" : "False"), s_last_interstitial_allowed);
 }
 
 void AdsManager::AdRewardedAnanlyticsCall() {
     if (!ADS::AdsSettings::Remote::IsCollectAdAllowedInfo()) return;
-    SendAdShows(AdType::Rewarded, Validity("True"), last_rewarded_allowed);
+    SendAdShows(AdType::Rewarded, Validity("True"), s_last_rewarded_allowed);
 }
 
 } // namespace KWB

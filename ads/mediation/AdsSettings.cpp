@@ -23,8 +23,8 @@ struct State {
     std::vector<AdsSettings::Content::IListener*> contentListeners;
     bool prepare_all_networks = false;
 };
-State s;
-const bool s_reset = engine::StaticReset::Register([] { s = State{}; });
+State s_state;
+const bool s_reset = engine::StaticReset::Register([] { s_state = State{}; });
 
 const char* Bool(bool v) {
     return v ? "True" : "False";
@@ -54,37 +54,37 @@ template <class L> void RemoveFrom(std::vector<L*>& list, L* listener) {
 } // namespace
 
 void AdsSettings::EnsureInit() {
-    if (s.initialised) return;
-    s.initialised = true;
-    s.prepare_all_networks = false;
-    s.listeners.clear();
+    if (s_state.initialised) return;
+    s_state.initialised = true;
+    s_state.prepare_all_networks = false;
+    s_state.listeners.clear();
     if (!engine::Application::isEditor()) {
-        s.settings = Data::GetForPlatform(Utils::GetTargetPlatform());
+        s_state.settings = Data::GetForPlatform(Utils::GetTargetPlatform());
         return;
     }
     auto android = Data::GetForPlatform(engine::RuntimePlatform::Android);
     auto ios = Data::GetForPlatform(engine::RuntimePlatform::IPhonePlayer);
     switch (Utils::GetTargetPlatform()) {
     case engine::RuntimePlatform::Android:
-        s.settings = android;
+        s_state.settings = android;
         break;
     case engine::RuntimePlatform::IPhonePlayer:
-        s.settings = ios;
+        s_state.settings = ios;
         break;
     default:
-        s.settings = std::make_shared<Data>();
-        s.settings->providers.emplace();
+        s_state.settings = std::make_shared<Data>();
+        s_state.settings->providers.emplace();
     }
 }
 
 std::shared_ptr<AdsSettings::Data> AdsSettings::settings() {
     EnsureInit();
-    return s.settings;
+    return s_state.settings;
 }
 
 void AdsSettings::SetSettings(std::shared_ptr<Data> data) {
     EnsureInit();
-    s.settings = std::move(data);
+    s_state.settings = std::move(data);
 }
 
 std::string AdsSettings::log_tag() {
@@ -103,7 +103,8 @@ void AdsSettings::SetConsent(bool consent) {
     else
         AdsManager::Log("Set consent canceled. Ads Settings not found");
     AdsManager::Log(std::string("Consent changed to ") + Bool(consent));
-    Tell<IOptionsListener>(s.listeners, [consent](IOptionsListener* l) { l->OnConsentChanged(consent); });
+    Tell<IOptionsListener>(s_state.listeners,
+                           [consent](IOptionsListener* l) { l->OnConsentChanged(consent); });
     if (waiting) {
         AdsManager::Log("Initialize on set first consent state");
         NextFrameCall::Add(&AdsManager::ForceInitialize);
@@ -144,7 +145,8 @@ void AdsSettings::SetNativeDebug(bool debug) {
         d->debugMode = debug;
     else
         AdsManager::LogWarning("Set native debug mode canceled. Ads Settings not found");
-    Tell<IOptionsListener>(s.listeners, [debug](IOptionsListener* l) { l->OnNativeDebugChanged(debug); });
+    Tell<IOptionsListener>(s_state.listeners,
+                           [debug](IOptionsListener* l) { l->OnNativeDebugChanged(debug); });
 }
 
 bool AdsSettings::IsNativeDebugEnabled() {
@@ -162,7 +164,8 @@ bool AdsSettings::IsMutedAdSounds() {
 
 void AdsSettings::OnMuteAdSoundsChanged(bool muted) {
     AdsManager::Log(std::string("Mute ad changed to ") + Bool(muted));
-    Tell<IOptionsListener>(s.listeners, [muted](IOptionsListener* l) { l->OnMuteAdSoundsChanged(muted); });
+    Tell<IOptionsListener>(s_state.listeners,
+                           [muted](IOptionsListener* l) { l->OnMuteAdSoundsChanged(muted); });
 }
 
 Core::LoadingManagerMode AdsSettings::loadingMode() {
@@ -176,12 +179,12 @@ void AdsSettings::loadingMode(Core::LoadingManagerMode mode) {
 
 bool AdsSettings::forcePrepareAllNetworksMode() {
     EnsureInit();
-    return s.prepare_all_networks;
+    return s_state.prepare_all_networks;
 }
 
 void AdsSettings::forcePrepareAllNetworksMode(bool value) {
     EnsureInit();
-    s.prepare_all_networks = value;
+    s_state.prepare_all_networks = value;
     Core::MediationManager::CallUpdateManagers();
 }
 
@@ -206,11 +209,11 @@ float AdsSettings::GetRewardedVideoInterval() {
 
 void AdsSettings::AddOptionsListener(IOptionsListener* listener) {
     EnsureInit();
-    AddOnce(s.listeners, listener);
+    AddOnce(s_state.listeners, listener);
 }
 
 void AdsSettings::RemoveOptionsListener(IOptionsListener* listener) {
-    RemoveFrom(s.listeners, listener);
+    RemoveFrom(s_state.listeners, listener);
 }
 
 std::string AdsSettings::FindAppIDForNetwork(const std::string& network) {
@@ -271,7 +274,7 @@ bool AdsSettings::Content::IsTaggedForChildren() {
 
 void AdsSettings::Content::SetTaggedForChildren(bool forChildren) {
     if (auto d = settings()) d->children_tagged = forChildren ? 1 : 0;
-    Tell<IListener>(s.contentListeners,
+    Tell<IListener>(s_state.contentListeners,
                     [forChildren](IListener* l) { l->OnTaggedForChildrenChanged(forChildren); });
 }
 
@@ -282,7 +285,7 @@ bool AdsSettings::Content::IsDesignedForFamilies() {
 
 void AdsSettings::Content::SetDesignedForFamilies(bool forFamilies) {
     if (auto d = settings()) d->for_families = forFamilies ? 1 : 0;
-    Tell<IListener>(s.contentListeners,
+    Tell<IListener>(s_state.contentListeners,
                     [forFamilies](IListener* l) { l->OnDesignedForFamiliesChanged(forFamilies); });
 }
 
@@ -293,15 +296,15 @@ ContentRating AdsSettings::Content::GetContentRating() {
 
 void AdsSettings::Content::SetContentRating(ContentRating rating) {
     if (auto d = settings()) d->ratingFilter = rating;
-    Tell<IListener>(s.contentListeners, [rating](IListener* l) { l->OnRatingFilterChanged(rating); });
+    Tell<IListener>(s_state.contentListeners, [rating](IListener* l) { l->OnRatingFilterChanged(rating); });
 }
 
 void AdsSettings::Content::AddFiltersListener(IListener* listener) {
-    AddOnce(s.contentListeners, listener);
+    AddOnce(s_state.contentListeners, listener);
 }
 
 void AdsSettings::Content::RemoveFiltersListener(IListener* listener) {
-    RemoveFrom(s.contentListeners, listener);
+    RemoveFrom(s_state.contentListeners, listener);
 }
 
 } // namespace KWB::ADS

@@ -15,17 +15,17 @@ struct RemoteState {
     int listener = 0;
     std::optional<std::vector<std::string>> blacklist;
 };
-RemoteState r;
+RemoteState s_remote;
 const bool s_reset = engine::StaticReset::Register([] {
-    if (r.listener) RemoteSettings::RemoveUpdatedListener(r.listener);
-    r = RemoteState{};
+    if (s_remote.listener) RemoteSettings::RemoveUpdatedListener(s_remote.listener);
+    s_remote = RemoteState{};
 });
 } // namespace
 
 void AdsSettings::Remote::EnsureInit() {
-    if (r.initialised) return;
-    r.initialised = true;
-    r.listener = RemoteSettings::AddUpdatedListener([] { UpdateRemoteSettings(); });
+    if (s_remote.initialised) return;
+    s_remote.initialised = true;
+    s_remote.listener = RemoteSettings::AddUpdatedListener([] { UpdateRemoteSettings(); });
     Refresh();
 }
 
@@ -36,7 +36,7 @@ void AdsSettings::Remote::Refresh() {
             "delay_ad_intertitial", static_cast<int>(std::trunc(d->interstitial_delay))));
         SetBannerRefreshDelay(RemoteSettings::GetInt("refresh_banner", d->banner_refresh));
     }
-    r.blacklist.reset();
+    s_remote.blacklist.reset();
     const std::string text = RemoteSettings::GetString("blacklist_ads", "");
     std::vector<std::string> items;
     std::size_t start = 0;
@@ -46,7 +46,7 @@ void AdsSettings::Remote::Refresh() {
         if (comma > start) items.push_back(text.substr(start, comma - start));
         start = comma + 1;
     }
-    if (!items.empty()) r.blacklist = std::move(items);
+    if (!items.empty()) s_remote.blacklist = std::move(items);
 }
 
 void AdsSettings::Remote::UpdateRemoteSettings() {
@@ -56,7 +56,7 @@ void AdsSettings::Remote::UpdateRemoteSettings() {
 
 const std::optional<std::vector<std::string>>& AdsSettings::Remote::networksBlacklist() {
     EnsureInit();
-    return r.blacklist;
+    return s_remote.blacklist;
 }
 
 bool AdsSettings::Remote::IsAdTypeEnabled(AdType type, bool defaultValue) {

@@ -24,39 +24,39 @@ struct State {
     std::map<std::string, std::shared_ptr<NetworkWrapper>> networks;
 };
 // Never destroyed at exit: the managers' timers must not be stopped after the framework's statics are gone.
-State& s = *new State;
-const bool s_reset = engine::StaticReset::Register([] { s = State{}; });
+State& s_state = *new State;
+const bool s_reset = engine::StaticReset::Register([] { s_state = State{}; });
 } // namespace
 
 std::shared_ptr<BannerManager> MediationManager::banner_manager() {
-    return s.banner_manager;
+    return s_state.banner_manager;
 }
 std::shared_ptr<InterstitialManager> MediationManager::interstitial_manager() {
-    return s.interstitial_manager;
+    return s_state.interstitial_manager;
 }
 std::shared_ptr<RewardedManager> MediationManager::rewarded_manager() {
-    return s.rewarded_manager;
+    return s_state.rewarded_manager;
 }
 const std::map<std::string, std::shared_ptr<NetworkWrapper>>& MediationManager::networks() {
-    return s.networks;
+    return s_state.networks;
 }
 
 std::shared_ptr<AdBaseManager> MediationManager::GetManager(AdType type) {
     switch (type) {
     case AdType::Small:
-        return s.banner_manager;
+        return s_state.banner_manager;
     case AdType::Interstitial:
-        return s.interstitial_manager;
+        return s_state.interstitial_manager;
     case AdType::Rewarded:
-        return s.rewarded_manager;
+        return s_state.rewarded_manager;
     default:
         return nullptr;
     }
 }
 
 std::shared_ptr<NetworkWrapper> MediationManager::FindProvider(const std::string& network) {
-    auto it = s.networks.find(network);
-    return it == s.networks.end() ? nullptr : it->second;
+    auto it = s_state.networks.find(network);
+    return it == s_state.networks.end() ? nullptr : it->second;
 }
 
 bool MediationManager::ShowAd(AdType type, const std::string& network) {
@@ -144,7 +144,7 @@ MediationManager::CreateWrappers(const std::vector<MediationInfo>& providers) {
             failed("in black list Remote Setting");
             continue;
         }
-        if (auto old = s.networks.find(entry.net); old != s.networks.end()) {
+        if (auto old = s_state.networks.find(entry.net); old != s_state.networks.end()) {
             if (!entry.settings.empty()) old->second->info.settings = entry.settings;
             AdsManager::Log("Create [" + id + "] already");
             fresh[entry.net] = old->second;
@@ -184,14 +184,15 @@ void MediationManager::CreateOrUpdateProviders(std::shared_ptr<AdsSettingsData> 
         throw ArgumentNullException("Settings", AdsSettings::log_tag() + "initialization canceled!");
     AdsSettings::SetSettings(settings);
     const std::vector<MediationInfo>* all = settings->providers ? &*settings->providers : nullptr;
-    s.networks = all ? CreateWrappers(*all) : std::map<std::string, std::shared_ptr<NetworkWrapper>>{};
-    auto banner = std::make_shared<BannerManager>(settings->Banner, all, s.banner_manager.get());
-    auto interstitial =
-        std::make_shared<InterstitialManager>(settings->Interstitial, all, s.interstitial_manager.get());
-    auto rewarded = std::make_shared<RewardedManager>(settings->Rewarded, all, s.rewarded_manager.get());
-    s.banner_manager = std::move(banner);
-    s.interstitial_manager = std::move(interstitial);
-    s.rewarded_manager = std::move(rewarded);
+    s_state.networks = all ? CreateWrappers(*all) : std::map<std::string, std::shared_ptr<NetworkWrapper>>{};
+    auto banner = std::make_shared<BannerManager>(settings->Banner, all, s_state.banner_manager.get());
+    auto interstitial = std::make_shared<InterstitialManager>(settings->Interstitial, all,
+                                                              s_state.interstitial_manager.get());
+    auto rewarded =
+        std::make_shared<RewardedManager>(settings->Rewarded, all, s_state.rewarded_manager.get());
+    s_state.banner_manager = std::move(banner);
+    s_state.interstitial_manager = std::move(interstitial);
+    s_state.rewarded_manager = std::move(rewarded);
     AdsManager::Log("Initializing permitting status");
     AdsInterop::RefreshAdTypesStatus();
 }

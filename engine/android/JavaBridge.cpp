@@ -8,27 +8,27 @@
 namespace engine::android {
 
 namespace {
-std::mutex g_mutex;
-std::map<std::string, std::shared_ptr<JavaClass>, std::less<>> g_classes;
-const bool g_reset = StaticReset::Register([] { JavaBridge::Reset(); });
+std::mutex s_mutex;
+std::map<std::string, std::shared_ptr<JavaClass>, std::less<>> s_classes;
+const bool s_reset = StaticReset::Register([] { JavaBridge::Reset(); });
 } // namespace
 
 void JavaBridge::RegisterClass(std::shared_ptr<JavaClass> cls) {
-    (void)g_reset;
+    (void)s_reset;
     if (!cls) return;
-    std::lock_guard lock(g_mutex);
-    g_classes[cls->name()] = std::move(cls);
+    std::lock_guard lock(s_mutex);
+    s_classes[cls->name()] = std::move(cls);
 }
 
 void JavaBridge::UnregisterClass(const std::string& name) {
-    std::lock_guard lock(g_mutex);
-    g_classes.erase(name);
+    std::lock_guard lock(s_mutex);
+    s_classes.erase(name);
 }
 
 std::shared_ptr<JavaClass> JavaBridge::FindClass(const std::string& name) {
-    std::lock_guard lock(g_mutex);
-    auto it = g_classes.find(name);
-    return it == g_classes.end() ? nullptr : it->second;
+    std::lock_guard lock(s_mutex);
+    auto it = s_classes.find(name);
+    return it == s_classes.end() ? nullptr : it->second;
 }
 
 std::shared_ptr<JavaClass> JavaBridge::RequireClass(const std::string& name) {
@@ -38,15 +38,15 @@ std::shared_ptr<JavaClass> JavaBridge::RequireClass(const std::string& name) {
 }
 
 int JavaBridge::classCount() {
-    std::lock_guard lock(g_mutex);
-    return static_cast<int>(g_classes.size());
+    std::lock_guard lock(s_mutex);
+    return static_cast<int>(s_classes.size());
 }
 
 void JavaBridge::Reset() {
     std::map<std::string, std::shared_ptr<JavaClass>, std::less<>> old;
     {
-        std::lock_guard lock(g_mutex);
-        old.swap(g_classes);
+        std::lock_guard lock(s_mutex);
+        old.swap(s_classes);
     }
     // Classes are released outside the lock: a stand-in may join its threads on release.
 }

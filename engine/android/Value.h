@@ -34,12 +34,11 @@ public:
         if (v) m_v = std::string(v);
     }
     Value(std::vector<std::int32_t> v) : m_v(std::move(v)) {}
-    template <std::derived_from<JavaObject> T> Value(std::shared_ptr<T> v) {
-        if (v) m_v = std::shared_ptr<JavaObject>(std::move(v));
-    }
-    template <std::derived_from<JavaProxy> T> Value(std::shared_ptr<T> v) {
-        if (v) m_v = std::shared_ptr<JavaProxy>(std::move(v));
-    }
+    // Built in place: a null pointer gives null.
+    template <std::derived_from<JavaObject> T>
+    Value(std::shared_ptr<T> v) : m_v(v ? Storage(std::shared_ptr<JavaObject>(std::move(v))) : Storage()) {}
+    template <std::derived_from<JavaProxy> T>
+    Value(std::shared_ptr<T> v) : m_v(v ? Storage(std::shared_ptr<JavaProxy>(std::move(v))) : Storage()) {}
 
     /// Which kind of value is held.
     Kind kind() const { return static_cast<Kind>(m_v.index()); }

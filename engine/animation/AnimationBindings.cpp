@@ -18,8 +18,8 @@ struct State {
     std::unordered_map<std::type_index, AnimationBindings::SpriteSet> sprites;
     std::unordered_map<std::type_index, AnimationBindings::OrderSet> orders;
 };
-State s;
-const bool s_reset = StaticReset::Register([] { s = State{}; });
+State s_state;
+const bool s_reset = StaticReset::Register([] { s_state = State{}; });
 
 template <class Map> Component* FindIn(const Map& map, const GameObject* go) {
     if (!go || map.empty()) return nullptr;
@@ -34,42 +34,42 @@ template <class Map> Component* FindIn(const Map& map, const GameObject* go) {
 } // namespace
 
 void AnimationBindings::RegisterColor(std::type_index type, ColorGet get, ColorSet set) {
-    s.colors[type] = {std::move(get), std::move(set)};
+    s_state.colors[type] = {std::move(get), std::move(set)};
 }
 void AnimationBindings::RegisterSprite(std::type_index type, SpriteSet set) {
-    s.sprites[type] = std::move(set);
+    s_state.sprites[type] = std::move(set);
 }
 void AnimationBindings::RegisterSortingOrder(std::type_index type, OrderSet set) {
-    s.orders[type] = std::move(set);
+    s_state.orders[type] = std::move(set);
 }
 
 Component* AnimationBindings::FindColorTarget(const GameObject* go) {
-    return FindIn(s.colors, go);
+    return FindIn(s_state.colors, go);
 }
 
 Color AnimationBindings::GetColor(Component* c) {
     if (!c) return Color::white();
-    auto it = s.colors.find(typeid(*c));
-    return it != s.colors.end() && it->second.get ? it->second.get(c) : Color::white();
+    auto it = s_state.colors.find(typeid(*c));
+    return it != s_state.colors.end() && it->second.get ? it->second.get(c) : Color::white();
 }
 
 void AnimationBindings::SetColor(Component* c, Color v) {
     if (!c) return;
-    auto it = s.colors.find(typeid(*c));
-    if (it != s.colors.end() && it->second.set) it->second.set(c, v);
+    auto it = s_state.colors.find(typeid(*c));
+    if (it != s_state.colors.end() && it->second.set) it->second.set(c, v);
 }
 
 bool AnimationBindings::SetSprite(const GameObject* go, const std::string& spritePath) {
-    Component* c = FindIn(s.sprites, go);
+    Component* c = FindIn(s_state.sprites, go);
     if (!c) return false;
-    s.sprites[typeid(*c)](c, spritePath);
+    s_state.sprites[typeid(*c)](c, spritePath);
     return true;
 }
 
 bool AnimationBindings::SetSortingOrder(const GameObject* go, int order) {
-    Component* c = FindIn(s.orders, go);
+    Component* c = FindIn(s_state.orders, go);
     if (!c) return false;
-    s.orders[typeid(*c)](c, order);
+    s_state.orders[typeid(*c)](c, order);
     return true;
 }
 

@@ -1,6 +1,6 @@
 #include "engine/animation/SkeletonData.h"
 
-#include "engine/animation/JsonFields.h"
+#include "engine/animation/detail/JsonFields.h"
 #include "engine/core/Log.h"
 
 #include <nlohmann/json.hpp>

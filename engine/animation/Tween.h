@@ -5,7 +5,7 @@
 // A tween starts at the first tween pass after its creation (FrameStage::Tweens) and reads its start value
 // then, after its delay. Killing is not completing: Kill() runs only the kill callback, Kill(true) completes
 // first. A tween that reaches its end runs its complete callback and is then killed.
-#include "engine/animation/TweenCore.h"
+#include "engine/animation/detail/TweenCore.h"
 
 #include <functional>
 #include <memory>

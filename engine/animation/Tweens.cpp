@@ -14,16 +14,16 @@ struct State {
     bool updating = false;
     bool dirty = false; ///< some listed tween was killed or moved into a sequence since the last compaction
 };
-State s;
+State s_state;
 
 const bool s_reset = StaticReset::Register([] {
     // Drop without callbacks: the objects the callbacks refer to are gone with the engine.
-    for (auto& c : s.list)
+    for (auto& c : s_state.list)
         c->killed = true;
-    s.list.clear();
-    s.defaultEase = Ease::OutQuad;
-    s.updating = false;
-    s.dirty = false;
+    s_state.list.clear();
+    s_state.defaultEase = Ease::OutQuad;
+    s_state.updating = false;
+    s_state.dirty = false;
 });
 
 class AlphaDriver final : public detail::TweenDriver {
@@ -53,9 +53,9 @@ public:
 
 /// Drops killed tweens and those moved into sequences; only needed after one of those happened.
 void Compact() {
-    if (!s.dirty) return;
-    s.dirty = false; // first: releasing captured state may kill more
-    auto& l = s.list;
+    if (!s_state.dirty) return;
+    s_state.dirty = false; // first: releasing captured state may kill more
+    auto& l = s_state.list;
     l.erase(std::remove_if(l.begin(), l.end(),
                            [](const std::shared_ptr<detail::TweenCore>& c) {
                                if (c->inSequence) return true;
@@ -71,8 +71,8 @@ void Compact() {
 template <class F> int ForLive(F&& f) {
     int n = 0;
     // Index loop: callbacks may add tweens.
-    for (std::size_t i = 0; i < s.list.size(); ++i) {
-        auto keep = s.list[i];
+    for (std::size_t i = 0; i < s_state.list.size(); ++i) {
+        auto keep = s_state.list[i];
         if (keep->killed || keep->inSequence) continue;
         if (f(*keep)) ++n;
     }
@@ -82,7 +82,7 @@ template <class F> int ForLive(F&& f) {
 } // namespace
 
 void detail::NoteEnded() {
-    s.dirty = true;
+    s_state.dirty = true;
 }
 
 template <class T>
@@ -119,25 +119,25 @@ Tween Tweens::Add(std::unique_ptr<detail::TweenDriver> driver, float duration, c
 Tween Tweens::Add(std::shared_ptr<detail::TweenCore> c, float duration, const void* target,
                   std::shared_ptr<LifeToken> token) {
     c->duration = duration > 0 ? duration : 0;
-    c->ease = s.defaultEase;
+    c->ease = s_state.defaultEase;
     c->target = target;
     c->token = std::move(token);
     c->isSequence = c->driver && c->driver->isSequence();
-    s.list.push_back(c);
+    s_state.list.push_back(c);
     return Tween(std::move(c));
 }
 
 void Tweens::Update(float deltaTime, float unscaledDeltaTime) {
-    if (s.updating) return;
-    s.updating = true;
-    const std::size_t n = s.list.size(); // tweens added during the pass start next pass
+    if (s_state.updating) return;
+    s_state.updating = true;
+    const std::size_t n = s_state.list.size(); // tweens added during the pass start next pass
     for (std::size_t i = 0; i < n; ++i) {
-        if (i + 4 < n) __builtin_prefetch(s.list[i + 4].get()); // the states are spread over the heap
-        detail::TweenCore& c = *s.list[i]; // by index: callbacks may add tweens and move the list
+        if (i + 4 < n) __builtin_prefetch(s_state.list[i + 4].get()); // the states are spread over the heap
+        detail::TweenCore& c = *s_state.list[i]; // by index: callbacks may add tweens and move the list
         if (c.killed || c.paused || c.inSequence) continue;
         if (c.targetDead()) {
             c.killed = true;
-            s.dirty = true;
+            s_state.dirty = true;
             continue;
         }
         const double dt = static_cast<double>(c.unscaled ? unscaledDeltaTime : deltaTime) * c.timeScale;
@@ -161,7 +161,7 @@ void Tweens::Update(float deltaTime, float unscaledDeltaTime) {
             detail::Advance(c, dt);
         }
     }
-    s.updating = false;
+    s_state.updating = false;
     Compact();
 }
 
@@ -227,43 +227,43 @@ int Tweens::Play(int id) {
 
 std::vector<Tween> Tweens::PausedTweens() {
     std::vector<Tween> out;
-    for (auto& c : s.list)
+    for (auto& c : s_state.list)
         if (!c->killed && !c->inSequence && c->paused) out.emplace_back(c);
     return out;
 }
 
 bool Tweens::IsTweening(const void* target) {
     if (!target) return false;
-    for (auto& c : s.list)
+    for (auto& c : s_state.list)
         if (!c->killed && !c->inSequence && c->target == target && !c->targetDead()) return true;
     return false;
 }
 
 bool Tweens::IsTweening(int id) {
-    for (auto& c : s.list)
+    for (auto& c : s_state.list)
         if (!c->killed && !c->inSequence && c->id == id) return true;
     return false;
 }
 
 int Tweens::activeCount() {
     int n = 0;
-    for (auto& c : s.list)
+    for (auto& c : s_state.list)
         if (!c->killed && !c->inSequence) ++n;
     return n;
 }
 
 void Tweens::Clear() {
-    for (auto& c : s.list)
+    for (auto& c : s_state.list)
         c->killed = true;
-    s.dirty = true;
-    s.defaultEase = Ease::OutQuad;
+    s_state.dirty = true;
+    s_state.defaultEase = Ease::OutQuad;
 }
 
 Ease Tweens::defaultEase() {
-    return s.defaultEase;
+    return s_state.defaultEase;
 }
 void Tweens::defaultEase(Ease e) {
-    s.defaultEase = e;
+    s_state.defaultEase = e;
 }
 
 } // namespace engine::tween

@@ -5,7 +5,7 @@
 // the target and without callbacks. KillAll also removes delayed calls (they are tweens).
 #include "engine/animation/Sequence.h"
 #include "engine/animation/Tween.h"
-#include "engine/animation/ValueDriver.h"
+#include "engine/animation/detail/ValueDriver.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"

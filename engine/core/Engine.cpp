@@ -6,14 +6,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/ProjectSettings.h"
 #include "engine/core/Random.h"
-#include "engine/core/RegisterTypes.h"
-#include "engine/core/SceneSwitcher.h"
 #include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"
+#include "engine/core/detail/RegisterTypes.h"
 #include "engine/core/detail/RoutineScheduler.h"
+#include "engine/core/detail/SceneSwitcher.h"
 #include "engine/core/detail/TimeDriver.h"
-#include "engine/platform/Application.h"
-#include "engine/platform/Paths.h"
 
 #include <array>
 #include <cmath>
@@ -39,7 +37,7 @@ struct State {
     int nextId = 1;
     bool removed = false; // a callback was removed while a stage ran
 };
-State g;
+State s_state;
 std::vector<std::function<void()>>& initHooks() {
     static std::vector<std::function<void()>> hooks;
     return hooks;
@@ -47,18 +45,18 @@ std::vector<std::function<void()>>& initHooks() {
 
 // Callbacks run in place: those added during a stage wait for its next run; those removed during it are
 // only marked (id 0) and dropped once no stage is running.
-int g_running = 0;
+int s_running = 0;
 
 void dropRemoved() {
-    for (auto& list : g.stages)
+    for (auto& list : s_state.stages)
         std::erase_if(list, [](const Callback& c) { return c.id == 0; });
 }
 
 void runStage(FrameStage stage) {
-    auto& list = g.stages[static_cast<std::size_t>(stage)];
+    auto& list = s_state.stages[static_cast<std::size_t>(stage)];
     const std::size_t n = list.size();
     if (n == 0) return;
-    ++g_running;
+    ++s_running;
     for (std::size_t i = 0; i < n; ++i) {
         if (list[i].id == 0) continue;
         std::function<void()>& fn = list[i].fn;
@@ -68,8 +66,8 @@ void runStage(FrameStage stage) {
             Log::Exception(e, "Frame callback:");
         }
     }
-    if (--g_running == 0 && g.removed) {
-        g.removed = false;
+    if (--s_running == 0 && s_state.removed) {
+        s_state.removed = false;
         dropRemoved();
     }
 }
@@ -80,16 +78,15 @@ void runOnGUI() {
 } // namespace
 
 bool Engine::Init(const EngineConfig& config) {
-    if (g.initialized) Shutdown();
+    if (s_state.initialized) Shutdown();
     StaticReset::ResetAll();
     Lifecycle::Reset();
     RoutineScheduler::Reset();
-    g = State();
-    g.config = config;
+    s_state = State();
+    s_state.config = config;
     TimeDriver::Reset();
     Random::InitState(config.seed);
     Resources::SetAssetsRoot(config.assets);
-    Paths::SetDataRoot(config.dataDir);
     DataLoader::strict = config.strictData;
     bool ok = ProjectSettings::Load(config.assets / "project.json");
     Lifecycle::persistentScene = Lifecycle::NewScene("DontDestroyOnLoad", -1).handle;
@@ -102,23 +99,23 @@ bool Engine::Init(const EngineConfig& config) {
             Log::Exception(e, "Engine init hook:");
         }
     }
-    g.initialized = true;
+    s_state.initialized = true;
     return ok;
 }
 
 void Engine::Shutdown() {
-    if (!g.initialized) return;
+    if (!s_state.initialized) return;
     Lifecycle::Reset();
     RoutineScheduler::Reset();
     StaticReset::ResetAll();
-    g = State();
+    s_state = State();
 }
 
 bool Engine::initialized() {
-    return g.initialized;
+    return s_state.initialized;
 }
 const EngineConfig& Engine::config() {
-    return g.config;
+    return s_state.config;
 }
 
 void Engine::Frame(double realDelta) {
@@ -132,7 +129,7 @@ void Engine::Frame(double realDelta) {
     ++t.frameCount;
 
     runStage(FrameStage::Input);
-    Application::DeliverPending();
+    runStage(FrameStage::ApplicationEvents);
     Lifecycle::RunStarts();
 
     // Fixed steps keep fixed time behind game time.
@@ -142,9 +139,9 @@ void Engine::Frame(double realDelta) {
         t.fixedTime += t.fixedDelta;
         Lifecycle::fixedUpdate.ForEach(
             [](Component* c) { Lifecycle::Call(c, "FixedUpdate", [c] { c->FixedUpdate(); }); });
-        if (g.physics) {
+        if (s_state.physics) {
             try {
-                g.physics(static_cast<float>(t.fixedDelta));
+                s_state.physics(static_cast<float>(t.fixedDelta));
             } catch (const std::exception& e) {
                 Log::Exception(e, "Physics step:");
             }
@@ -168,8 +165,8 @@ void Engine::Frame(double realDelta) {
         [](Component* c) { Lifecycle::Call(c, "LateUpdate", [c] { c->LateUpdate(); }); });
     runStage(FrameStage::BeforeRender);
     runStage(FrameStage::Render);
-    if (g.guiDriver)
-        g.guiDriver(runOnGUI);
+    if (s_state.guiDriver)
+        s_state.guiDriver(runOnGUI);
     else
         runOnGUI();
     RoutineScheduler::RunEndOfFramePass();
@@ -180,45 +177,45 @@ void Engine::Frame(double realDelta) {
 
 void Engine::Step(int n) {
     for (int i = 0; i < n; ++i)
-        Frame(g.config.fixedFrameTime > 0 ? g.config.fixedFrameTime : 1.0 / 64.0);
+        Frame(s_state.config.fixedFrameTime > 0 ? s_state.config.fixedFrameTime : 1.0 / 64.0);
 }
 
 void Engine::StepSeconds(double seconds) {
-    double dt = g.config.fixedFrameTime > 0 ? g.config.fixedFrameTime : 1.0 / 64.0;
+    double dt = s_state.config.fixedFrameTime > 0 ? s_state.config.fixedFrameTime : 1.0 / 64.0;
     Step(static_cast<int>(std::ceil(seconds / dt - 1e-9)));
 }
 
 int Engine::AddFrameCallback(FrameStage stage, std::function<void()> fn) {
-    int id = g.nextId++;
-    g.stages[static_cast<std::size_t>(stage)].push_back({id, std::move(fn)});
+    int id = s_state.nextId++;
+    s_state.stages[static_cast<std::size_t>(stage)].push_back({id, std::move(fn)});
     return id;
 }
 
 void Engine::RemoveFrameCallback(int id) {
     if (id == 0) return;
-    for (auto& list : g.stages)
+    for (auto& list : s_state.stages)
         for (auto& c : list)
             if (c.id == id) c.id = 0;
-    if (g_running > 0)
-        g.removed = true;
+    if (s_running > 0)
+        s_state.removed = true;
     else
         dropRemoved();
 }
 
 void Engine::SetPhysicsStepper(std::function<void(float)> fn) {
-    g.physics = std::move(fn);
+    s_state.physics = std::move(fn);
 }
 void Engine::SetGuiDriver(std::function<void(const std::function<void()>&)> driver) {
-    g.guiDriver = std::move(driver);
+    s_state.guiDriver = std::move(driver);
 }
 void Engine::AddInitHook(std::function<void()> fn) {
     initHooks().push_back(std::move(fn));
 }
 bool Engine::quitRequested() {
-    return g.quit;
+    return s_state.quit;
 }
 void Engine::RequestQuit() {
-    g.quit = true;
+    s_state.quit = true;
 }
 
 } // namespace engine

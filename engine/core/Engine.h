@@ -1,6 +1,6 @@
 #pragma once
 // The engine: start-up, the frame loop and shut-down. One frame runs, in this order:
-//  1. clocks, input and application events (FrameStage::Input)
+//  1. clocks, input (FrameStage::Input), application events (FrameStage::ApplicationEvents)
 //  2. due Start calls
 //  3. fixed steps of 0.02 s game time: FixedUpdate, physics (a registered stepper), physics-step waits
 //     (FrameStage::AfterPhysics runs once after them)
@@ -27,7 +27,7 @@ enum class RuntimePlatform { LinuxPlayer, Android, IPhonePlayer };
 
 struct EngineConfig {
     std::filesystem::path assets;  ///< the assets folder (scenes/, Resources/, project.json)
-    std::filesystem::path dataDir; ///< empty: the XDG folders
+    std::filesystem::path dataDir; ///< the data and cache folders go below it (empty: the XDG folders)
     RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
     bool editor = false;
     std::uint64_t seed = 1;

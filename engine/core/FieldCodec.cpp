@@ -126,8 +126,12 @@ const TypeInfo* RecordInfo(std::type_index type) {
 void ReadRecordFields(const TypeInfo& info, const nlohmann::json& j, void* obj, LoadContext& ctx) {
     std::string base = ctx.field;
     for (auto& [key, value] : j.items()) {
-        if (key == "type" || key == "enabled" || key.starts_with("//")) continue;
+        if (key == "enabled" || key.starts_with("//")) continue;
         const FieldInfo* f = info.FindField(key);
+        // "type" names the component's type, unless the record has a field of that name and the value
+        // names no registered type.
+        if (key == "type" && (!f || !value.is_string() || TypeRegistry::Find(value.get<std::string>())))
+            continue;
         ctx.field = base.empty() ? key : base + "." + key;
         if (!f) {
             ctx.Error("unknown field of " + info.name);

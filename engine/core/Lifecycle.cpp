@@ -38,15 +38,15 @@ private:
     std::vector<T> m_own;
 };
 
-std::map<int, SceneRecord> g_scenes;
-std::vector<int> g_sceneOrder;
-int g_nextHandle = 1;
+std::map<int, SceneRecord> s_scenes;
+std::vector<int> s_sceneOrder;
+int s_nextHandle = 1;
 struct DelayedDestroy {
     Ref<Object> obj;
     double due;
 };
-std::vector<DelayedDestroy> g_delayed;
-std::vector<Ref<Object>> g_destroyQueue;
+std::vector<DelayedDestroy> s_delayed;
+std::vector<Ref<Object>> s_destroyQueue;
 } // namespace
 
 // ---- HookList -------------------------------------------------------------------------------------------
@@ -94,24 +94,24 @@ void HookList::ForgetAll(const std::unordered_set<Component*>& dead) {
 // ---- Scenes --------------------------------------------------------------------------------------------
 
 SceneRecord* Lifecycle::FindScene(int handle) {
-    auto it = g_scenes.find(handle);
-    return it == g_scenes.end() ? nullptr : &it->second;
+    auto it = s_scenes.find(handle);
+    return it == s_scenes.end() ? nullptr : &it->second;
 }
 
 SceneRecord& Lifecycle::NewScene(std::string name, int buildIndex) {
-    int h = g_nextHandle++;
-    SceneRecord& s = g_scenes[h];
+    int h = s_nextHandle++;
+    SceneRecord& s = s_scenes[h];
     s.handle = h;
     s.name = std::move(name);
     s.buildIndex = buildIndex;
     s.loaded = true;
-    g_sceneOrder.push_back(h);
+    s_sceneOrder.push_back(h);
     return s;
 }
 
 std::vector<SceneRecord*> Lifecycle::LoadedScenes(bool includePersistent) {
     std::vector<SceneRecord*> out;
-    for (int h : g_sceneOrder) {
+    for (int h : s_sceneOrder) {
         auto* s = FindScene(h);
         if (s && s->loaded && (includePersistent || h != persistentScene)) out.push_back(s);
     }
@@ -284,24 +284,24 @@ void Lifecycle::QueueDestroy(Object* o, float delay) {
         return;
     }
     if (delay > 0) {
-        g_delayed.push_back({Ref<Object>(o), Time::timeAsDouble() + delay});
+        s_delayed.push_back({Ref<Object>(o), Time::timeAsDouble() + delay});
         return;
     }
     if (auto* g = dynamic_cast<GameObject*>(o))
         markPending(g);
     else if (auto* c = dynamic_cast<Component*>(o))
         MarkPending(c);
-    g_destroyQueue.push_back(Ref<Object>(o));
+    s_destroyQueue.push_back(Ref<Object>(o));
 }
 
 void Lifecycle::ProcessDestroyQueue() {
     double now = Time::timeAsDouble();
-    for (std::size_t i = 0; i < g_delayed.size();) {
-        if (!g_delayed[i].obj.alive()) {
-            g_delayed.erase(g_delayed.begin() + static_cast<long>(i));
-        } else if (g_delayed[i].due <= now) {
-            Object* o = g_delayed[i].obj.get();
-            g_delayed.erase(g_delayed.begin() + static_cast<long>(i));
+    for (std::size_t i = 0; i < s_delayed.size();) {
+        if (!s_delayed[i].obj.alive()) {
+            s_delayed.erase(s_delayed.begin() + static_cast<long>(i));
+        } else if (s_delayed[i].due <= now) {
+            Object* o = s_delayed[i].obj.get();
+            s_delayed.erase(s_delayed.begin() + static_cast<long>(i));
             QueueDestroy(o, 0);
         } else {
             ++i;
@@ -309,9 +309,9 @@ void Lifecycle::ProcessDestroyQueue() {
     }
     // Destroying may queue more (OnDestroy destroying others): loop until empty.
     BeginBatch();
-    while (!g_destroyQueue.empty()) {
-        auto queue = std::move(g_destroyQueue);
-        g_destroyQueue.clear();
+    while (!s_destroyQueue.empty()) {
+        auto queue = std::move(s_destroyQueue);
+        s_destroyQueue.clear();
         for (auto& r : queue)
             if (r.alive()) DestroyNow(r.get());
     }
@@ -335,21 +335,21 @@ void destroyComponentHooks(Component* c) {
 // Inside a destroy batch, freed components are dropped from the lists once at the end of the batch, and
 // destroyed roots leave their scenes' lists (and are freed) then too: erasing each one at once would cost the
 // square of the count. Until then such a root stays listed, dead, inactive and without children.
-bool g_batch = false;
-std::unordered_set<Component*> g_dead;
-std::vector<GameObject*> g_rootsToFree;
-std::vector<int> g_deadRootScenes;
+bool s_batch = false;
+std::unordered_set<Component*> s_dead;
+std::vector<GameObject*> s_rootsToFree;
+std::vector<int> s_deadRootScenes;
 
 void removeRootLater(GameObject* g) {
-    g_rootsToFree.push_back(g);
+    s_rootsToFree.push_back(g);
     int h = g->scene().handle();
-    if (std::find(g_deadRootScenes.begin(), g_deadRootScenes.end(), h) == g_deadRootScenes.end())
-        g_deadRootScenes.push_back(h);
+    if (std::find(s_deadRootScenes.begin(), s_deadRootScenes.end(), h) == s_deadRootScenes.end())
+        s_deadRootScenes.push_back(h);
 }
 
 void forgetEverywhere(Component* c) {
-    if (g_batch) {
-        g_dead.insert(c);
+    if (s_batch) {
+        s_dead.insert(c);
         return;
     }
     Lifecycle::update.Forget(c);
@@ -408,7 +408,7 @@ void Lifecycle::DestroyNow(Object* o) {
     }
     if (!g->alive()) return;
     // Detach from the parent or the scene, then free the tree.
-    const bool freeLater = !g->transform()->parent() && g_batch;
+    const bool freeLater = !g->transform()->parent() && s_batch;
     if (Transform* p = g->transform()->parent())
         std::erase(p->m_children, g->transform());
     else if (freeLater)
@@ -433,33 +433,33 @@ void Lifecycle::DestroyNow(Object* o) {
 }
 
 void Lifecycle::BeginBatch() {
-    g_batch = true;
+    s_batch = true;
 }
 
 void Lifecycle::EndBatch() {
-    g_batch = false;
-    if (!g_rootsToFree.empty()) {
-        for (int h : g_deadRootScenes)
+    s_batch = false;
+    if (!s_rootsToFree.empty()) {
+        for (int h : s_deadRootScenes)
             if (auto* s = FindScene(h))
                 std::erase_if(s->roots, [](GameObject* r) { return !r->alive(); }); // not freed yet
-        auto dead = std::move(g_rootsToFree);
-        g_rootsToFree.clear();
-        g_deadRootScenes.clear();
+        auto dead = std::move(s_rootsToFree);
+        s_rootsToFree.clear();
+        s_deadRootScenes.clear();
         for (auto* x : dead)
             delete x;
     }
-    if (g_dead.empty()) return;
-    update.ForgetAll(g_dead);
-    fixedUpdate.ForgetAll(g_dead);
-    lateUpdate.ForgetAll(g_dead);
-    gui.ForgetAll(g_dead);
-    std::erase_if(pendingStart, [](Component* c) { return g_dead.count(c) != 0; });
-    g_dead.clear();
+    if (s_dead.empty()) return;
+    update.ForgetAll(s_dead);
+    fixedUpdate.ForgetAll(s_dead);
+    lateUpdate.ForgetAll(s_dead);
+    gui.ForgetAll(s_dead);
+    std::erase_if(pendingStart, [](Component* c) { return s_dead.count(c) != 0; });
+    s_dead.clear();
 }
 
 void Lifecycle::DestroySceneObjects(SceneRecord& s) {
     std::vector<Ref<GameObject>> refs(s.roots.begin(), s.roots.end());
-    bool outer = !g_batch;
+    bool outer = !s_batch;
     if (outer) BeginBatch();
     for (auto& r : refs)
         if (r.alive()) DestroyNow(r.get());
@@ -470,8 +470,8 @@ void Lifecycle::DestroySceneObjects(SceneRecord& s) {
 void Lifecycle::DestroyEverything() {
     for (auto* s : LoadedScenes(true))
         DestroySceneObjects(*s);
-    g_destroyQueue.clear();
-    g_delayed.clear();
+    s_destroyQueue.clear();
+    s_delayed.clear();
 }
 
 void Lifecycle::Broadcast(const std::function<void(Component*)>& fn) {
@@ -487,9 +487,9 @@ void Lifecycle::Broadcast(const std::function<void(Component*)>& fn) {
 
 void Lifecycle::Reset() {
     DestroyEverything();
-    g_scenes.clear();
-    g_sceneOrder.clear();
-    g_nextHandle = 1;
+    s_scenes.clear();
+    s_sceneOrder.clear();
+    s_nextHandle = 1;
     activeScene = persistentScene = 0;
     update.Clear();
     fixedUpdate.Clear();

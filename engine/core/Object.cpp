@@ -9,10 +9,10 @@
 namespace engine {
 
 namespace {
-std::atomic<int> g_nextId{1};
+std::atomic<int> s_nextId{1};
 }
 
-Object::Object() : m_id(g_nextId++), m_token(std::make_shared<LifeToken>()) {}
+Object::Object() : m_id(s_nextId++), m_token(std::make_shared<LifeToken>()) {}
 
 Object::~Object() {
     m_token->alive = false;

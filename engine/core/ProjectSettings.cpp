@@ -29,12 +29,12 @@ struct Data {
     std::vector<std::string> sorting{"Default"};
     std::vector<std::string> quality{"Low", "Medium", "High"};
     std::vector<std::string> mixer{"Master"};
-    std::string product = "Gorva", company = "KWB", identifier = "com.kwb.gorva", version = "1.0";
+    std::string product, company, identifier, version; // the application's identity: project data alone
     float gravityY = -9.81f;
     Data() { matrix.fill(0xFFFFFFFFu); }
 };
-Data g;
-const bool g_reset = StaticReset::Register([] { g = Data(); });
+Data s_state;
+const bool s_reset = StaticReset::Register([] { s_state = Data(); });
 
 template <class T> void readStrings(const nlohmann::json& j, const char* key, T& out) {
     if (!j.contains(key)) return;
@@ -49,7 +49,7 @@ template <class T> void readStrings(const nlohmann::json& j, const char* key, T&
 } // namespace
 
 bool ProjectSettings::Load(const std::filesystem::path& file) {
-    (void)g_reset;
+    (void)s_reset;
     auto text = Files::ReadText(file);
     if (!text) {
         Log::Error("Cannot read project data " + file.string());
@@ -62,19 +62,19 @@ bool ProjectSettings::Load(const std::filesystem::path& file) {
         return false;
     }
     const nlohmann::json& j = *parsed;
-    readStrings(j, "scenes", g.scenes);
+    readStrings(j, "scenes", s_state.scenes);
     if (j.contains("tags")) {
         std::vector<std::string> extra;
         readStrings(j, "tags", extra);
-        g.tagSet.reserve(g.tagSet.size() + extra.size());
-        g.tags.reserve(g.tags.size() + extra.size());
+        s_state.tagSet.reserve(s_state.tagSet.size() + extra.size());
+        s_state.tags.reserve(s_state.tags.size() + extra.size());
         for (auto& t : extra)
-            if (g.tagSet.insert(t).second) g.tags.push_back(std::move(t));
+            if (s_state.tagSet.insert(t).second) s_state.tags.push_back(std::move(t));
     }
     if (j.contains("layers") && j["layers"].is_array()) {
         auto& arr = j["layers"];
         for (std::size_t i = 0; i < arr.size() && i < 32; ++i)
-            if (arr[i].is_string()) g.layers[i] = arr[i].get<std::string>();
+            if (arr[i].is_string()) s_state.layers[i] = arr[i].get<std::string>();
     }
     // "ignoreCollisions": [["LayerA", "LayerB"], ...]
     if (j.contains("ignoreCollisions") && j["ignoreCollisions"].is_array())
@@ -92,45 +92,45 @@ bool ProjectSettings::Load(const std::filesystem::path& file) {
             }
             SetLayersCollide(a, b, false);
         }
-    readStrings(j, "sortingLayers", g.sorting);
-    if (g.sorting.empty()) g.sorting.push_back("Default");
-    readStrings(j, "qualityLevels", g.quality);
-    readStrings(j, "mixerGroups", g.mixer);
+    readStrings(j, "sortingLayers", s_state.sorting);
+    if (s_state.sorting.empty()) s_state.sorting.push_back("Default");
+    readStrings(j, "qualityLevels", s_state.quality);
+    readStrings(j, "mixerGroups", s_state.mixer);
     auto str = [&j](const char* key, std::string& out) {
         if (j.contains(key) && j[key].is_string()) out = j[key].get<std::string>();
     };
-    str("productName", g.product);
-    str("companyName", g.company);
-    str("identifier", g.identifier);
-    str("version", g.version);
-    if (j.contains("gravity") && j["gravity"].is_number()) g.gravityY = j["gravity"].get<float>();
+    str("productName", s_state.product);
+    str("companyName", s_state.company);
+    str("identifier", s_state.identifier);
+    str("version", s_state.version);
+    if (j.contains("gravity") && j["gravity"].is_number()) s_state.gravityY = j["gravity"].get<float>();
     return true;
 }
 
 const std::vector<std::string>& ProjectSettings::buildScenes() {
-    return g.scenes;
+    return s_state.scenes;
 }
 bool ProjectSettings::IsTag(std::string_view tag) {
-    return g.tagSet.find(tag) != g.tagSet.end();
+    return s_state.tagSet.find(tag) != s_state.tagSet.end();
 }
 const std::vector<std::string>& ProjectSettings::tags() {
-    return g.tags;
+    return s_state.tags;
 }
 
 const std::string& ProjectSettings::LayerName(int layer) {
     static const std::string none;
-    return layer >= 0 && layer < 32 ? g.layers[static_cast<std::size_t>(layer)] : none;
+    return layer >= 0 && layer < 32 ? s_state.layers[static_cast<std::size_t>(layer)] : none;
 }
 
 int ProjectSettings::LayerOf(std::string_view name) {
     if (name.empty()) return -1;
     for (int i = 0; i < 32; ++i)
-        if (g.layers[static_cast<std::size_t>(i)] == name) return i;
+        if (s_state.layers[static_cast<std::size_t>(i)] == name) return i;
     return -1;
 }
 
 std::uint32_t ProjectSettings::CollisionMask(int layer) {
-    return layer >= 0 && layer < 32 ? g.matrix[static_cast<std::size_t>(layer)] : 0;
+    return layer >= 0 && layer < 32 ? s_state.matrix[static_cast<std::size_t>(layer)] : 0;
 }
 
 void ProjectSettings::SetLayersCollide(int a, int b, bool collide) {
@@ -141,40 +141,40 @@ void ProjectSettings::SetLayersCollide(int a, int b, bool collide) {
         else
             m &= ~(1u << bit);
     };
-    set(g.matrix[static_cast<std::size_t>(a)], b);
-    set(g.matrix[static_cast<std::size_t>(b)], a);
+    set(s_state.matrix[static_cast<std::size_t>(a)], b);
+    set(s_state.matrix[static_cast<std::size_t>(b)], a);
 }
 
 const std::vector<std::string>& ProjectSettings::sortingLayers() {
-    return g.sorting;
+    return s_state.sorting;
 }
 int ProjectSettings::SortingLayerIndex(std::string_view name) {
-    auto it = std::find(g.sorting.begin(), g.sorting.end(), name);
-    return it == g.sorting.end() ? 0 : static_cast<int>(it - g.sorting.begin());
+    auto it = std::find(s_state.sorting.begin(), s_state.sorting.end(), name);
+    return it == s_state.sorting.end() ? 0 : static_cast<int>(it - s_state.sorting.begin());
 }
 const std::vector<std::string>& ProjectSettings::qualityLevels() {
-    return g.quality;
+    return s_state.quality;
 }
 const std::vector<std::string>& ProjectSettings::mixerGroups() {
-    return g.mixer;
+    return s_state.mixer;
 }
 const std::string& ProjectSettings::productName() {
-    return g.product;
+    return s_state.product;
 }
 const std::string& ProjectSettings::companyName() {
-    return g.company;
+    return s_state.company;
 }
 const std::string& ProjectSettings::identifier() {
-    return g.identifier;
+    return s_state.identifier;
 }
 const std::string& ProjectSettings::version() {
-    return g.version;
+    return s_state.version;
 }
 float ProjectSettings::gravityY() {
-    return g.gravityY;
+    return s_state.gravityY;
 }
 void ProjectSettings::Reset() {
-    g = Data();
+    s_state = Data();
 }
 
 } // namespace engine

@@ -6,15 +6,15 @@
 namespace engine {
 
 namespace {
-std::mt19937_64 g_rng(1);
+std::mt19937_64 s_rng(1);
 }
 
 void Random::InitState(std::uint64_t seed) {
-    g_rng.seed(seed);
+    s_rng.seed(seed);
 }
 
 float Random::value() {
-    return static_cast<float>(static_cast<double>(g_rng() >> 11) / static_cast<double>((1ull << 53) - 1));
+    return static_cast<float>(static_cast<double>(s_rng() >> 11) / static_cast<double>((1ull << 53) - 1));
 }
 
 float Random::Range(float min, float max) {
@@ -24,7 +24,7 @@ float Random::Range(float min, float max) {
 int Random::Range(int min, int max) {
     if (max <= min) return min;
     std::uniform_int_distribution<int> d(min, max - 1);
-    return d(g_rng);
+    return d(s_rng);
 }
 
 Vector2 Random::insideUnitCircle() {

@@ -1,18 +1,13 @@
-#include "engine/core/RegisterTypes.h"
+#include "engine/core/detail/RegisterTypes.h"
 
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/DataLoader.h"
-#include "engine/core/Engine.h"
-#include "engine/core/ProjectSettings.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/formats/Files.h"
-#include "engine/net/WebRequest.h"
-#include "engine/platform/LogMessageEvent.h"
-#include "engine/platform/QualitySettings.h"
 
-// Module registration lists.
+// The core's registration list: its component types and resource loaders.
 
 namespace engine {
 
@@ -39,18 +34,8 @@ void registerCore() {
 }
 } // namespace
 
-void registerPlatform() {
-    LogMessageEvent::SetMainThread();
-    QualitySettings::SetNames(ProjectSettings::qualityLevels());
-    Engine::AddFrameCallback(FrameStage::AfterUpdate, [] {
-        net::WebRequest::PollAll();
-        LogMessageEvent::DispatchPending();
-    });
-}
-
 void RegisterTypes() {
     registerCore();
-    registerPlatform();
 }
 
 } // namespace engine

@@ -5,9 +5,9 @@
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProjectSettings.h"
-#include "engine/core/SceneSwitcher.h"
 #include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"
+#include "engine/core/detail/SceneSwitcher.h"
 #include "engine/core/detail/TimeDriver.h"
 
 #include <algorithm>
@@ -16,9 +16,9 @@
 namespace engine {
 
 namespace {
-Event<Scene, Scene> g_activeChanged;
-Event<Scene, LoadSceneMode> g_loaded;
-Event<Scene> g_unloaded;
+Event<Scene, Scene> s_activeChanged;
+Event<Scene, LoadSceneMode> s_loaded;
+Event<Scene> s_unloaded;
 
 struct PendingLoad {
     PendingLoad(std::string n, int index, LoadSceneMode m, std::shared_ptr<AsyncOperation> o)
@@ -32,19 +32,19 @@ struct PendingLoad {
     int sceneHandle = 0;
     std::vector<GameObject*> roots;
 };
-std::deque<PendingLoad> g_loads;
+std::deque<PendingLoad> s_loads;
 struct PendingUnload {
     int handle;
     std::shared_ptr<AsyncOperation> op;
 };
-std::vector<PendingUnload> g_unloads;
+std::vector<PendingUnload> s_unloads;
 
-const bool g_reset = StaticReset::Register([] {
-    g_activeChanged.Clear();
-    g_loaded.Clear();
-    g_unloaded.Clear();
-    g_loads.clear();
-    g_unloads.clear();
+const bool s_reset = StaticReset::Register([] {
+    s_activeChanged.Clear();
+    s_loaded.Clear();
+    s_unloaded.Clear();
+    s_loads.clear();
+    s_unloads.clear();
 });
 
 void announce(int handle) {
@@ -57,7 +57,7 @@ void setActive(int handle) {
     Scene old(Lifecycle::activeScene);
     Lifecycle::activeScene = handle;
     announce(handle);
-    g_activeChanged.Raise(old, Scene(handle));
+    s_activeChanged.Raise(old, Scene(handle));
 }
 
 /// Picks the scene that becomes active when `leaving` goes: a scene made at run time first, else the first
@@ -78,7 +78,7 @@ void unloadNow(int handle) {
     if (Lifecycle::activeScene == handle) setActive(successorOf(handle));
     Lifecycle::DestroySceneObjects(*s);
     s->loaded = false;
-    g_unloaded.Raise(Scene(handle));
+    s_unloaded.Raise(Scene(handle));
 }
 
 bool parseScene(PendingLoad& p) {
@@ -108,7 +108,7 @@ void activateScene(PendingLoad& p) {
             if (s->handle != p.sceneHandle) {
                 Lifecycle::DestroySceneObjects(*s);
                 s->loaded = false;
-                g_unloaded.Raise(Scene(s->handle));
+                s_unloaded.Raise(Scene(s->handle));
             }
     }
     SceneRecord* rec = Lifecycle::FindScene(p.sceneHandle);
@@ -125,10 +125,10 @@ void activateScene(PendingLoad& p) {
     auto roots = rec->roots;
     for (auto* g : roots)
         if (g->alive()) Lifecycle::Refresh(g);
-    g_loaded.Raise(Scene(p.sceneHandle), p.mode);
+    s_loaded.Raise(Scene(p.sceneHandle), p.mode);
     if (makeActive && !(old == Scene(p.sceneHandle))) {
         announce(p.sceneHandle);
-        g_activeChanged.Raise(old, Scene(p.sceneHandle));
+        s_activeChanged.Raise(old, Scene(p.sceneHandle));
     }
 }
 
@@ -199,7 +199,7 @@ bool SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
                    "' couldn't be loaded because it is not in the build list");
         return false;
     }
-    g_loads.emplace_back(std::string(name), index, mode, nullptr);
+    s_loads.emplace_back(std::string(name), index, mode, nullptr);
     return true;
 }
 
@@ -220,7 +220,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view na
         return nullptr;
     }
     auto op = std::make_shared<AsyncOperation>();
-    g_loads.emplace_back(std::string(name), index, mode, op);
+    s_loads.emplace_back(std::string(name), index, mode, op);
     return op;
 }
 
@@ -234,7 +234,7 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(Scene s) {
     // Another scene becomes active at once, so objects made next land there.
     if (Lifecycle::activeScene == s.handle()) setActive(successorOf(s.handle()));
     auto op = std::make_shared<AsyncOperation>();
-    g_unloads.push_back({s.handle(), op});
+    s_unloads.push_back({s.handle(), op});
     return op;
 }
 
@@ -252,44 +252,44 @@ Scene SceneManager::CreateScene(std::string_view name) {
 }
 
 Event<Scene, Scene>& SceneManager::activeSceneChanged() {
-    return g_activeChanged;
+    return s_activeChanged;
 }
 Event<Scene, LoadSceneMode>& SceneManager::sceneLoaded() {
-    return g_loaded;
+    return s_loaded;
 }
 Event<Scene>& SceneManager::sceneUnloaded() {
-    return g_unloaded;
+    return s_unloaded;
 }
 
 // ---- Frame work
 // --------------------------------------------------------------------------------------------
 
 void SceneSwitcher::ProcessEndOfFrame() {
-    (void)g_reset;
+    (void)s_reset;
     // Unloads requested earlier.
-    auto unloads = std::move(g_unloads);
-    g_unloads.clear();
+    auto unloads = std::move(s_unloads);
+    s_unloads.clear();
     for (auto& u : unloads) {
         unloadNow(u.handle);
         u.op->Finish();
     }
     // One load at a time, in request order. Synchronous loads complete in this call.
-    while (!g_loads.empty()) {
-        PendingLoad& p = g_loads.front();
+    while (!s_loads.empty()) {
+        PendingLoad& p = s_loads.front();
         if (!p.op) {
             bool ok = parseScene(p);
             if (ok) {
                 buildScene(p);
                 activateScene(p);
             }
-            g_loads.pop_front();
+            s_loads.pop_front();
             continue;
         }
         switch (p.stage) {
         case 0:
             if (!parseScene(p)) {
                 p.op->Finish();
-                g_loads.pop_front();
+                s_loads.pop_front();
                 continue;
             }
             p.op->SetProgress(0.5f);
@@ -305,7 +305,7 @@ void SceneSwitcher::ProcessEndOfFrame() {
             activateScene(p);
             {
                 auto op = p.op;
-                g_loads.pop_front();
+                s_loads.pop_front();
                 op->Finish();
             }
             return;
@@ -313,7 +313,7 @@ void SceneSwitcher::ProcessEndOfFrame() {
     }
 }
 
-void SceneSwitcher::LoadFirstScene(std::string_view name) {
+void SceneManager::LoadFirstScene(std::string_view name) {
     int index;
     if (!nameToIndex(name, index)) return;
     PendingLoad p(std::string(name), index, LoadSceneMode::Single, nullptr);

@@ -40,6 +40,9 @@ public:
     /// Number of scenes in the build list.
     static int sceneCountInBuildSettings();
 
+    /// Loads a scene at once, before the first frame (start-up); the result shows in GetActiveScene. A name
+    /// not in the build does nothing (check IsInBuild first); a scene file that cannot be read is logged.
+    static void LoadFirstScene(std::string_view name);
     /// Loads at the end of this frame. Returns false (and logs) when the name is not in the build.
     static bool LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
     /// LoadScene by build index.

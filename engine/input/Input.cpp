@@ -53,7 +53,7 @@ struct State {
     bool simulateTouch = true;
 };
 
-State s;
+State s_state;
 const bool s_reset = StaticReset::Register([] { Input::Reset(); });
 
 bool isTransition(const Event& e) {
@@ -79,7 +79,7 @@ void applyButton(Button& b, bool down) {
 }
 
 void applyFinger(int id, TouchPhase phase, Vector2 pos, bool fromMouse) {
-    Finger& f = s.fingers[id];
+    Finger& f = s_state.fingers[id];
     if (phase == TouchPhase::Began) {
         if (f.active && !f.ended) return;
         f = Finger{};
@@ -99,7 +99,7 @@ void applyFinger(int id, TouchPhase phase, Vector2 pos, bool fromMouse) {
 }
 
 bool realFingerDown() {
-    for (auto& [id, f] : s.fingers)
+    for (auto& [id, f] : s_state.fingers)
         if (!f.fromMouse && f.active && !f.ended) return true;
     return false;
 }
@@ -108,40 +108,41 @@ void apply(const Event& e) {
     switch (e.kind) {
     case EventKind::Key:
         if (e.code > 0 && e.code < kKeyCodeCount)
-            applyButton(s.keys[static_cast<std::size_t>(e.code)], e.down);
+            applyButton(s_state.keys[static_cast<std::size_t>(e.code)], e.down);
         break;
     case EventKind::MouseButton: {
         if (e.code < 0 || e.code >= kMouseButtons) break;
-        const bool was = s.mouse[static_cast<std::size_t>(e.code)].held;
-        applyButton(s.mouse[static_cast<std::size_t>(e.code)], e.down);
-        if (e.code == 0 && was != e.down && s.simulateTouch) {
+        const bool was = s_state.mouse[static_cast<std::size_t>(e.code)].held;
+        applyButton(s_state.mouse[static_cast<std::size_t>(e.code)], e.down);
+        if (e.code == 0 && was != e.down && s_state.simulateTouch) {
             if (e.down && !realFingerDown())
-                applyFinger(0, TouchPhase::Began, s.mousePosition, true);
-            else if (!e.down && s.fingers.count(0) && s.fingers[0].fromMouse)
-                applyFinger(0, TouchPhase::Ended, s.mousePosition, true);
+                applyFinger(0, TouchPhase::Began, s_state.mousePosition, true);
+            else if (!e.down && s_state.fingers.count(0) && s_state.fingers[0].fromMouse)
+                applyFinger(0, TouchPhase::Ended, s_state.mousePosition, true);
         }
         break;
     }
     case EventKind::MousePosition:
-        s.mousePosition = e.position;
-        if (s.fingers.count(0) && s.fingers[0].fromMouse) applyFinger(0, TouchPhase::Moved, e.position, true);
+        s_state.mousePosition = e.position;
+        if (s_state.fingers.count(0) && s_state.fingers[0].fromMouse)
+            applyFinger(0, TouchPhase::Moved, e.position, true);
         break;
     case EventKind::Touch: {
         // A real finger replaces an emulated touch of the same id.
-        auto it = s.fingers.find(e.code);
-        if (e.phase == TouchPhase::Began && it != s.fingers.end() && it->second.fromMouse)
-            s.fingers.erase(it);
+        auto it = s_state.fingers.find(e.code);
+        if (e.phase == TouchPhase::Began && it != s_state.fingers.end() && it->second.fromMouse)
+            s_state.fingers.erase(it);
         applyFinger(e.code, e.phase, e.position, false);
-        if (!s.simulateMouse) break;
-        if (e.phase == TouchPhase::Began && s.primaryFinger < 0) {
-            s.primaryFinger = e.code;
-            s.mousePosition = e.position;
-            applyButton(s.mouse[0], true);
-        } else if (e.code == s.primaryFinger) {
-            s.mousePosition = e.position;
+        if (!s_state.simulateMouse) break;
+        if (e.phase == TouchPhase::Began && s_state.primaryFinger < 0) {
+            s_state.primaryFinger = e.code;
+            s_state.mousePosition = e.position;
+            applyButton(s_state.mouse[0], true);
+        } else if (e.code == s_state.primaryFinger) {
+            s_state.mousePosition = e.position;
             if (e.phase == TouchPhase::Ended || e.phase == TouchPhase::Canceled) {
-                applyButton(s.mouse[0], false);
-                s.primaryFinger = -1;
+                applyButton(s_state.mouse[0], false);
+                s_state.primaryFinger = -1;
             }
         }
         break;
@@ -160,61 +161,61 @@ const long long kMouseButton0Channel = static_cast<long long>(EventKind::MouseBu
 } // namespace
 
 void Input::Reset() {
-    s = State{};
+    s_state = State{};
 }
 
 bool Input::GetKey(KeyCode k) {
     int i = static_cast<int>(k);
     if (i >= static_cast<int>(KeyCode::Mouse0) && i <= static_cast<int>(KeyCode::Mouse6))
         return GetMouseButton(i - static_cast<int>(KeyCode::Mouse0));
-    return i > 0 && i < kKeyCodeCount && s.keys[static_cast<std::size_t>(i)].held;
+    return i > 0 && i < kKeyCodeCount && s_state.keys[static_cast<std::size_t>(i)].held;
 }
 
 bool Input::GetKeyDown(KeyCode k) {
     int i = static_cast<int>(k);
     if (i >= static_cast<int>(KeyCode::Mouse0) && i <= static_cast<int>(KeyCode::Mouse6))
         return GetMouseButtonDown(i - static_cast<int>(KeyCode::Mouse0));
-    return i > 0 && i < kKeyCodeCount && s.keys[static_cast<std::size_t>(i)].down;
+    return i > 0 && i < kKeyCodeCount && s_state.keys[static_cast<std::size_t>(i)].down;
 }
 
 bool Input::GetKeyUp(KeyCode k) {
     int i = static_cast<int>(k);
     if (i >= static_cast<int>(KeyCode::Mouse0) && i <= static_cast<int>(KeyCode::Mouse6))
         return GetMouseButtonUp(i - static_cast<int>(KeyCode::Mouse0));
-    return i > 0 && i < kKeyCodeCount && s.keys[static_cast<std::size_t>(i)].up;
+    return i > 0 && i < kKeyCodeCount && s_state.keys[static_cast<std::size_t>(i)].up;
 }
 
 bool Input::anyKey() {
-    for (auto& b : s.keys)
+    for (auto& b : s_state.keys)
         if (b.held) return true;
-    for (auto& b : s.mouse)
+    for (auto& b : s_state.mouse)
         if (b.held) return true;
     return false;
 }
 
 bool Input::anyKeyDown() {
-    for (auto& b : s.keys)
+    for (auto& b : s_state.keys)
         if (b.down) return true;
-    for (auto& b : s.mouse)
+    for (auto& b : s_state.mouse)
         if (b.down) return true;
     return false;
 }
 
 bool Input::GetMouseButton(int b) {
-    return b >= 0 && b < kMouseButtons && s.mouse[static_cast<std::size_t>(b)].held;
+    return b >= 0 && b < kMouseButtons && s_state.mouse[static_cast<std::size_t>(b)].held;
 }
 bool Input::GetMouseButtonDown(int b) {
-    return b >= 0 && b < kMouseButtons && s.mouse[static_cast<std::size_t>(b)].down;
+    return b >= 0 && b < kMouseButtons && s_state.mouse[static_cast<std::size_t>(b)].down;
 }
 bool Input::GetMouseButtonUp(int b) {
-    return b >= 0 && b < kMouseButtons && s.mouse[static_cast<std::size_t>(b)].up;
+    return b >= 0 && b < kMouseButtons && s_state.mouse[static_cast<std::size_t>(b)].up;
 }
 Vector3 Input::mousePosition() {
-    return {s.mousePosition.x, s.mousePosition.y, 0};
+    return {s_state.mousePosition.x, s_state.mousePosition.y, 0};
 }
 
 int Input::touchCount() {
-    return static_cast<int>(s.touches.size());
+    return static_cast<int>(s_state.touches.size());
 }
 
 Touch Input::GetTouch(int index) {
@@ -222,63 +223,64 @@ Touch Input::GetTouch(int index) {
         Log::WarningOnce("Input.GetTouch.range", "Input.GetTouch: index out of range");
         return Touch{};
     }
-    return s.touches[static_cast<std::size_t>(index)];
+    return s_state.touches[static_cast<std::size_t>(index)];
 }
 
 const std::vector<Touch>& Input::touches() {
-    return s.touches;
+    return s_state.touches;
 }
 
 bool Input::simulateMouseWithTouches() {
-    return s.simulateMouse;
+    return s_state.simulateMouse;
 }
 void Input::simulateMouseWithTouches(bool v) {
-    s.simulateMouse = v;
+    s_state.simulateMouse = v;
 }
 bool Input::simulateTouchWithMouse() {
-    return s.simulateTouch;
+    return s_state.simulateTouch;
 }
 void Input::simulateTouchWithMouse(bool v) {
-    s.simulateTouch = v;
+    s_state.simulateTouch = v;
 }
 
 void Input::FeedKey(KeyCode key, bool down) {
-    s.pending.push_back({EventKind::Key, static_cast<int>(key), down, {}, {}});
+    s_state.pending.push_back({EventKind::Key, static_cast<int>(key), down, {}, {}});
 }
 void Input::FeedMouseButton(int button, bool down) {
-    s.pending.push_back({EventKind::MouseButton, button, down, {}, {}});
+    s_state.pending.push_back({EventKind::MouseButton, button, down, {}, {}});
 }
 void Input::FeedMousePosition(Vector2 p) {
-    s.pending.push_back({EventKind::MousePosition, 0, false, {}, p});
+    s_state.pending.push_back({EventKind::MousePosition, 0, false, {}, p});
 }
 void Input::FeedTouch(int id, TouchPhase phase, Vector2 p) {
     if (phase == TouchPhase::Stationary) phase = TouchPhase::Moved;
-    s.pending.push_back({EventKind::Touch, id, false, phase, p});
+    s_state.pending.push_back({EventKind::Touch, id, false, phase, p});
 }
 
 void Input::ReleaseAll() {
-    s.pending.clear();
-    for (std::size_t i = 0; i < s.keys.size(); ++i)
-        if (s.keys[i].held) s.pending.push_back({EventKind::Key, static_cast<int>(i), false, {}, {}});
-    for (std::size_t i = 0; i < s.mouse.size(); ++i)
-        if (s.mouse[i].held)
-            s.pending.push_back({EventKind::MouseButton, static_cast<int>(i), false, {}, {}});
-    for (auto& [id, f] : s.fingers)
+    s_state.pending.clear();
+    for (std::size_t i = 0; i < s_state.keys.size(); ++i)
+        if (s_state.keys[i].held)
+            s_state.pending.push_back({EventKind::Key, static_cast<int>(i), false, {}, {}});
+    for (std::size_t i = 0; i < s_state.mouse.size(); ++i)
+        if (s_state.mouse[i].held)
+            s_state.pending.push_back({EventKind::MouseButton, static_cast<int>(i), false, {}, {}});
+    for (auto& [id, f] : s_state.fingers)
         if (f.active && !f.ended && !f.fromMouse)
-            s.pending.push_back({EventKind::Touch, id, false, TouchPhase::Canceled, f.position});
+            s_state.pending.push_back({EventKind::Touch, id, false, TouchPhase::Canceled, f.position});
 }
 
 int Input::AddSource(std::function<void()> source) {
-    s.sources.emplace_back(s.nextSource, std::move(source));
-    return s.nextSource++;
+    s_state.sources.emplace_back(s_state.nextSource, std::move(source));
+    return s_state.nextSource++;
 }
 
 void Input::RemoveSource(int id) {
-    std::erase_if(s.sources, [id](const auto& p) { return p.first == id; });
+    std::erase_if(s_state.sources, [id](const auto& p) { return p.first == id; });
 }
 
 void Input::BeginFrame() {
-    auto sources = s.sources;
+    auto sources = s_state.sources;
     for (auto& [id, fn] : sources) {
         try {
             fn();
@@ -286,14 +288,14 @@ void Input::BeginFrame() {
             Log::Exception(e, "Input source:");
         }
     }
-    for (auto& b : s.keys)
+    for (auto& b : s_state.keys)
         b.down = b.up = false;
-    for (auto& b : s.mouse)
+    for (auto& b : s_state.mouse)
         b.down = b.up = false;
     // Fingers that ended last frame go; the others start the frame where they were.
-    for (auto it = s.fingers.begin(); it != s.fingers.end();) {
+    for (auto it = s_state.fingers.begin(); it != s_state.fingers.end();) {
         if (it->second.ended) {
-            it = s.fingers.erase(it);
+            it = s_state.fingers.erase(it);
         } else {
             it->second.began = false;
             it->second.framePosition = it->second.position;
@@ -303,7 +305,7 @@ void Input::BeginFrame() {
     // Apply events in order; the second transition of a channel waits for the next frame (with what follows
     // on that channel).
     std::vector<Event> work;
-    work.swap(s.pending);
+    work.swap(s_state.pending);
     std::vector<long long> transitioned, blocked;
     for (Event& e : work) {
         long long ch = channel(e);
@@ -318,15 +320,15 @@ void Input::BeginFrame() {
             std::find(blocked.begin(), blocked.end(), kMouseButton0Channel) != blocked.end())
             isBlocked = true;
         if (isBlocked) {
-            s.pending.push_back(e);
+            s_state.pending.push_back(e);
             continue;
         }
         if (isTransition(e)) transitioned.push_back(ch);
         apply(e);
     }
-    s.touches.clear();
+    s_state.touches.clear();
     const float dt = Time::unscaledDeltaTime();
-    for (auto& [id, f] : s.fingers) {
+    for (auto& [id, f] : s_state.fingers) {
         if (!f.active) continue;
         Touch t;
         t.fingerId = id;
@@ -342,7 +344,7 @@ void Input::BeginFrame() {
             t.phase = TouchPhase::Moved;
         else
             t.phase = TouchPhase::Stationary;
-        s.touches.push_back(t);
+        s_state.touches.push_back(t);
     }
 }
 

@@ -41,7 +41,7 @@ struct State {
     Vector2 lastTapPosition;
 };
 
-State s;
+State s_state;
 const bool s_reset = StaticReset::Register([] { TouchManager::Reset(); });
 
 void raise(Event<const Gesture&>& e, const Gesture& g, const char* what) {
@@ -55,32 +55,32 @@ void raise(Event<const Gesture&>& e, const Gesture& g, const char* what) {
 } // namespace
 
 bool TouchManager::doubleTapByTime() {
-    return s.doubleTapByTime;
+    return s_state.doubleTapByTime;
 }
 void TouchManager::doubleTapByTime(bool v) {
-    s.doubleTapByTime = v;
+    s_state.doubleTapByTime = v;
 }
 float TouchManager::doubleTapTime() {
-    return s.doubleTapTime;
+    return s_state.doubleTapTime;
 }
 void TouchManager::doubleTapTime(float v) {
-    s.doubleTapTime = v < 0 ? 0 : v;
+    s_state.doubleTapTime = v < 0 ? 0 : v;
 }
 float TouchManager::swipeTolerance() {
-    return s.swipeTolerance;
+    return s_state.swipeTolerance;
 }
 void TouchManager::swipeTolerance(float v) {
-    s.swipeTolerance = v;
+    s_state.swipeTolerance = v;
 }
 float TouchManager::minSwipeLength() {
-    return s.minSwipeLength;
+    return s_state.minSwipeLength;
 }
 void TouchManager::minSwipeLength(float v) {
-    s.minSwipeLength = v < 0 ? 0 : v;
+    s_state.minSwipeLength = v < 0 ? 0 : v;
 }
 
 void TouchManager::Reset() {
-    s = State{};
+    s_state = State{};
     for (auto* e : {&OnTouchStart, &OnTouchDown, &OnTouchEnd, &OnSimpleTap, &OnDoubleTap, &OnDragStart,
                     &OnDrag, &OnDragEnd, &OnSwipeStart, &OnSwipe, &OnSwipeEnd})
         e->Clear();
@@ -89,9 +89,9 @@ void TouchManager::Reset() {
 void TouchManager::Update() {
     const float now = Time::unscaledTime();
     const auto& touches = Input::touches();
-    if (s.pendingTap && now - s.lastTapTime > s.doubleTapTime) {
-        Gesture g = *s.pendingTap;
-        s.pendingTap.reset();
+    if (s_state.pendingTap && now - s_state.lastTapTime > s_state.doubleTapTime) {
+        Gesture g = *s_state.pendingTap;
+        s_state.pendingTap.reset();
         raise(OnSimpleTap, g, "OnSimpleTap");
     }
     for (const Touch& t : touches) {
@@ -102,21 +102,21 @@ void TouchManager::Update() {
         g.deltaPosition = t.deltaPosition;
         g.deltaTime = t.deltaTime;
         if (t.phase == TouchPhase::Began) {
-            s.fingers[t.fingerId] = FingerState{t.position, now, false};
+            s_state.fingers[t.fingerId] = FingerState{t.position, now, false};
             g.startPosition = t.position;
             raise(OnTouchStart, g, "OnTouchStart");
             continue;
         }
-        auto it = s.fingers.find(t.fingerId);
-        if (it == s.fingers.end()) continue;
+        auto it = s_state.fingers.find(t.fingerId);
+        if (it == s_state.fingers.end()) continue;
         FingerState f = it->second;
         g.startPosition = f.start;
         g.actionTime = now - f.startTime;
         g.swipeVector = t.position - f.start;
         g.swipeLength = g.swipeVector.magnitude();
-        g.swipe = Gesture::DirectionOf(g.swipeVector, s.swipeTolerance);
+        g.swipe = Gesture::DirectionOf(g.swipeVector, s_state.swipeTolerance);
         const bool ended = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
-        if (!f.moving && g.swipeLength > s.minSwipeLength) {
+        if (!f.moving && g.swipeLength > s_state.minSwipeLength) {
             it->second.moving = f.moving = true;
             raise(OnDragStart, g, "OnDragStart");
             raise(OnSwipeStart, g, "OnSwipeStart");
@@ -129,30 +129,30 @@ void TouchManager::Update() {
             }
             continue;
         }
-        s.fingers.erase(t.fingerId);
+        s_state.fingers.erase(t.fingerId);
         if (f.moving) {
             raise(OnDragEnd, g, "OnDragEnd");
             raise(OnSwipeEnd, g, "OnSwipeEnd");
         }
         raise(OnTouchEnd, g, "OnTouchEnd");
         if (f.moving || t.phase == TouchPhase::Canceled) continue;
-        const bool second = now - s.lastTapTime <= s.doubleTapTime;
-        if (s.doubleTapByTime) {
-            if (second && s.pendingTap) {
-                s.pendingTap.reset();
-                s.lastTapTime = -1e9f;
+        const bool second = now - s_state.lastTapTime <= s_state.doubleTapTime;
+        if (s_state.doubleTapByTime) {
+            if (second && s_state.pendingTap) {
+                s_state.pendingTap.reset();
+                s_state.lastTapTime = -1e9f;
                 raise(OnDoubleTap, g, "OnDoubleTap");
             } else {
-                s.pendingTap = g;
-                s.lastTapTime = now;
+                s_state.pendingTap = g;
+                s_state.lastTapTime = now;
             }
         } else {
             raise(OnSimpleTap, g, "OnSimpleTap");
             if (second) {
-                s.lastTapTime = -1e9f;
+                s_state.lastTapTime = -1e9f;
                 raise(OnDoubleTap, g, "OnDoubleTap");
             } else {
-                s.lastTapTime = now;
+                s_state.lastTapTime = now;
             }
         }
     }

@@ -5,6 +5,7 @@
 #include "engine/input/CameraHooks.h"
 #include "engine/input/RegisterInputTypes.h"
 #include "engine/physics/RegisterPhysicsTypes.h"
+#include "engine/platform/RegisterPlatformTypes.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RegisterRenderTypes.h"
 #include "engine/ui/RegisterUiTypes.h"
@@ -35,6 +36,7 @@ void connectCameraHooks() {
 } // namespace
 
 void RegisterModules() {
+    RegisterPlatformTypes();
     connectCameraHooks();
     RegisterInputTypes();
     RegisterPhysicsTypes();

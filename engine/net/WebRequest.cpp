@@ -252,7 +252,7 @@ void Pool::run() {
     }
 }
 
-const bool g_reset = StaticReset::Register([] { WebRequest::Reset(); });
+const bool s_reset = StaticReset::Register([] { WebRequest::Reset(); });
 } // namespace
 
 WebRequest::WebRequest(std::shared_ptr<Shared> shared) : m_shared(std::move(shared)) {}
@@ -270,7 +270,7 @@ std::shared_ptr<WebRequest> WebRequest::GetImage(std::string url, const WebReque
 }
 
 std::shared_ptr<WebRequest> WebRequest::start(std::string url, const WebRequestOptions& options, bool image) {
-    (void)g_reset;
+    (void)s_reset;
     auto s = std::make_shared<Shared>();
     s->url = std::move(url);
     s->options = options;

@@ -2,8 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/ColliderSlot2D.h"
-#include "engine/physics/PhysicsWorld2D.h"
+#include "engine/physics/detail/PhysicsWorld2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/detail/PhysicsWorld2D.h"
 
 #include <algorithm>
 #include <atomic>

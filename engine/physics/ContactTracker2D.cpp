@@ -1,4 +1,4 @@
-#include "engine/physics/ContactTracker2D.h"
+#include "engine/physics/detail/ContactTracker2D.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/ProjectSettings.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/physics/PhysicsWorld2D.h"
+#include "engine/physics/detail/PhysicsWorld2D.h"
 
 #include <algorithm>
 #include <cmath>

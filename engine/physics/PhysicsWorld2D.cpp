@@ -1,4 +1,4 @@
-#include "engine/physics/PhysicsWorld2D.h"
+#include "engine/physics/detail/PhysicsWorld2D.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -8,7 +8,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/physics/ShapeFactory2D.h"
+#include "engine/physics/detail/ShapeFactory2D.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,4 +1,4 @@
-#include "engine/physics/ShapeFactory2D.h"
+#include "engine/physics/detail/ShapeFactory2D.h"
 
 #include <algorithm>
 #include <array>

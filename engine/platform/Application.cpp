@@ -17,18 +17,18 @@ int Application::targetFrameRate = -1;
 bool Application::runInBackground = false;
 
 namespace {
-Event<bool> g_focus, g_pause;
-Event<> g_quitting;
-std::vector<std::pair<bool, bool>> g_pending; // (isPause, value)
-bool g_focused = true;
-std::optional<SystemLanguage> g_language;
-const bool g_reset = StaticReset::Register([] {
-    g_focus.Clear();
-    g_pause.Clear();
-    g_quitting.Clear();
-    g_pending.clear();
-    g_focused = true;
-    g_language.reset();
+Event<bool> s_focus, s_pause;
+Event<> s_quitting;
+std::vector<std::pair<bool, bool>> s_pending; // (isPause, value)
+bool s_focused = true;
+std::optional<SystemLanguage> s_language;
+const bool s_reset = StaticReset::Register([] {
+    s_focus.Clear();
+    s_pause.Clear();
+    s_quitting.Clear();
+    s_pending.clear();
+    s_focused = true;
+    s_language.reset();
     Application::targetFrameRate = -1;
     Application::runInBackground = false;
 });
@@ -94,14 +94,14 @@ std::string Application::engineVersion() {
 }
 
 SystemLanguage Application::systemLanguage() {
-    (void)g_reset;
-    if (g_language) return *g_language;
+    (void)s_reset;
+    if (s_language) return *s_language;
     for (const char* var : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
         if (const char* v = std::getenv(var); v && *v) return fromLocale(v);
     return SystemLanguage::English;
 }
 void Application::systemLanguage(SystemLanguage l) {
-    g_language = l;
+    s_language = l;
 }
 
 std::string Application::persistentDataPath() {
@@ -122,42 +122,42 @@ void Application::Quit() {
     Engine::RequestQuit();
 }
 bool Application::isFocused() {
-    return g_focused;
+    return s_focused;
 }
 
 void Application::NotifyPause(bool paused) {
-    g_pending.emplace_back(true, paused);
+    s_pending.emplace_back(true, paused);
 }
 void Application::NotifyFocus(bool focused) {
-    g_pending.emplace_back(false, focused);
+    s_pending.emplace_back(false, focused);
 }
 
 Event<bool>& Application::focusChanged() {
-    return g_focus;
+    return s_focus;
 }
 Event<bool>& Application::pauseChanged() {
-    return g_pause;
+    return s_pause;
 }
 Event<>& Application::quitting() {
-    return g_quitting;
+    return s_quitting;
 }
 
 void Application::DeliverPending() {
-    auto pending = std::move(g_pending);
-    g_pending.clear();
+    auto pending = std::move(s_pending);
+    s_pending.clear();
     for (const auto& entry : pending) {
         const bool value = entry.second; // a plain name: lambdas capture it
         if (entry.first) {
             Lifecycle::Broadcast([value](Component* c) {
                 Lifecycle::Call(c, "OnApplicationPause", [c, value] { c->OnApplicationPause(value); });
             });
-            g_pause.Raise(value);
+            s_pause.Raise(value);
         } else {
-            g_focused = value;
+            s_focused = value;
             Lifecycle::Broadcast([value](Component* c) {
                 Lifecycle::Call(c, "OnApplicationFocus", [c, value] { c->OnApplicationFocus(value); });
             });
-            g_focus.Raise(value);
+            s_focus.Raise(value);
         }
     }
 }
@@ -165,7 +165,7 @@ void Application::DeliverPending() {
 void Application::DeliverQuit() {
     Lifecycle::Broadcast(
         [](Component* c) { Lifecycle::Call(c, "OnApplicationQuit", [c] { c->OnApplicationQuit(); }); });
-    g_quitting.Raise();
+    s_quitting.Raise();
 }
 
 } // namespace engine

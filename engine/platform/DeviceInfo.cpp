@@ -1,7 +1,5 @@
 #include "engine/platform/DeviceInfo.h"
 
-#include "engine/core/StaticReset.h"
-
 #include <fstream>
 #include <mutex>
 #include <thread>
@@ -12,15 +10,6 @@
 namespace engine {
 
 namespace {
-std::mutex g_mutex;
-std::string g_version = "0.1.0";
-std::string g_identifier = "org.gorva.game";
-const bool g_reset = StaticReset::Register([] {
-    std::lock_guard lock(g_mutex);
-    g_version = "0.1.0";
-    g_identifier = "org.gorva.game";
-});
-
 std::string trim(std::string s) {
     auto b = s.find_first_not_of(" \t\r\n");
     auto e = s.find_last_not_of(" \t\r\n");
@@ -40,30 +29,6 @@ std::string cpuinfo(const std::string& key) {
     return {};
 }
 } // namespace
-
-std::string DeviceInfo::applicationVersion() {
-    (void)g_reset;
-    std::lock_guard lock(g_mutex);
-    return g_version;
-}
-
-std::string DeviceInfo::identifier() {
-    std::lock_guard lock(g_mutex);
-    return g_identifier;
-}
-
-std::string DeviceInfo::engineName() {
-    return "Gorva Engine";
-}
-std::string DeviceInfo::engineVersion() {
-    return "0.1.0";
-}
-
-void DeviceInfo::SetApplicationInfo(std::string version, std::string id) {
-    std::lock_guard lock(g_mutex);
-    g_version = std::move(version);
-    g_identifier = std::move(id);
-}
 
 std::string DeviceInfo::deviceModel() {
     std::ifstream in("/sys/devices/virtual/dmi/id/product_name");

@@ -1,21 +1,12 @@
 #pragma once
-// Application and device information for the information screens and analytics.
+// Device information for the information screens and analytics (the application's own identity is
+// Application's, from project data).
 #include <string>
 
 namespace engine {
 
 class DeviceInfo {
 public:
-    /// The game's version text (project data sets it; "0.1.0" until then).
-    static std::string applicationVersion();
-    /// The application identifier ("org.gorva.game" until set).
-    static std::string identifier();
-    /// The engine's name and version texts.
-    static std::string engineName();
-    static std::string engineVersion();
-    /// Sets the version and identifier from project data.
-    static void SetApplicationInfo(std::string version, std::string identifier);
-
     /// Machine model from the firmware tables, else "PC".
     static std::string deviceModel();
     /// Logical processors (at least 1).

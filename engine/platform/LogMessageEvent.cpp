@@ -73,7 +73,7 @@ void onLog(const LogEntry& e) {
     raise(line);
 }
 
-const bool g_reset = StaticReset::Register([] {
+const bool s_reset = StaticReset::Register([] {
     auto& s = state();
     int sink;
     {
@@ -89,7 +89,7 @@ const bool g_reset = StaticReset::Register([] {
 } // namespace
 
 int LogMessageEvent::Add(Listener listener) {
-    (void)g_reset;
+    (void)s_reset;
     auto& s = state();
     bool needSink;
     int id;

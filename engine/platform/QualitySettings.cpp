@@ -7,40 +7,40 @@
 namespace engine {
 
 namespace {
-std::vector<std::string> g_names;
-int g_level = 0;
-bool g_expensive = true;
-const bool g_reset = StaticReset::Register([] {
-    g_names.clear();
-    g_level = 0;
-    g_expensive = true;
+std::vector<std::string> s_names;
+int s_level = 0;
+bool s_expensive = true;
+const bool s_reset = StaticReset::Register([] {
+    s_names.clear();
+    s_level = 0;
+    s_expensive = true;
 });
 
 int clampLevel(int i) {
-    return g_names.empty() ? 0 : std::clamp(i, 0, static_cast<int>(g_names.size()) - 1);
+    return s_names.empty() ? 0 : std::clamp(i, 0, static_cast<int>(s_names.size()) - 1);
 }
 } // namespace
 
 void QualitySettings::SetNames(std::vector<std::string> names) {
-    (void)g_reset;
-    g_names = std::move(names);
-    g_level = clampLevel(g_level);
+    (void)s_reset;
+    s_names = std::move(names);
+    s_level = clampLevel(s_level);
 }
 
 const std::vector<std::string>& QualitySettings::names() {
-    return g_names;
+    return s_names;
 }
 int QualitySettings::GetQualityLevel() {
-    return g_level;
+    return s_level;
 }
 
 void QualitySettings::SetQualityLevel(int index, bool applyExpensiveChanges) {
-    g_level = clampLevel(index);
-    g_expensive = applyExpensiveChanges;
+    s_level = clampLevel(index);
+    s_expensive = applyExpensiveChanges;
 }
 
 bool QualitySettings::lastAppliedExpensiveChanges() {
-    return g_expensive;
+    return s_expensive;
 }
 
 } // namespace engine

@@ -13,15 +13,15 @@
 namespace engine {
 
 namespace {
-std::atomic<int> g_override{-1};
-std::mutex g_mutex;
-NetworkReachability g_detected = NetworkReachability::NotReachable;
-std::chrono::steady_clock::time_point g_checked{};
-bool g_hasChecked = false;
-const bool g_reset = StaticReset::Register([] {
-    g_override = -1;
-    std::lock_guard lock(g_mutex);
-    g_hasChecked = false;
+std::atomic<int> s_override{-1};
+std::mutex s_mutex;
+NetworkReachability s_detected = NetworkReachability::NotReachable;
+std::chrono::steady_clock::time_point s_checked{};
+bool s_hasChecked = false;
+const bool s_reset = StaticReset::Register([] {
+    s_override = -1;
+    std::lock_guard lock(s_mutex);
+    s_hasChecked = false;
 });
 
 NetworkReachability detect() {
@@ -41,25 +41,25 @@ NetworkReachability detect() {
 } // namespace
 
 NetworkReachability Reachability::internetReachability() {
-    (void)g_reset;
-    int o = g_override;
+    (void)s_reset;
+    int o = s_override;
     if (o >= 0) return static_cast<NetworkReachability>(o);
-    std::lock_guard lock(g_mutex);
+    std::lock_guard lock(s_mutex);
     auto now = std::chrono::steady_clock::now();
-    if (!g_hasChecked || now - g_checked > std::chrono::seconds(2)) {
-        g_detected = detect();
-        g_checked = now;
-        g_hasChecked = true;
+    if (!s_hasChecked || now - s_checked > std::chrono::seconds(2)) {
+        s_detected = detect();
+        s_checked = now;
+        s_hasChecked = true;
     }
-    return g_detected;
+    return s_detected;
 }
 
 void Reachability::Set(NetworkReachability value) {
-    g_override = static_cast<int>(value);
+    s_override = static_cast<int>(value);
 }
 
 void Reachability::ClearOverride() {
-    g_override = -1;
+    s_override = -1;
 }
 
 } // namespace engine

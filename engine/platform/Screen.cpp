@@ -5,11 +5,11 @@
 namespace engine {
 
 namespace {
-int g_w = 1280, g_h = 720;
-float g_dpi = 96;
-bool g_full = false;
-ScreenOrientation g_orientation = ScreenOrientation::LandscapeLeft;
-const bool g_reset = StaticReset::Register([] { Screen::Reset(); });
+int s_w = 1280, s_h = 720;
+float s_dpi = 96;
+bool s_full = false;
+ScreenOrientation s_orientation = ScreenOrientation::LandscapeLeft;
+const bool s_reset = StaticReset::Register([] { Screen::Reset(); });
 } // namespace
 
 bool Screen::autorotateToPortrait = false, Screen::autorotateToPortraitUpsideDown = false,
@@ -17,44 +17,44 @@ bool Screen::autorotateToPortrait = false, Screen::autorotateToPortraitUpsideDow
 int Screen::sleepTimeout = SleepTimeout::SystemSetting;
 
 int Screen::width() {
-    return g_w;
+    return s_w;
 }
 int Screen::height() {
-    return g_h;
+    return s_h;
 }
 float Screen::dpi() {
-    return g_dpi;
+    return s_dpi;
 }
 void Screen::dpi(float d) {
-    g_dpi = d;
+    s_dpi = d;
 }
 void Screen::SetSize(int w, int h) {
-    (void)g_reset;
+    (void)s_reset;
     if (w > 0 && h > 0) {
-        g_w = w;
-        g_h = h;
+        s_w = w;
+        s_h = h;
     }
 }
 void Screen::SetResolution(int w, int h, bool fullScreen) {
     SetSize(w, h);
-    g_full = fullScreen;
+    s_full = fullScreen;
 }
 bool Screen::fullScreen() {
-    return g_full;
+    return s_full;
 }
 ScreenOrientation Screen::orientation() {
-    return g_orientation;
+    return s_orientation;
 }
 void Screen::orientation(ScreenOrientation o) {
-    g_orientation = o;
+    s_orientation = o;
 }
 
 void Screen::Reset() {
-    g_w = 1280;
-    g_h = 720;
-    g_dpi = 96;
-    g_full = false;
-    g_orientation = ScreenOrientation::LandscapeLeft;
+    s_w = 1280;
+    s_h = 720;
+    s_dpi = 96;
+    s_full = false;
+    s_orientation = ScreenOrientation::LandscapeLeft;
     autorotateToPortrait = autorotateToPortraitUpsideDown = false;
     autorotateToLandscapeLeft = autorotateToLandscapeRight = true;
     sleepTimeout = SleepTimeout::SystemSetting;

@@ -12,11 +12,11 @@
 namespace engine {
 
 namespace {
-std::mutex g_mutex;
-UrlOpener::Launcher g_launcher;
-const bool g_reset = StaticReset::Register([] {
-    std::lock_guard lock(g_mutex);
-    g_launcher = nullptr;
+std::mutex s_mutex;
+UrlOpener::Launcher s_launcher;
+const bool s_reset = StaticReset::Register([] {
+    std::lock_guard lock(s_mutex);
+    s_launcher = nullptr;
 });
 
 std::string lowerScheme(std::string_view url) {
@@ -69,7 +69,7 @@ bool UrlOpener::IsAllowed(std::string_view url) {
 }
 
 std::optional<std::string> UrlOpener::DesktopUrl(std::string_view url) {
-    (void)g_reset;
+    (void)s_reset;
     if (!IsAllowed(url)) return std::nullopt;
     if (lowerScheme(url) != "market") return std::string(url);
     std::string_view rest = url.substr(9); // after "market://"
@@ -87,8 +87,8 @@ bool UrlOpener::Open(std::string_view url) {
     }
     Launcher launcher;
     {
-        std::lock_guard lock(g_mutex);
-        launcher = g_launcher;
+        std::lock_guard lock(s_mutex);
+        launcher = s_launcher;
     }
     std::vector<std::string> argv{"xdg-open", *target};
     bool ok = launcher ? launcher(argv) : spawn(argv);
@@ -97,8 +97,8 @@ bool UrlOpener::Open(std::string_view url) {
 }
 
 void UrlOpener::SetLauncher(Launcher launcher) {
-    std::lock_guard lock(g_mutex);
-    g_launcher = std::move(launcher);
+    std::lock_guard lock(s_mutex);
+    s_launcher = std::move(launcher);
 }
 
 } // namespace engine

@@ -1,4 +1,4 @@
-#include "engine/render/BuiltinTextures.h"
+#include "engine/render/detail/BuiltinTextures.h"
 
 #include "engine/core/StaticReset.h"
 

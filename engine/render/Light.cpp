@@ -1,8 +1,8 @@
 #include "engine/render/Light.h"
 
 #include "engine/core/Transform.h"
-#include "engine/render/BuiltinTextures.h"
 #include "engine/render/RenderView.h"
+#include "engine/render/detail/BuiltinTextures.h"
 
 namespace engine {
 

@@ -5,8 +5,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
-#include "engine/render/BuiltinTextures.h"
 #include "engine/render/RenderView.h"
+#include "engine/render/detail/BuiltinTextures.h"
 
 #include <algorithm>
 #include <cmath>

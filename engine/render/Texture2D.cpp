@@ -14,6 +14,10 @@ Texture2D::Decoder& decoder() {
     static Texture2D::Decoder d;
     return d;
 }
+Texture2D::BytesDecoder& bytesDecoder() {
+    static Texture2D::BytesDecoder d;
+    return d;
+}
 struct Listeners {
     std::mutex mutex;
     std::map<int, std::function<void(std::uint64_t)>> fns;
@@ -77,8 +81,9 @@ bool Texture2D::SetPixels(std::vector<std::uint8_t> rgba) {
     return true;
 }
 
-void Texture2D::SetDecoder(Decoder d) {
+void Texture2D::SetDecoder(Decoder d, BytesDecoder bytes) {
     decoder() = std::move(d);
+    bytesDecoder() = std::move(bytes);
 }
 bool Texture2D::hasDecoder() {
     return static_cast<bool>(decoder());
@@ -91,6 +96,15 @@ std::shared_ptr<Texture2D> Texture2D::Decode(const std::filesystem::path& file,
         return nullptr;
     }
     return decoder()(file, resourcePath);
+}
+
+std::shared_ptr<Texture2D> Texture2D::DecodeBytes(std::span<const std::uint8_t> bytes,
+                                                  const std::string& name, std::string& error) {
+    if (!bytesDecoder()) {
+        error = "no picture decoder installed";
+        return nullptr;
+    }
+    return bytesDecoder()(bytes, name, error);
 }
 
 int Texture2D::AddDestroyListener(std::function<void(std::uint64_t)> fn) {

@@ -1,11 +1,13 @@
 #pragma once
 // A picture in memory: RGBA bytes (straight alpha), rows from the top. Render devices upload it on first use
 // and keep their copy until the texture is destroyed or its version changes.
-// Files are decoded by a function the back end installs (see SetDecoder); without one every decode fails.
+// Files and bytes are decoded by functions the back end installs (see SetDecoder); without them every decode
+// fails.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,8 @@ class Texture2D {
 public:
     using Decoder = std::function<std::shared_ptr<Texture2D>(const std::filesystem::path& file,
                                                              const std::string& resourcePath)>;
+    using BytesDecoder = std::function<std::shared_ptr<Texture2D>(
+        std::span<const std::uint8_t> bytes, const std::string& name, std::string& error)>;
     /// Largest width or height accepted from a file.
     static constexpr int kMaxSize = 4096;
 
@@ -40,12 +44,16 @@ public:
     /// Replaces the pixels (same size); false when the size does not match.
     bool SetPixels(std::vector<std::uint8_t> rgba);
 
-    /// Installs the function that reads picture files (the back end's; stays across engine restarts).
-    static void SetDecoder(Decoder decoder);
+    /// Installs the functions that read picture files and picture bytes (the back end's; they stay across
+    /// engine restarts).
+    static void SetDecoder(Decoder decoder, BytesDecoder bytesDecoder = {});
     static bool hasDecoder();
     /// Reads a file through the installed decoder; null when it cannot (the decoder logs once per file).
     static std::shared_ptr<Texture2D> Decode(const std::filesystem::path& file,
                                              const std::string& resourcePath);
+    /// Decodes picture bytes through the installed decoder; null and a reason in `error` when it cannot.
+    static std::shared_ptr<Texture2D> DecodeBytes(std::span<const std::uint8_t> bytes,
+                                                  const std::string& name, std::string& error);
 
     /// Called with the id of every texture that is destroyed; returns an id for RemoveDestroyListener.
     static int AddDestroyListener(std::function<void(std::uint64_t)> fn);

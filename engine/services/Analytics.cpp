@@ -8,18 +8,18 @@
 namespace engine::services {
 
 namespace {
-std::atomic<bool> g_limit{false};
-std::atomic<bool> g_deviceStats{true};
-const bool g_reset = StaticReset::Register([] {
+std::atomic<bool> s_limit{false};
+std::atomic<bool> s_deviceStats{true};
+const bool s_reset = StaticReset::Register([] {
     Analytics::log().Clear();
     EngineAnalytics::log().Clear();
-    g_limit = false;
-    g_deviceStats = true;
+    s_limit = false;
+    s_deviceStats = true;
 });
 } // namespace
 
 AnalyticsLog& Analytics::log() {
-    (void)g_reset;
+    (void)s_reset;
     static AnalyticsLog sink("analytics.jsonl");
     return sink;
 }
@@ -42,21 +42,21 @@ void EngineAnalytics::CustomEvent(const std::string& name, std::vector<Analytics
 }
 
 void EngineAnalytics::LimitUserTracking(bool limit) {
-    g_limit = limit;
+    s_limit = limit;
     log().Append({"limitUserTracking", "", {{"value", limit}}});
 }
 
 bool EngineAnalytics::limitUserTracking() {
-    return g_limit;
+    return s_limit;
 }
 
 void EngineAnalytics::DeviceStatsEnabled(bool enabled) {
-    g_deviceStats = enabled;
+    s_deviceStats = enabled;
     log().Append({"deviceStats", "", {{"value", enabled}}});
 }
 
 bool EngineAnalytics::deviceStatsEnabled() {
-    return g_deviceStats;
+    return s_deviceStats;
 }
 
 } // namespace engine::services

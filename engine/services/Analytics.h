@@ -1,7 +1,7 @@
 #pragma once
 // The outside analytics service: events with typed parameters and the current screen. On desktop the
 // records go to "analytics.jsonl" in the data folder and to an in-memory record for tests.
-#include "engine/services/AnalyticsLog.h"
+#include "engine/services/detail/AnalyticsLog.h"
 
 namespace engine::services {
 

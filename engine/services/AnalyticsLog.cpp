@@ -1,4 +1,4 @@
-#include "engine/services/AnalyticsLog.h"
+#include "engine/services/detail/AnalyticsLog.h"
 
 #include "engine/core/Log.h"
 #include "engine/platform/Paths.h"
@@ -14,7 +14,7 @@
 namespace engine::services {
 
 namespace {
-std::mutex g_mutex; // one lock for every sink keeps the lines of one file whole
+std::mutex s_mutex; // one lock for every sink keeps the lines of one file whole
 
 std::string utcNow() {
     auto now = std::chrono::system_clock::now();
@@ -39,7 +39,7 @@ void AnalyticsLog::Append(AnalyticsRecord record) {
         std::visit([&](auto& v) { params[p.name] = v; }, p.value);
     line["params"] = std::move(params);
 
-    std::lock_guard lock(g_mutex);
+    std::lock_guard lock(s_mutex);
     if (m_fileOutput) {
         auto path = Paths::persistentDataPath() / m_fileName;
         std::ofstream out(path, std::ios::app);
@@ -52,18 +52,18 @@ void AnalyticsLog::Append(AnalyticsRecord record) {
 }
 
 std::vector<AnalyticsRecord> AnalyticsLog::records() const {
-    std::lock_guard lock(g_mutex);
+    std::lock_guard lock(s_mutex);
     return m_records;
 }
 
 void AnalyticsLog::Clear() {
-    std::lock_guard lock(g_mutex);
+    std::lock_guard lock(s_mutex);
     m_records.clear();
     m_fileOutput = true;
 }
 
 void AnalyticsLog::SetFileOutput(bool on) {
-    std::lock_guard lock(g_mutex);
+    std::lock_guard lock(s_mutex);
     m_fileOutput = on;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The engine's own analytics: custom events, limited user tracking, device statistics. On desktop the
 // records go to "engine_analytics.jsonl" in the data folder and to an in-memory record for tests.
-#include "engine/services/AnalyticsLog.h"
+#include "engine/services/detail/AnalyticsLog.h"
 
 namespace engine::services {
 

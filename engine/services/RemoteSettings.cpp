@@ -12,23 +12,23 @@
 namespace engine::services {
 
 namespace {
-nlohmann::json g_values = nlohmann::json::object();
-bool g_loaded = false;
-std::vector<std::pair<int, std::function<void()>>> g_listeners;
-int g_nextId = 1;
-const bool g_reset = StaticReset::Register([] {
-    g_values = nlohmann::json::object();
-    g_loaded = false;
-    g_listeners.clear();
+nlohmann::json s_values = nlohmann::json::object();
+bool s_loaded = false;
+std::vector<std::pair<int, std::function<void()>>> s_listeners;
+int s_nextId = 1;
+const bool s_reset = StaticReset::Register([] {
+    s_values = nlohmann::json::object();
+    s_loaded = false;
+    s_listeners.clear();
 });
 
 const nlohmann::json* find(const std::string& key) {
-    auto it = g_values.find(key);
-    return it == g_values.end() ? nullptr : &*it;
+    auto it = s_values.find(key);
+    return it == s_values.end() ? nullptr : &*it;
 }
 
 void raiseUpdated() {
-    auto copy = g_listeners;
+    auto copy = s_listeners;
     for (auto& [id, l] : copy) {
         try {
             l();
@@ -44,22 +44,22 @@ std::string RemoteSettings::filePath() {
 }
 
 bool RemoteSettings::Load() {
-    (void)g_reset;
+    (void)s_reset;
     bool read = false;
     if (auto text = Files::ReadText(filePath())) {
         std::string error;
         auto j = formats::Json::Parse(*text, &error);
         if (j && j->is_object()) {
-            g_values = std::move(*j);
+            s_values = std::move(*j);
             read = true;
         } else {
             Log::Warning("RemoteSettings: " + filePath() +
                          " is not a JSON object: " + (j ? "wrong kind" : error));
         }
     } else {
-        g_values = nlohmann::json::object();
+        s_values = nlohmann::json::object();
     }
-    g_loaded = true;
+    s_loaded = true;
     raiseUpdated();
     return read;
 }
@@ -69,13 +69,13 @@ bool RemoteSettings::ForceUpdate() {
 }
 
 void RemoteSettings::SetValues(const nlohmann::json& values) {
-    g_values = values.is_object() ? values : nlohmann::json::object();
-    g_loaded = true;
+    s_values = values.is_object() ? values : nlohmann::json::object();
+    s_loaded = true;
     raiseUpdated();
 }
 
 bool RemoteSettings::isLoaded() {
-    return g_loaded;
+    return s_loaded;
 }
 bool RemoteSettings::HasKey(const std::string& key) {
     return find(key) != nullptr;
@@ -83,7 +83,7 @@ bool RemoteSettings::HasKey(const std::string& key) {
 
 std::vector<std::string> RemoteSettings::GetKeys() {
     std::vector<std::string> keys;
-    for (auto& [k, v] : g_values.items())
+    for (auto& [k, v] : s_values.items())
         keys.push_back(k);
     return keys;
 }
@@ -121,13 +121,13 @@ std::string RemoteSettings::GetString(const std::string& key, const std::string&
 }
 
 int RemoteSettings::AddUpdatedListener(std::function<void()> listener) {
-    int id = g_nextId++;
-    g_listeners.emplace_back(id, std::move(listener));
+    int id = s_nextId++;
+    s_listeners.emplace_back(id, std::move(listener));
     return id;
 }
 
 void RemoteSettings::RemoveUpdatedListener(int id) {
-    std::erase_if(g_listeners, [id](auto& p) { return p.first == id; });
+    std::erase_if(s_listeners, [id](auto& p) { return p.first == id; });
 }
 
 } // namespace engine::services

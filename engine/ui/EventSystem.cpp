@@ -7,7 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/BaseRaycaster.h"
 #include "engine/ui/EventInterfaces.h"
-#include "engine/ui/ExecuteEvents.h"
+#include "engine/ui/detail/ExecuteEvents.h"
 
 #include <algorithm>
 

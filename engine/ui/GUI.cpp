@@ -16,7 +16,7 @@ struct State {
     int nextId = 0;
     int scrollDepth = 0;
 };
-State s;
+State s_state;
 const bool s_reset = StaticReset::Register([] { GUI::Reset(); });
 
 ImU32 toU32(Color c) {
@@ -25,11 +25,11 @@ ImU32 toU32(Color c) {
 
 // Starts one widget at `r` (relative to the current window); pops with endWidget.
 void beginWidget(Rect r) {
-    ImGui::PushID(s.nextId++);
+    ImGui::PushID(s_state.nextId++);
     ImGui::SetCursorPos(ImVec2(r.x, r.y));
-    ImGui::SetWindowFontScale(static_cast<float>(s.fontSize) / 13.f);
-    ImGui::PushStyleVar(ImGuiStyleVar_Alpha, s.color.a);
-    ImGui::PushStyleColor(ImGuiCol_Text, ImVec4(s.color.r, s.color.g, s.color.b, 1));
+    ImGui::SetWindowFontScale(static_cast<float>(s_state.fontSize) / 13.f);
+    ImGui::PushStyleVar(ImGuiStyleVar_Alpha, s_state.color.a);
+    ImGui::PushStyleColor(ImGuiCol_Text, ImVec4(s_state.color.r, s_state.color.g, s_state.color.b, 1));
 }
 void endWidget() {
     ImGui::PopStyleColor();
@@ -39,19 +39,19 @@ void endWidget() {
 } // namespace
 
 bool GUI::active() {
-    return s.open && ImGui::GetCurrentContext() != nullptr;
+    return s_state.open && ImGui::GetCurrentContext() != nullptr;
 }
 
 void GUI::Reset() {
     (void)s_reset;
-    s = State();
+    s_state = State();
 }
 
 void GUI::BeginPass() {
     if (!ImGui::GetCurrentContext()) return;
-    s.nextId = 0;
-    s.scrollDepth = 0;
-    s.color = Color::white();
+    s_state.nextId = 0;
+    s_state.scrollDepth = 0;
+    s_state.color = Color::white();
     ImGuiIO& io = ImGui::GetIO();
     ImGui::SetNextWindowPos(ImVec2(0, 0));
     ImGui::SetNextWindowSize(io.DisplaySize);
@@ -61,16 +61,16 @@ void GUI::BeginPass() {
                  ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground |
                      ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus |
                      ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoNav);
-    s.open = true;
+    s_state.open = true;
 }
 
 void GUI::EndPass() {
-    if (!s.open) return;
-    while (s.scrollDepth > 0)
+    if (!s_state.open) return;
+    while (s_state.scrollDepth > 0)
         EndScrollView();
     ImGui::End();
     ImGui::PopStyleVar(2);
-    s.open = false;
+    s_state.open = false;
 }
 
 bool GUI::Button(Rect r, std::string_view text) {
@@ -88,7 +88,7 @@ void GUI::Label(Rect r, std::string_view text) {
     std::string t(text);
     ImDrawList* dl = ImGui::GetWindowDrawList();
     dl->PushClipRect(pos, ImVec2(pos.x + r.width, pos.y + r.height), true);
-    dl->AddText(ImGui::GetFont(), static_cast<float>(s.fontSize), pos, toU32(s.color), t.c_str(),
+    dl->AddText(ImGui::GetFont(), static_cast<float>(s_state.fontSize), pos, toU32(s_state.color), t.c_str(),
                 t.c_str() + t.size(), r.width);
     dl->PopClipRect();
 }
@@ -115,11 +115,11 @@ float GUI::HorizontalSlider(Rect r, float value, float left, float right) {
 
 Vector2 GUI::BeginScrollView(Rect position, Vector2 scroll, Rect viewRect) {
     if (!active()) return scroll;
-    ImGui::PushID(s.nextId++);
+    ImGui::PushID(s_state.nextId++);
     ImGui::SetCursorPos(ImVec2(position.x, position.y));
     ImGui::BeginChild("##scroll", ImVec2(position.width, position.height), false,
                       ImGuiWindowFlags_HorizontalScrollbar | ImGuiWindowFlags_NoBackground);
-    ++s.scrollDepth;
+    ++s_state.scrollDepth;
     // The caller's position wins unless the user scrolled this frame.
     if (!ImGui::IsWindowHovered() || !ImGui::IsMouseDown(0)) {
         ImGui::SetScrollX(scroll.x);
@@ -132,23 +132,23 @@ Vector2 GUI::BeginScrollView(Rect position, Vector2 scroll, Rect viewRect) {
 }
 
 void GUI::EndScrollView() {
-    if (!active() || s.scrollDepth <= 0) return;
+    if (!active() || s_state.scrollDepth <= 0) return;
     ImGui::EndChild();
     ImGui::PopID();
-    --s.scrollDepth;
+    --s_state.scrollDepth;
 }
 
 Color GUI::color() {
-    return s.color;
+    return s_state.color;
 }
 void GUI::color(Color c) {
-    s.color = c;
+    s_state.color = c;
 }
 int GUI::fontSize() {
-    return s.fontSize;
+    return s_state.fontSize;
 }
 void GUI::fontSize(int px) {
-    s.fontSize = px > 0 ? px : 13;
+    s_state.fontSize = px > 0 ? px : 13;
 }
 
 bool GUI::mouseDown() {

@@ -32,10 +32,10 @@ struct State {
     bool interstitialShown = false;
     bool rewardedShown = false;
 };
-State s;
+State s_state;
 
 const bool s_reset = engine::StaticReset::Register([] {
-    s = State{};
+    s_state = State{};
     AdsInterop::manager.reset();
     AdsInterop::OnShowBannerAd.Clear();
     AdsInterop::OnHideBannerAd.Clear();
@@ -74,13 +74,13 @@ bool ShowFullScreen(AdType type, bool& shownFlag, engine::Event<>& shownEvent, c
 } // namespace
 
 void AdsInterop::EnsureInit() {
-    if (s.initialised) return;
-    s.initialised = true;
-    s.enabledAds = static_cast<AdTypeFlags>(
+    if (s_state.initialised) return;
+    s_state.initialised = true;
+    s_state.enabledAds = static_cast<AdTypeFlags>(
         engine::PlayerPrefs::GetInt(kTypesKey, static_cast<int>(AdTypeFlags::Everything)));
-    if (s.enabledAds == AdTypeFlags::Everything && engine::PlayerPrefs::GetInt(kOldKey, 0) != 0) {
-        s.enabledAds = AdTypeFlags::Rewarded;
-        engine::PlayerPrefs::SetInt(kTypesKey, static_cast<int>(s.enabledAds));
+    if (s_state.enabledAds == AdTypeFlags::Everything && engine::PlayerPrefs::GetInt(kOldKey, 0) != 0) {
+        s_state.enabledAds = AdTypeFlags::Rewarded;
+        engine::PlayerPrefs::SetInt(kTypesKey, static_cast<int>(s_state.enabledAds));
         engine::PlayerPrefs::DeleteKey(kOldKey);
         NextFrameCall::SavePrefs();
     }
@@ -88,29 +88,29 @@ void AdsInterop::EnsureInit() {
 
 AdTypeFlags AdsInterop::GetEnabledAdTypes() {
     EnsureInit();
-    return s.enabledAds;
+    return s_state.enabledAds;
 }
 
 bool AdsInterop::AllowAdditionalAd() {
     EnsureInit();
-    return HasFlag(s.enabledAds, AdTypeFlags::Interstitial) && engine::Application::isMobilePlatform();
+    return HasFlag(s_state.enabledAds, AdTypeFlags::Interstitial) && engine::Application::isMobilePlatform();
 }
 
 bool AdsInterop::IsMutedAdSounds() {
     EnsureInit();
-    return s.isAdMuted;
+    return s_state.isAdMuted;
 }
 bool AdsInterop::interstitial_shown() {
-    return s.interstitialShown;
+    return s_state.interstitialShown;
 }
 bool AdsInterop::rewarded_shown() {
-    return s.rewardedShown;
+    return s_state.rewardedShown;
 }
 
 void AdsInterop::EnableAdTypes(AdTypeFlags types) {
     EnsureInit();
-    if (types != s.enabledAds) {
-        s.enabledAds = types;
+    if (types != s_state.enabledAds) {
+        s_state.enabledAds = types;
         engine::PlayerPrefs::SetInt(kTypesKey, static_cast<int>(types));
         engine::PlayerPrefs::DeleteKey(kOldKey);
         NextFrameCall::SavePrefs();
@@ -126,7 +126,7 @@ void AdsInterop::RefreshAdTypesStatus() {
     }
     for (AdType type : {AdType::Small, AdType::Interstitial, AdType::Rewarded, AdType::Native}) {
         const bool before = manager->IsEnabled(type);
-        manager->SetEnabled(type, HasFlag(s.enabledAds, FlagOf(type)));
+        manager->SetEnabled(type, HasFlag(s_state.enabledAds, FlagOf(type)));
         const bool after = manager->IsEnabled(type);
         if (OnAdsEnabled && after != before) OnAdsEnabled.Invoke(type, after);
     }
@@ -134,8 +134,8 @@ void AdsInterop::RefreshAdTypesStatus() {
 
 void AdsInterop::SetMutedAdSounds(bool muted) {
     EnsureInit();
-    if (muted == s.isAdMuted) return;
-    s.isAdMuted = muted;
+    if (muted == s_state.isAdMuted) return;
+    s_state.isAdMuted = muted;
     if (manager) manager->SetMutedAdSounds(muted);
 }
 
@@ -161,12 +161,12 @@ bool AdsInterop::ShowBannerAd(const std::string& network) {
 
 bool AdsInterop::ShowInterstitialAd(const std::string& network) {
     EnsureInit();
-    return ShowFullScreen(AdType::Interstitial, s.interstitialShown, OnInterstitialShown, network);
+    return ShowFullScreen(AdType::Interstitial, s_state.interstitialShown, OnInterstitialShown, network);
 }
 
 bool AdsInterop::ShowRewarded(const std::string& network) {
     EnsureInit();
-    return ShowFullScreen(AdType::Rewarded, s.rewardedShown, OnRewardedShown, network);
+    return ShowFullScreen(AdType::Rewarded, s_state.rewardedShown, OnRewardedShown, network);
 }
 
 bool AdsInterop::HideAd(AdType type) {
@@ -183,7 +183,7 @@ void AdsInterop::RefreshBannerAd(AdPosition ad_pos, AdSize ad_size) {
 void AdsInterop::InterstitialClosed() {
     if (OnInterstitialClosed) OnInterstitialClosed.Invoke();
     OrderedViewsManager::SetVisibility(true);
-    s.interstitialShown = false;
+    s_state.interstitialShown = false;
 }
 
 void AdsInterop::RewardedCompleted() {
@@ -193,7 +193,7 @@ void AdsInterop::RewardedCompleted() {
 void AdsInterop::RewardedClosed() {
     if (OnRewardedClosed) OnRewardedClosed.Invoke();
     OrderedViewsManager::SetVisibility(true);
-    s.rewardedShown = false;
+    s_state.rewardedShown = false;
 }
 
 } // namespace KWB::ADS::Core

@@ -21,6 +21,10 @@ struct KWBServiceSettingsData {
     std::string promo_set_signing;
     /// Base addresses may be plain http (test servers); https only when false.
     bool allow_http = false;
+    /// Base address of the store whose app page tells the current version (empty: no request).
+    std::string store_page_url;
+    /// 32 ASCII characters: the key of the framework's encryption tool.
+    std::string encryption_key = "Q7w!rT2#zLm8^bN4&xVc6*hJ9+kP3$sD";
     /// "salt:" + lower-case hex SHA-256 of salt + code.
     std::string service_access_code =
         "kwbservice:3d272976caecc2c1064931a65f09c9df73798337ed39e68b522481cdcc292f8e";

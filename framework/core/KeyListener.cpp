@@ -1,7 +1,7 @@
 #include "framework/core/KeyListener.h"
 
+#include "engine/core/StaticReset.h"
 #include "engine/input/Input.h"
-#include "framework/scenes/SceneLoaderBase.h"
 
 #include <algorithm>
 
@@ -11,10 +11,16 @@ SafeEvent<void(engine::KeyCode)> KeyListener::on_key_pressed;
 std::vector<engine::KeyCode> KeyListener::keys_to_check = {engine::KeyCode::Escape};
 
 namespace {
+std::function<bool()> s_transitionRunning;
 const bool s_reset = engine::StaticReset::Register([] {
     KeyListener::on_key_pressed.Clear();
     KeyListener::keys_to_check = {engine::KeyCode::Escape};
+    s_transitionRunning = nullptr;
 });
+} // namespace
+
+void KeyListener::SetTransitionQuery(std::function<bool()> running) {
+    s_transitionRunning = std::move(running);
 }
 
 void KeyListener::AddOnKeyPressed(Handler h) {
@@ -46,7 +52,7 @@ void KeyListener::Awake() {
 }
 
 void KeyListener::Update() {
-    if (SceneLoaderBase::IsLoadingLevel()) return;
+    if (s_transitionRunning && s_transitionRunning()) return;
     // A snapshot: handlers may change the watched keys.
     const std::vector<engine::KeyCode> keys = keys_to_check;
     for (engine::KeyCode key : keys)

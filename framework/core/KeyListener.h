@@ -5,6 +5,7 @@
 #include "framework/core/AgentObject.h"
 #include "framework/core/SafeEvent.h"
 
+#include <functional>
 #include <vector>
 
 namespace KWB {
@@ -24,6 +25,8 @@ public:
     /// Watches another key; `on_pressed`, when given, is added as a handler.
     static void AddKey(engine::KeyCode key, Handler on_pressed = nullptr);
     static void RemoveKey(engine::KeyCode key);
+    /// Tells whether a scene transition runs (the framework's registration list hands in the scene loader's).
+    static void SetTransitionQuery(std::function<bool()> running);
 
     void Awake() override;
     void Update() override;

@@ -25,26 +25,26 @@ struct State {
     std::vector<std::unique_ptr<Node>> owned;     // every linked node
     std::vector<std::unique_ptr<Node>> graveyard; // unlinked, freed once no walk holds them
 };
-State s;
+State s_state;
 
 void FreeAll() {
-    s.owned.clear();
-    s.graveyard.clear();
-    s.last = nullptr;
+    s_state.owned.clear();
+    s_state.graveyard.clear();
+    s_state.last = nullptr;
 }
 const bool s_reset = engine::StaticReset::Register([] {
     FreeAll();
-    s = State{};
+    s_state = State{};
 });
 
 void Bury(Node* n) {
-    for (auto it = s.owned.begin(); it != s.owned.end(); ++it)
+    for (auto it = s_state.owned.begin(); it != s_state.owned.end(); ++it)
         if (it->get() == n) {
-            s.graveyard.push_back(std::move(*it));
-            s.owned.erase(it);
+            s_state.graveyard.push_back(std::move(*it));
+            s_state.owned.erase(it);
             break;
         }
-    if (s.walking == 0) s.graveyard.clear();
+    if (s_state.walking == 0) s_state.graveyard.clear();
 }
 
 void DeleteNode(Node* n, bool refresh);
@@ -52,9 +52,9 @@ void DeleteNode(Node* n, bool refresh);
 // Unlinks nodes whose engine object has been destroyed, telling nobody.
 void PurgeDead() {
     bool again = true;
-    while (again && s.last) {
+    while (again && s_state.last) {
         again = false;
-        Node* n = s.last;
+        Node* n = s_state.last;
         do {
             if (!n->live()) {
                 DeleteNode(n, false);
@@ -62,7 +62,7 @@ void PurgeDead() {
                 break;
             }
             n = n->prev;
-        } while (n != s.last);
+        } while (n != s_state.last);
     }
 }
 
@@ -73,22 +73,22 @@ Node* Link(IOrderedView* view, std::shared_ptr<IOrderedView> keep, int order) {
     node->keep = std::move(keep);
     if (const engine::Object* o = view->lifeOwner()) node->token = o->lifeToken();
     Node* raw = node.get();
-    s.owned.push_back(std::move(node));
-    ++s.version;
+    s_state.owned.push_back(std::move(node));
+    ++s_state.version;
     return raw;
 }
 
 void DeleteNode(Node* n, bool refresh) {
-    ++s.version;
+    ++s_state.version;
     if (n->next == n) {
-        s.last = nullptr;
+        s_state.last = nullptr;
         Bury(n);
         return;
     }
     n->prev->next = n->next;
     n->next->prev = n->prev;
-    const bool wasLast = n == s.last;
-    if (wasLast) s.last = n->prev;
+    const bool wasLast = n == s_state.last;
+    if (wasLast) s_state.last = n->prev;
     Bury(n);
     if (wasLast && refresh) OrderedViewsManager::Refresh(true);
 }
@@ -113,17 +113,17 @@ void Add(IOrderedView* view, std::shared_ptr<IOrderedView> keep, int order) {
         return;
     }
     PurgeDead();
-    if (!s.last) {
+    if (!s_state.last) {
         Node* n = Link(view, std::move(keep), order == 0 ? 1 : order);
         n->prev = n->next = n;
-        s.last = n;
+        s_state.last = n;
         OrderedViewsManager::Refresh(false);
         return;
     }
-    const int effective = order == -1 ? 1 : order == 0 ? s.last->order + 1 : order;
-    Node* first = s.last->next;
+    const int effective = order == -1 ? 1 : order == 0 ? s_state.last->order + 1 : order;
+    Node* first = s_state.last->next;
     Node* insertAfter = nullptr;
-    for (Node* n = s.last;; n = n->prev) {
+    for (Node* n = s_state.last;; n = n->prev) {
         if (view->Equals(*n->value)) {
             if (n->order == effective || (order == 0 && n->order == effective - 1)) return;
             DeleteNode(n, true);
@@ -139,25 +139,26 @@ void Add(IOrderedView* view, std::shared_ptr<IOrderedView> keep, int order) {
         node->next = insertAfter->next;
         insertAfter->next->prev = node;
         insertAfter->next = node;
-        if (insertAfter == s.last) s.last = node;
+        if (insertAfter == s_state.last) s_state.last = node;
     } else { // below `first`: between `last` and `first`
-        node->prev = s.last;
+        node->prev = s_state.last;
         node->next = first;
-        s.last->next = node;
+        s_state.last->next = node;
         first->prev = node;
     }
-    if (node == s.last) {
+    if (node == s_state.last) {
         OrderedViewsManager::Refresh(true);
     } else {
         engine::Log::Info("Ordered Views: You added new View with low order and call hide. Your order: " +
-                          std::to_string(node->order) + " < top order: " + std::to_string(s.last->order));
+                          std::to_string(node->order) +
+                          " < top order: " + std::to_string(s_state.last->order));
         Tell(node, false);
     }
 }
 } // namespace
 
 Node* OrderedViewsManager::ViewNode::Previous() const {
-    if (!s.last || this == s.last->next) return nullptr;
+    if (!s_state.last || this == s_state.last->next) return nullptr;
     return prev;
 }
 
@@ -176,9 +177,9 @@ void OrderedViewsManager::RemoveView(const IOrderedView* view) {
         return;
     }
     PurgeDead();
-    if (!s.last) return;
-    Node* first = s.last->next;
-    for (Node* n = s.last;; n = n->prev) {
+    if (!s_state.last) return;
+    Node* first = s_state.last->next;
+    for (Node* n = s_state.last;; n = n->prev) {
         if (view->Equals(*n->value)) {
             DeleteNode(n, true);
             return;
@@ -189,24 +190,24 @@ void OrderedViewsManager::RemoveView(const IOrderedView* view) {
 
 void OrderedViewsManager::Refresh(bool simple) {
     PurgeDead();
-    if (!s.last) return;
-    ++s.walking;
+    if (!s_state.last) return;
+    ++s_state.walking;
     // A change of the list while a view is told starts the walk again from the top (bounded, so views that
     // keep re-adding themselves cannot hang the frame).
-    for (int pass = 0; pass < 64 && s.last; ++pass) {
+    for (int pass = 0; pass < 64 && s_state.last; ++pass) {
         bool restart = false;
-        const int top = s.last->order;
+        const int top = s_state.last->order;
         bool remembered = false;
         int rememberedOrder = 0;
-        Node* n = s.last;
+        Node* n = s_state.last;
         for (;;) {
             if (!n->live()) {
                 DeleteNode(n, false);
                 restart = true;
                 break;
             }
-            const bool visible = s.globalVisible && n->order == top;
-            if (simple && s.globalVisible && !visible) {
+            const bool visible = s_state.globalVisible && n->order == top;
+            if (simple && s_state.globalVisible && !visible) {
                 if (!remembered) {
                     remembered = true;
                     rememberedOrder = n->order;
@@ -214,12 +215,12 @@ void OrderedViewsManager::Refresh(bool simple) {
                     break;
                 }
             }
-            const Node* first = s.last->next;
+            const Node* first = s_state.last->next;
             const bool wasFirst = n == first;
-            const unsigned before = s.version;
+            const unsigned before = s_state.version;
             if (!Tell(n, visible)) break;
-            if (s.version != before) {
-                restart = s.last != nullptr;
+            if (s_state.version != before) {
+                restart = s_state.last != nullptr;
                 break;
             }
             if (wasFirst) break;
@@ -229,27 +230,27 @@ void OrderedViewsManager::Refresh(bool simple) {
         if (pass == 63)
             engine::Log::Warning("Ordered Views: the views kept changing while they were refreshed");
     }
-    if (--s.walking == 0) s.graveyard.clear();
+    if (--s_state.walking == 0) s_state.graveyard.clear();
 }
 
 void OrderedViewsManager::SetVisibility(bool visible) {
-    if (visible == s.globalVisible) return;
-    s.globalVisible = visible;
+    if (visible == s_state.globalVisible) return;
+    s_state.globalVisible = visible;
     Refresh(false);
 }
 
 bool OrderedViewsManager::global_visible() {
-    return s.globalVisible;
+    return s_state.globalVisible;
 }
 Node* OrderedViewsManager::first() {
-    return s.last ? s.last->next : nullptr;
+    return s_state.last ? s_state.last->next : nullptr;
 }
 Node* OrderedViewsManager::last() {
-    return s.last;
+    return s_state.last;
 }
 
 int OrderedViewsManager::count() {
-    return static_cast<int>(s.owned.size());
+    return static_cast<int>(s_state.owned.size());
 }
 
 } // namespace KWB

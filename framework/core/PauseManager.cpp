@@ -3,7 +3,6 @@
 #include "engine/core/Routine.h"
 #include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"
-#include "framework/bridges/AdsInterop.h"
 #include "framework/core/ApplicationEventAgent.h"
 #include "framework/core/AwakeStatic.h"
 #include "framework/core/CoroutineHandler.h"
@@ -18,22 +17,24 @@ struct State {
     bool gamePaused = false;
     bool keeperRunning = false;
 };
-State s;
+State s_state;
 SafeEvent<void(bool)> s_onPause;
+PauseManager::AdsLink s_ads;
 const bool s_reset = engine::StaticReset::Register([] {
-    s = State{};
+    s_state = State{};
     s_onPause.Clear();
+    s_ads = {};
 });
 
 struct KeeperMark {
-    ~KeeperMark() { s.keeperRunning = false; }
+    ~KeeperMark() { s_state.keeperRunning = false; }
 };
 
 engine::Routine TimeScaleKeeper() {
     KeeperMark mark;
     for (;;) {
         co_await engine::WaitForFixedUpdate{};
-        if (!s.paused) co_return;
+        if (!s_state.paused) co_return;
         engine::Time::timeScale(0);
     }
 }
@@ -43,10 +44,10 @@ SafeEvent<void(bool)>& PauseManager::OnPause() {
     return s_onPause;
 }
 bool PauseManager::IsPaused() {
-    return s.paused;
+    return s_state.paused;
 }
 bool PauseManager::game_paused() {
-    return s.gamePaused;
+    return s_state.gamePaused;
 }
 void PauseManager::SetPause(bool pause) {
     SetPause(pause, true);
@@ -56,38 +57,37 @@ void PauseManager::TogglePause() {
 }
 
 void PauseManager::SetPause(bool pause, bool save_state) {
-    if (s.paused == pause) return;
-    s.paused = pause;
-    if (save_state) s.gamePaused = pause;
+    if (s_state.paused == pause) return;
+    s_state.paused = pause;
+    if (save_state) s_state.gamePaused = pause;
     engine::Time::timeScale(pause ? 0.0f : 1.0f);
-    if (pause && !s.keeperRunning) {
-        s.keeperRunning = true;
-        if (!CoroutineHandler::Start(TimeScaleKeeper())) s.keeperRunning = false;
+    if (pause && !s_state.keeperRunning) {
+        s_state.keeperRunning = true;
+        if (!CoroutineHandler::Start(TimeScaleKeeper())) s_state.keeperRunning = false;
     }
     s_onPause.Invoke(pause);
 }
 
 void PauseManager::AdShown() {
-    if (!s.gamePaused) SetPause(true, false);
+    if (!s_state.gamePaused) SetPause(true, false);
 }
 
 void PauseManager::AdClosed() {
-    if (!s.gamePaused) SetPause(false, false);
+    if (!s_state.gamePaused) SetPause(false, false);
 }
 
 void PauseManager::ApplicationPause(bool paused) {
-    using ADS::Core::AdsInterop;
-    if (s.gamePaused || AdsInterop::interstitial_shown() || AdsInterop::rewarded_shown()) return;
+    if (s_state.gamePaused || (s_ads.fullScreenAdShown && s_ads.fullScreenAdShown())) return;
     SetPause(paused, false);
+}
+
+void PauseManager::LinkAds(AdsLink link) {
+    s_ads = std::move(link);
 }
 
 void PauseManager::StaticAwake() {
     AwakeStatic::Done(typeid(PauseManager));
-    using ADS::Core::AdsInterop;
-    AdsInterop::OnInterstitialShown += &PauseManager::AdShown;
-    AdsInterop::OnRewardedShown += &PauseManager::AdShown;
-    AdsInterop::OnInterstitialClosed += &PauseManager::AdClosed;
-    AdsInterop::OnRewardedClosed += &PauseManager::AdClosed;
+    if (s_ads.follow) s_ads.follow(&PauseManager::AdShown, &PauseManager::AdClosed);
     ApplicationEventAgent::AddOnPause(&PauseManager::ApplicationPause);
 }
 

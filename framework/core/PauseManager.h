@@ -5,6 +5,8 @@
 // keeper sets the time scale back to 0 after every physics step, overruling code that changed it.
 #include "framework/core/SafeEvent.h"
 
+#include <functional>
+
 namespace KWB {
 
 class PauseManager {
@@ -17,6 +19,14 @@ public:
     /// The player's pause.
     static void SetPause(bool pause);
     static void TogglePause();
+    /// What the pause needs of the ads facade, handed in by the framework's registration list.
+    struct AdsLink {
+        /// Whether an interstitial or rewarded ad is on screen.
+        std::function<bool()> fullScreenAdShown;
+        /// Subscribes the two handlers to the facade's shown and closed events of full-screen ads.
+        std::function<void(void (*shown)(), void (*closed)())> follow;
+    };
+    static void LinkAds(AdsLink link);
     /// Start-up hook: follows the ads facade's shown and closed events and the application's pause.
     static void StaticAwake();
 

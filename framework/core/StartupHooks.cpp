@@ -2,15 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
-#include "framework/bridges/AnalyticsEngineLog.h"
-#include "framework/bridges/AnalyticsServiceLog.h"
-#include "framework/core/AwakeStatic.h"
 #include "framework/core/KWBSettings.h"
-#include "framework/core/NextFrameCall.h"
-#include "framework/core/PauseManager.h"
-#include "framework/core/TweenInit.h"
-#include "framework/localization/InitLocalization.h"
-#include "framework/scenes/SceneLoaderBase.h"
 
 namespace KWB {
 
@@ -26,20 +18,6 @@ const char* PhaseText(StartupHooks::Phase p) {
     return p == StartupHooks::Phase::BeforeFirstScene ? "before the first scene" : "after the first scene";
 }
 } // namespace
-
-void StartupHooks::RegisterAll() {
-    s_hooks.clear();
-    // The registration list, in declaration order.
-    Add(Phase::BeforeFirstScene, "NextFrameCall::StaticAwake", NextFrameCall::StaticAwake);
-    Add(Phase::BeforeFirstScene, "AnalyticsEngineLog::Subscrbe", AnalyticsLog::AnalyticsEngineLog::Subscrbe);
-    Add(Phase::AfterFirstScene, "AnalyticsServiceLog::Subscribe",
-        AnalyticsLog::AnalyticsServiceLog::Subscribe);
-    Add(Phase::AfterFirstScene, "PauseManager::StaticAwake", PauseManager::StaticAwake);
-    Add(Phase::AfterFirstScene, "InitLocalization::Init", Localization::InitLocalization::Init);
-    Add(Phase::AfterFirstScene, "TweenInit::InitDefault", TweenInit::InitDefault);
-    Add(Phase::AfterFirstScene, "SceneLoaderBase::StaticAwake",
-        SceneManagement::SceneLoaderBase::StaticAwake);
-}
 
 void StartupHooks::Add(Phase phase, std::string name, std::function<void()> fn) {
     s_hooks.push_back({phase, std::move(name), std::move(fn)});

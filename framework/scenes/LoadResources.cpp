@@ -1,4 +1,4 @@
-#include "framework/scenes/LoadResources.h"
+#include "framework/scenes/detail/LoadResources.h"
 
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"

@@ -8,13 +8,13 @@
 namespace KWB {
 
 namespace {
-std::atomic<unsigned long long> g_serial{0};
+std::atomic<unsigned long long> s_serial{0};
 }
 
 LoadableAsyncOperation::LoadableAsyncOperation(std::shared_ptr<engine::AsyncOperation> op)
     : operation(std::move(op)) {
     if (operation)
-        hashCode = std::to_string(++g_serial);
+        hashCode = std::to_string(++s_serial);
     else
         disposed = true;
 }

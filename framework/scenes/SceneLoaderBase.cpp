@@ -10,12 +10,12 @@
 #include "framework/core/KWBSettings.h"
 #include "framework/core/Utils.h"
 #include "framework/scenes/InitializeSceneOfferAttribute.h"
-#include "framework/scenes/LoadResources.h"
-#include "framework/scenes/SceneNames.h"
-#include "framework/scenes/ServiceCalls.h"
 #include "framework/scenes/SimulationTransitionHandler.h"
 #include "framework/scenes/TransitionHandlerMain.h"
 #include "framework/scenes/TransitionViaEmpty.h"
+#include "framework/scenes/detail/LoadResources.h"
+#include "framework/scenes/detail/SceneNames.h"
+#include "framework/scenes/detail/ServiceCalls.h"
 
 #include <algorithm>
 

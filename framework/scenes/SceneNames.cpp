@@ -1,4 +1,4 @@
-#include "framework/scenes/SceneNames.h"
+#include "framework/scenes/detail/SceneNames.h"
 
 #include <cctype>
 #include <cstdlib>

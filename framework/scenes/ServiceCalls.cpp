@@ -1,4 +1,4 @@
-#include "framework/scenes/ServiceCalls.h"
+#include "framework/scenes/detail/ServiceCalls.h"
 
 #include "engine/math/Color.h"
 #include "framework/bridges/AdsInterop.h"

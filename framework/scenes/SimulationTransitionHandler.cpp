@@ -2,7 +2,7 @@
 
 #include "framework/core/Utils.h"
 #include "framework/scenes/SceneLoaderBase.h"
-#include "framework/scenes/ServiceCalls.h"
+#include "framework/scenes/detail/ServiceCalls.h"
 
 namespace KWB::SceneManagement {
 

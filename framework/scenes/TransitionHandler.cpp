@@ -5,7 +5,7 @@
 #include "framework/core/KWBSettings.h"
 #include "framework/core/NextFrameCall.h"
 #include "framework/scenes/SceneLoaderBase.h"
-#include "framework/scenes/ServiceCalls.h"
+#include "framework/scenes/detail/ServiceCalls.h"
 
 namespace KWB::SceneManagement {
 

@@ -1,7 +1,7 @@
 #include "framework/scenes/TransitionHandlerMain.h"
 
 #include "framework/scenes/SceneLoaderBase.h"
-#include "framework/scenes/ServiceCalls.h"
+#include "framework/scenes/detail/ServiceCalls.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include "engine/core/SceneManager.h"
 #include "framework/core/CoroutineHandler.h"
 #include "framework/scenes/SceneLoaderBase.h"
-#include "framework/scenes/ServiceCalls.h"
+#include "framework/scenes/detail/ServiceCalls.h"
 
 #include <algorithm>
 

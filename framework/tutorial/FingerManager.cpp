@@ -22,8 +22,8 @@ struct State {
     std::vector<engine::Ref<Finger>> fingers;
     std::vector<Registered> tutorials;
 };
-State s;
-const bool s_reset = engine::StaticReset::Register([] { s = State(); });
+State s_state;
+const bool s_reset = engine::StaticReset::Register([] { s_state = State(); });
 
 const engine::SkeletonData* SkeletonDataOf(const engine::GameObject* prefab) {
     if (!prefab) return nullptr;
@@ -36,34 +36,34 @@ const engine::SkeletonData* SkeletonDataOf(const engine::GameObject* prefab) {
 } // namespace
 
 void FingerManager::EnsureInit() {
-    if (s.initialised) return;
-    s.initialised = true;
-    s.fingers.clear();
-    s.tutorials.clear();
-    s.prefab = engine::Resources::Load<engine::GameObject>(kPrefabPath);
-    if (s.prefab && !s.prefab->GetComponent<Finger>()) {
+    if (s_state.initialised) return;
+    s_state.initialised = true;
+    s_state.fingers.clear();
+    s_state.tutorials.clear();
+    s_state.prefab = engine::Resources::Load<engine::GameObject>(kPrefabPath);
+    if (s_state.prefab && !s_state.prefab->GetComponent<Finger>()) {
         engine::Log::Error(std::string("FingerManager: the template ") + kPrefabPath + " has no Finger");
-        s.prefab.reset();
+        s_state.prefab.reset();
     }
-    KWB_Tutorials::FingerUtils::Init(SkeletonDataOf(s.prefab.get()));
+    KWB_Tutorials::FingerUtils::Init(SkeletonDataOf(s_state.prefab.get()));
 }
 
 const std::shared_ptr<engine::GameObject>& FingerManager::fingerPrefab() {
     EnsureInit();
-    return s.prefab;
+    return s_state.prefab;
 }
 
 const std::vector<engine::Ref<Finger>>& FingerManager::fingerList() {
     EnsureInit();
-    return s.fingers;
+    return s_state.fingers;
 }
 
 Finger* FingerManager::GetAvaliableFinger() {
     EnsureInit();
-    for (std::size_t i = 0; i < s.fingers.size();) {
-        Finger* f = s.fingers[i].get();
+    for (std::size_t i = 0; i < s_state.fingers.size();) {
+        Finger* f = s_state.fingers[i].get();
         if (!f) {
-            s.fingers.erase(s.fingers.begin() + static_cast<std::ptrdiff_t>(i));
+            s_state.fingers.erase(s_state.fingers.begin() + static_cast<std::ptrdiff_t>(i));
             continue;
         }
         if (f->isAvaliable()) {
@@ -77,10 +77,10 @@ Finger* FingerManager::GetAvaliableFinger() {
 
 Finger* FingerManager::CreateNewFinger() {
     EnsureInit();
-    if (!s.prefab) return nullptr;
-    Finger* f = engine::Object::Instantiate(s.prefab->GetComponent<Finger>());
+    if (!s_state.prefab) return nullptr;
+    Finger* f = engine::Object::Instantiate(s_state.prefab->GetComponent<Finger>());
     if (!f) return nullptr;
-    s.fingers.emplace_back(f);
+    s_state.fingers.emplace_back(f);
     f->Release();
     f->Ocupy();
     return f;
@@ -88,13 +88,13 @@ Finger* FingerManager::CreateNewFinger() {
 
 void FingerManager::Add(FingerTutorial& finger) {
     EnsureInit();
-    s.tutorials.push_back({&finger, finger.life()});
+    s_state.tutorials.push_back({&finger, finger.life()});
 }
 
 void FingerManager::KillAll() {
     EnsureInit();
-    auto list = std::move(s.tutorials);
-    s.tutorials.clear();
+    auto list = std::move(s_state.tutorials);
+    s_state.tutorials.clear();
     for (Registered& r : list)
         if (!r.life.expired()) r.tutorial->Stop();
 }

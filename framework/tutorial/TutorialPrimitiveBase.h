@@ -6,7 +6,7 @@
 // kind through PrimitiveChain.
 #include "engine/animation/Ease.h"
 #include "engine/animation/Tween.h"
-#include "engine/animation/TweenCore.h"
+#include "engine/animation/detail/TweenCore.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"

@@ -536,6 +536,13 @@ def interface():
     pts = star_points(65, 70, 60, 28)
     sprite("UI/star_full", w, h, blob(poly(pts), GOLD, (65, 70), (110, 110)))
     sprite("UI/star_empty", w, h, flat(poly(pts), "#6E6887"))
+    # The rate-me dialog: its panel, the rate button (a heart on green) and the close button (a cross on red).
+    sprite("UI/rateme_panel", 900, 560, blob(rect(10, 10, 880, 540, 60), "#FFF6E0", (450, 280), (880, 540)))
+    heart = flat(path("M120,86 C96,66 74,52 74,34 C74,22 84,14 95,14 C106,14 114,20 120,30 C126,20 134,14 145,14 "
+                      "C156,14 166,22 166,34 C166,52 144,66 120,86 Z"), WHITE)
+    sprite("UI/button_rate", 240, 100, blob(rect(8, 8, 224, 84, 42), "#43C35A", (120, 50), (224, 84)) + heart)
+    sprite("UI/button_close", 120, 120, blob(circle(60, 60, 52), "#FF5252", (60, 60), (104, 104))
+           + line([(40, 40), (80, 80)], 14, WHITE) + line([(80, 40), (40, 80)], 14, WHITE))
     # The hint hand points up with its index finger; its tip is at the top centre.
     w, h = 140, 180
     glove = mix(WHITE, "#F0E6FF", 0.5)

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Writes a placeholder for every scene of the build list that has no scene file yet, or whose file is still a
 placeholder: the game state first, the main camera, the tiling city backdrop, in a city level or fight its
-monster's badge, and a home button in the lower-left corner (to DressOff in a fight, else to Intro).
+monster's badge, a home button in the lower-left corner (to DressOff in a fight, else to Intro) and, in a
+travel or city level, a next button in the lower-right corner (to the monster's city level from a travel
+level, to its fight from a city level), so a whole pass of play walks through the placeholders.
 Real scenes (files without the placeholder mark) are never touched. Run: scripts/scenes/placeholders.py"""
 import json
 import os
@@ -29,6 +31,9 @@ GAME_STATE = {"template": "GameState/C_Game_Controller"}
 # Scenes that are not part of the game: no game state, no home button.
 DEMOS = {"InitScene", "FingerDemo", "ToolkitDemo"}
 
+# Travel levels lead on to the current monster's city level.
+TRAVEL = {"PlaygroundRoad", "PlaygroundSky", "PlayGroundSpace"}
+
 # Backdrop layers: sprite, centre height, order. Each is laid twice side by side (10.24 units a tile).
 LAYERS = [("sky", 0.0, 0), ("city_far", 0.0, 1), ("city_near", -0.9, 2), ("street", -4.0, 3)]
 
@@ -39,6 +44,17 @@ def sprite_object(name, sprite, x, y, layer, order):
                             "sortingOrder": order}]}
 
 
+def corner_canvas(name, button):
+    """A canvas over the scene holding one corner button."""
+    return {"name": name, "layer": 5,
+            "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+            "components": [{"type": "Canvas", "renderMode": "ScreenSpaceOverlay", "sortingOrder": 10},
+                           {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize",
+                            "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5},
+                           {"type": "GraphicRaycaster"}],
+            "children": [button]}
+
+
 def home_button(name):
     """A canvas over the scene with the home button filling the lower-left 160 x 160 reference pixels."""
     target = "DressOff" if "Fight" in name else "Intro"
@@ -47,13 +63,22 @@ def home_button(name):
                        "sizeDelta": [160, 160]},
               "components": [{"type": "Image", "sprite": "Sprites/UI/button_home"},
                              {"type": "GoToSceneButtonExtended", "target": target}]}
-    return {"name": "HomeCanvas", "layer": 5,
-            "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
-            "components": [{"type": "Canvas", "renderMode": "ScreenSpaceOverlay", "sortingOrder": 10},
-                           {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize",
-                            "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5},
-                           {"type": "GraphicRaycaster"}],
-            "children": [button]}
+    return corner_canvas("HomeCanvas", button)
+
+
+def next_button(name):
+    """The lower-right next button: the result panel's routing by the current monster."""
+    method = "GoToNextSceneSpace" if name in TRAVEL else "GoToNextScene"
+    path = "NextCanvas/NextButton"
+    button = {"name": "NextButton", "layer": 5,
+              "rect": {"anchorMin": [1, 0], "anchorMax": [1, 0], "pivot": [1, 0], "anchoredPosition": [0, 0],
+                       "sizeDelta": [160, 160]},
+              "components": [{"type": "Image", "sprite": "Sprites/UI/button_next"},
+                             {"type": "ResultPanelController"},
+                             {"type": "Button", "onClick": {"calls": [
+                                 {"target": {"ref": path, "component": "ResultPanelController"},
+                                  "method": method}]}}]}
+    return corner_canvas("NextCanvas", button)
 
 
 def scene(name):
@@ -70,6 +95,8 @@ def scene(name):
     if name not in DEMOS:
         objects.insert(0, GAME_STATE)
         objects.append(home_button(name))
+    if name in TRAVEL or (name in MONSTER and "Fight" not in name):
+        objects.append(next_button(name))
     return {"objects": objects}
 
 

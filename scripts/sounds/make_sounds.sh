@@ -26,3 +26,14 @@ for lang in "English en 2" "Russian ru 3"; do
       pitch 250 silence 1 0.02 0.5% reverse silence 1 0.02 0.5% reverse pad 0.05 0.1 norm -1
   done
 done
+
+# The rate-me dialog's voice line per language, beside its text (Resources/RateMeModuleRes/RateMeText.txt).
+rateme="$here/../../assets/Resources/RateMeModuleRes"
+mkdir -p "$rateme"
+for lang in "English en" "Russian ru"; do
+  set -- $lang
+  text="$(grep "^$1:" "$rateme/RateMeText.txt" | cut -d: -f2-)"
+  espeak-ng -v "$2+f3" -s 150 -p 65 -w "$tmp/voice.wav" "$text"
+  sox "$tmp/voice.wav" -r 22050 -c 1 -C 1 "$rateme/rateme_$1.ogg" \
+    pitch 250 silence 1 0.02 0.5% reverse silence 1 0.02 0.5% reverse pad 0.05 0.1 norm -1
+done

@@ -11,7 +11,6 @@
 #include "engine/core/ProjectSettings.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/SceneSwitcher.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Font.h"
@@ -141,7 +140,7 @@ void checkScenes(LogCollector& log, std::vector<std::string>& out) {
     for (const std::string& name : ProjectSettings::buildScenes()) {
         std::error_code ec;
         if (!fs::is_regular_file(Resources::AssetsRoot() / "scenes" / (name + ".json"), ec)) continue;
-        SceneSwitcher::LoadFirstScene(name);
+        SceneManager::LoadFirstScene(name);
         Scene active = SceneManager::GetActiveScene();
         if (active.name() != name) out.push_back("scenes/" + name + ".json: does not load");
         log.MoveTo(out);

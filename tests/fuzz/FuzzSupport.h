@@ -1,7 +1,7 @@
 #pragma once
 // Shared set-up of the fuzz harnesses: one engine over a scratch game folder, the log kept quiet.
-#include "engine/backend/common/AudioDecoder.h"
-#include "engine/backend/common/ImageDecoder.h"
+#include "engine/backend/sdl_base/AudioDecoder.h"
+#include "engine/backend/sdl_base/ImageDecoder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/modules/RegisterModules.h"

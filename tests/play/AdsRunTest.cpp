@@ -1,6 +1,7 @@
 // Whole runs of the executable with the ads kit: the desktop waterfall with the test provider, the editor's
 // test order, a run without service settings and a run against a local order server.
 #include "tests/support/LocalServer.h"
+#include "tests/support/RunCommand.h"
 
 #include "framework/core/Utils.h"
 
@@ -49,14 +50,7 @@ protected:
         const std::string cmd = std::string("'") + GORVA_BINARY_DIR + "/app/gorva' --headless --assets '" +
                                 (root / "assets").string() + "' --data-dir '" + (root / "data").string() +
                                 "' " + args + " 2>&1";
-        std::string out;
-        if (FILE* p = popen(cmd.c_str(), "r")) {
-            char buf[4096];
-            while (std::size_t n = fread(buf, 1, sizeof buf, p))
-                out.append(buf, n);
-            EXPECT_EQ(pclose(p), 0) << out;
-        }
-        return out;
+        return testing_run::RunCommand(cmd);
     }
 };
 
@@ -117,6 +111,36 @@ TEST_F(AdsRunTest, OrderServerGivesANewVersion) {
             stamped || (e.is_regular_file() && Read(e.path()).find("adsremotelasttime") != std::string::npos);
     EXPECT_TRUE(stamped);
     EXPECT_EQ(out.find(kSigning), std::string::npos);
+}
+
+TEST_F(AdsRunTest, RateMeSceneDrawsTheDialog) {
+    const std::string shot = (root / "rateme.png").string();
+    const std::string out = Run("--editor --scene RateMeScene --seconds 2 --screenshot '" + shot + "'");
+    EXPECT_NE(out.find("Scene \"RateMeScene\" is now the active scene"), std::string::npos) << out;
+    EXPECT_EQ(out.find("unknown component type"), std::string::npos) << out;
+    ASSERT_TRUE(fs::exists(shot));
+    EXPECT_GT(fs::file_size(shot), 20000u); // the panel, stars and buttons over the city
+}
+
+TEST_F(AdsRunTest, ClosingADirectlyOpenedRateMeSceneLeadsToTheFirstSceneWithItsBanner) {
+    nlohmann::json project = nlohmann::json::parse(Read(root / "assets/project.json"));
+    project["scenes"].push_back("BannerProbe");
+    std::ofstream(root / "assets/project.json") << project.dump(1);
+    const fs::path settings = root / "assets/Resources/ProjectSettings.json";
+    nlohmann::json j = nlohmann::json::parse(Read(settings));
+    j["first_scene_name"] = "BannerProbe";
+    std::ofstream(settings) << j.dump(1);
+    std::ofstream(root / "assets/scenes/BannerProbe.json")
+        << R"({"objects":[{"name":"Main Camera","tag":"MainCamera","components":[{"type":"Camera"}]}]})";
+    const std::string out = Run("--editor --platform ios --scene RateMeScene --script '" GORVA_SOURCE_DIR
+                                "/tests/play/scripts/rateme-close.json' --seconds 8");
+    EXPECT_NE(out.find("Scene \"BannerProbe\" is now the active scene"), std::string::npos) << out;
+    EXPECT_NE(out.find("Visible on Scene BannerProbe with position Bottom_Centered"), std::string::npos)
+        << out;
+    const nlohmann::json prefs = nlohmann::json::parse(Read(root / "data/data/prefs.json"));
+    const std::string text = prefs.dump();
+    EXPECT_NE(text.find("\"RateMeModule:closed\":1"), std::string::npos) << text;
+    EXPECT_NE(text.find("\"lastadsinfoshowmediationSmall\":\"Dummy\""), std::string::npos) << text;
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // A small assets folder for localization and audio tests: one scene "A", the project settings given as JSON
 // and silent WAV clips of given lengths under Resources/ (e.g. "Sounds/NonLanguage/hit" = 0.25 s).
-#include "engine/core/SceneSwitcher.h"
+#include "engine/core/SceneManager.h"
 #include "engine/platform/Application.h"
 #include "engine/testing/EngineFixture.h"
 
@@ -54,7 +54,7 @@ protected:
             writeFile("assets/Resources/" + path, text);
         RestartWith(tempDir() / "assets");
         engine::Application::systemLanguage(device);
-        engine::SceneSwitcher::LoadFirstScene(first);
+        engine::SceneManager::LoadFirstScene(first);
     }
 };
 

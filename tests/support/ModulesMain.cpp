@@ -1,7 +1,7 @@
 // Test main for everything above the core: the engine modules (and the framework, for its tests and the
 // layers above it) join every engine start.
-#include "engine/backend/common/AudioDecoder.h"
-#include "engine/backend/common/ImageDecoder.h"
+#include "engine/backend/sdl_base/AudioDecoder.h"
+#include "engine/backend/sdl_base/ImageDecoder.h"
 #include "engine/core/Engine.h"
 #include "engine/modules/RegisterModules.h"
 #ifdef GORVA_TEST_FRAMEWORK

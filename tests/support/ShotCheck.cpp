@@ -1,6 +1,6 @@
 // shot_check DIR COUNT: fails unless DIR holds COUNT PNG pictures (at least one) and none of them is blank
 // (every pixel the same colour).
-#include "engine/backend/common/ImageDecoder.h"
+#include "engine/backend/sdl_base/ImageDecoder.h"
 #include "engine/render/Texture2D.h"
 
 #include <algorithm>

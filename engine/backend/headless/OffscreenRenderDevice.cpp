@@ -1,6 +1,6 @@
 #include "engine/backend/headless/OffscreenRenderDevice.h"
 
-#include "engine/backend/common/ImageDecoder.h"
+#include "engine/backend/sdl_base/ImageDecoder.h"
 #include "engine/core/Log.h"
 #include "engine/render/Graphics.h"
 

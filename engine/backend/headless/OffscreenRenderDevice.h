@@ -1,7 +1,7 @@
 #pragma once
 // The headless render device: SDL's software renderer drawing into a surface in memory. Needs no window and
 // works with SDL_VIDEODRIVER=dummy; screenshots read the surface.
-#include "engine/backend/common/SdlRenderDevice.h"
+#include "engine/backend/sdl_base/SdlRenderDevice.h"
 
 #include <memory>
 

@@ -1,10 +1,10 @@
 #include "engine/backend/sdl/SdlWindow.h"
 
-#include "engine/backend/common/ImGuiOverlay.h"
 #include "engine/backend/sdl/ImGuiSdlEvents.h"
+#include "engine/backend/sdl_base/ImGuiOverlay.h"
 
-#include "engine/backend/common/ImageDecoder.h"
-#include "engine/backend/common/SdlRenderDevice.h"
+#include "engine/backend/sdl_base/ImageDecoder.h"
+#include "engine/backend/sdl_base/SdlRenderDevice.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -195,17 +195,17 @@ long RunWindowed(const WindowOptions& o) {
 
     long n = 0;
     Uint64 freq = SDL_GetPerformanceFrequency(), last = SDL_GetPerformanceCounter(), start = last;
+    auto elapsed = [&](Uint64 t) { return static_cast<double>(t - start) / static_cast<double>(freq); };
     double dt = 1.0 / 60.0; // the first frame
-    while ((o.frames < 0 || n < o.frames) && !Engine::quitRequested()) {
-        if (o.seconds >= 0 && static_cast<double>(last - start) / static_cast<double>(freq) >= o.seconds)
-            break;
+    // One reading of the clock per frame decides whether it is the last, so the frame that ends the run is
+    // the one the screenshot shows.
+    bool done = o.frames == 0 || o.seconds == 0 || Engine::quitRequested();
+    while (!done) {
         Engine::Frame(dt);
         ++n;
-        bool lastFrame = (o.frames >= 0 && n >= o.frames) || Engine::quitRequested() ||
-                         (o.seconds >= 0 && static_cast<double>(SDL_GetPerformanceCounter() - start) /
-                                                    static_cast<double>(freq) >=
-                                                o.seconds);
-        if (lastFrame && !o.screenshot.empty()) ScreenCapture::WriteNow(o.screenshot);
+        done = (o.frames >= 0 && n >= o.frames) || Engine::quitRequested() ||
+               (o.seconds >= 0 && elapsed(SDL_GetPerformanceCounter()) >= o.seconds);
+        if (done && !o.screenshot.empty()) ScreenCapture::WriteNow(o.screenshot);
         Graphics::device().Present();
         if (o.afterFrame) o.afterFrame(n);
         Uint64 now = SDL_GetPerformanceCounter();

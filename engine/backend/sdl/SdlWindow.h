@@ -10,7 +10,7 @@ namespace engine {
 struct WindowOptions {
     int width = 1280;
     int height = 720;
-    std::string title = "Gorva";
+    std::string title; ///< the window's title (the app passes the product name)
     bool vsync = true;
     long frames = -1;    ///< stop after this many frames (-1: until the game quits or the window closes)
     double seconds = -1; ///< stop after this much real time (-1: no limit)

@@ -4,7 +4,6 @@
 #include "ads/mediation/InterstitialAdsBaseOffer.h"
 #include "ads/mediation/ManagerGoogle.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/SceneSwitcher.h"
 #include "engine/platform/Reachability.h"
 #include "engine/services/RemoteSettings.h"
 #include "engine/testing/EngineFixture.h"
@@ -188,6 +187,7 @@ TEST_F(AdsManagerTest, AdsOnRulesAndTheOldFacade) {
     EXPECT_EQ(AdsInterop::GetEnabledAdTypes(), AdTypeFlags::Small);
     AdsManager::SetAdsEnabled(false);
     EXPECT_EQ(AdsInterop::GetEnabledAdTypes(), AdTypeFlags::Rewarded);
+    AdsManager::SetSmallBannerLifecycle(nullptr);
     AdsManager::HideSmallBanner(); // no lifecycle installed
     EXPECT_TRUE(logged("Small Banner Lifecycle not found"));
     EXPECT_EQ(AdsManager::GetBannerSizeInPX(), engine::Vector2(0, 0));
@@ -256,7 +256,7 @@ TEST_F(AdsManagerAnalyticsTest, OfferSkipsListedScenesAndOtherwiseWaitsForTheClo
         writeFile(std::string("assets/scenes/") + s + ".json", R"({"objects":[{"name":"Thing"}]})");
     RestartWith(tempDir() / "assets");
     Install();
-    engine::SceneSwitcher::LoadFirstScene("A");
+    engine::SceneManager::LoadFirstScene("A");
     KWB::SceneManagement::SceneLoaderBase::StaticAwake();
     KWB::SceneManagement::SceneLoaderBase::AddOffer(std::make_shared<MenuOffer>());
     KWB::SceneManagement::SceneLoaderBase::SwitchToScene("B"); // leaving "A": skipped
@@ -268,7 +268,8 @@ TEST_F(AdsManagerAnalyticsTest, OfferSkipsListedScenesAndOtherwiseWaitsForTheClo
     for (int i = 0; i < 200 && KWB::SceneManagement::SceneLoaderBase::IsLoadingLevel(); ++i)
         Step();
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "A");
-    EXPECT_EQ(log, (std::vector<std::string>{"interstitial closed"}));
+    // Then the banner lifecycle shows the banner on the new scene.
+    EXPECT_EQ(log, (std::vector<std::string>{"interstitial closed", "show Small"}));
 }
 
 } // namespace

@@ -3,9 +3,9 @@
 #include "WaterfallFixture.h"
 
 #include "ads/mediation/DummyProvider.h"
-#include "engine/backend/common/ImGuiOverlay.h"
-#include "engine/backend/common/SdlRenderDevice.h"
 #include "engine/backend/headless/OffscreenRenderDevice.h"
+#include "engine/backend/sdl_base/ImGuiOverlay.h"
+#include "engine/backend/sdl_base/SdlRenderDevice.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/render/Graphics.h"

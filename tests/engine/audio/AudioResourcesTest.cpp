@@ -2,7 +2,7 @@
 #include "AudioTestSupport.h"
 
 #include "engine/assets/Resources.h"
-#include "engine/backend/common/AudioDecoder.h"
+#include "engine/backend/sdl_base/AudioDecoder.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/backend/common/AudioDecoder.h"
+#include "engine/backend/sdl_base/AudioDecoder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"

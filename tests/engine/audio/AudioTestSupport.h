@@ -42,7 +42,10 @@ inline std::vector<std::uint8_t> WavBytes(const std::vector<float>& pcm, int cha
         for (int i = 0; i < bytes; ++i)
             out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
     };
-    auto tag = [&](const char* t) { out.insert(out.end(), t, t + 4); };
+    auto tag = [&](const char* t) {
+        for (int i = 0; i < 4; ++i)
+            out.push_back(static_cast<std::uint8_t>(t[i]));
+    };
     const std::uint32_t dataBytes = static_cast<std::uint32_t>(pcm.size()) * std::uint32_t(bits / 8);
     tag("RIFF");
     put(36 + dataBytes, 4);

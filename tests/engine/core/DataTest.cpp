@@ -1,7 +1,6 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/SceneSwitcher.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/testing/EngineFixture.h"
@@ -59,7 +58,7 @@ TEST_F(DataTest, ReferencesAndTemplatesResolveWithinTheFile) {
     writeFile(
         "assets/Resources/Bits/Thing.json",
         R"({"name": "Thing", "components": [{"type": "Probe", "label": "tpl"}], "children": [{"name": "Part"}]})");
-    SceneSwitcher::LoadFirstScene("A");
+    SceneManager::LoadFirstScene("A");
     auto* h = GameObject::Find("H")->GetComponent<Holder>();
     ASSERT_NE(h, nullptr);
     EXPECT_EQ(h->target.get(), GameObject::Find("T/Inner"));
@@ -96,20 +95,20 @@ TEST_F(DataTest, BadSceneDataNamesTheFileTheObjectAndTheField) {
     for (auto& c : cases) {
         useScenes(c.scene);
         clearLog();
-        SceneSwitcher::LoadFirstScene("A");
+        SceneManager::LoadFirstScene("A");
         EXPECT_TRUE(logged(c.expected)) << c.expected;
         EXPECT_EQ(SceneManager::GetActiveScene().name(), "A") << "the rest of the scene still loads";
     }
     useScenes("{not json");
     clearLog();
-    SceneSwitcher::LoadFirstScene("A");
+    SceneManager::LoadFirstScene("A");
     EXPECT_TRUE(logged("Malformed JSON"));
     EXPECT_NE(SceneManager::GetActiveScene().name(), "A");
 }
 
 TEST_F(DataTest, AsyncLoadReportsProgressAndHoldsForActivation) {
     useScenes(R"({"objects": [{"name": "InA"}]})", R"({"objects": [{"name": "InB"}]})");
-    SceneSwitcher::LoadFirstScene("A");
+    SceneManager::LoadFirstScene("A");
     EXPECT_EQ(SceneManager::LoadSceneAsync("Nowhere"), nullptr);
     auto op = SceneManager::LoadSceneAsync("B");
     ASSERT_NE(op, nullptr);

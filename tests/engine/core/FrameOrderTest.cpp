@@ -10,31 +10,31 @@ using namespace engine;
 
 namespace {
 
-std::vector<std::string> g_order;
+std::vector<std::string> s_order;
 
 class Stages : public Behaviour {
 public:
     bool first = true;
-    void Start() override { g_order.push_back("Start"); }
-    void FixedUpdate() override { g_order.push_back("FixedUpdate"); }
+    void Start() override { s_order.push_back("Start"); }
+    void FixedUpdate() override { s_order.push_back("FixedUpdate"); }
     void Update() override {
-        g_order.push_back("Update");
+        s_order.push_back("Update");
         if (first) {
             first = false;
             Invoke("Timed", 0);
             StartCoroutine(Waits());
         }
     }
-    void LateUpdate() override { g_order.push_back("LateUpdate"); }
-    void OnGUI() override { g_order.push_back("OnGUI"); }
-    void Timed() { g_order.push_back("Timed"); }
+    void LateUpdate() override { s_order.push_back("LateUpdate"); }
+    void OnGUI() override { s_order.push_back("OnGUI"); }
+    void Timed() { s_order.push_back("Timed"); }
     Routine Waits() {
         co_await WaitForEndOfFrame{};
-        g_order.push_back("EndOfFrameWait");
+        s_order.push_back("EndOfFrameWait");
         co_await NextFrame{};
-        g_order.push_back("Routine");
+        s_order.push_back("Routine");
         co_await WaitForFixedUpdate{};
-        g_order.push_back("FixedWait");
+        s_order.push_back("FixedWait");
     }
 };
 
@@ -43,6 +43,7 @@ class FrameOrderTest : public engine::testing::EngineFixture {};
 TEST_F(FrameOrderTest, OneFrameRunsItsStagesInOrder) {
     TypeRegistry::Component<Stages>("Stages").Base<Behaviour>().Method("Timed", &Stages::Timed);
     const std::pair<FrameStage, const char*> stages[] = {{FrameStage::Input, "Input"},
+                                                         {FrameStage::ApplicationEvents, "AppEvents"},
                                                          {FrameStage::AfterPhysics, "AfterPhysics"},
                                                          {FrameStage::PointerEvents, "Pointer"},
                                                          {FrameStage::AfterUpdate, "AfterUpdate"},
@@ -52,23 +53,24 @@ TEST_F(FrameOrderTest, OneFrameRunsItsStagesInOrder) {
                                                          {FrameStage::Render, "Render"},
                                                          {FrameStage::EndOfFrame, "EndOfFrame"}};
     for (auto& [stage, name] : stages)
-        Engine::AddFrameCallback(stage, [n = std::string(name)] { g_order.push_back(n); });
-    Engine::SetPhysicsStepper([](float) { g_order.push_back("Physics"); });
+        Engine::AddFrameCallback(stage, [n = std::string(name)] { s_order.push_back(n); });
+    Engine::SetPhysicsStepper([](float) { s_order.push_back("Physics"); });
     GameObject::Create("S")->AddComponent<Stages>();
-    g_order.clear();
+    s_order.clear();
     // Frames of 1/64 s against fixed steps of 0.02 s: frame 2 holds the first fixed step.
     Step(2);
-    EXPECT_THAT(g_order, ::testing::ElementsAre(
-                             "Input", "Start", "AfterPhysics", "Pointer", "Update", "AfterUpdate", "Timed",
-                             "Tweens", "Animation", "LateUpdate", "BeforeRender", "Render", "OnGUI",
-                             "EndOfFrameWait", "EndOfFrame", "Input", "FixedUpdate", "Physics",
-                             "AfterPhysics", "Pointer", "Update", "AfterUpdate", "Routine", "Tweens",
-                             "Animation", "LateUpdate", "BeforeRender", "Render", "OnGUI", "EndOfFrame"));
-    g_order.clear();
+    EXPECT_THAT(s_order,
+                ::testing::ElementsAre("Input", "AppEvents", "Start", "AfterPhysics", "Pointer", "Update",
+                                       "AfterUpdate", "Timed", "Tweens", "Animation", "LateUpdate",
+                                       "BeforeRender", "Render", "OnGUI", "EndOfFrameWait", "EndOfFrame",
+                                       "Input", "AppEvents", "FixedUpdate", "Physics", "AfterPhysics",
+                                       "Pointer", "Update", "AfterUpdate", "Routine", "Tweens", "Animation",
+                                       "LateUpdate", "BeforeRender", "Render", "OnGUI", "EndOfFrame"));
+    s_order.clear();
     Step(1);
-    EXPECT_EQ(std::count(g_order.begin(), g_order.end(), "FixedWait"), 1);
-    auto fixed = std::find(g_order.begin(), g_order.end(), "Physics");
-    EXPECT_EQ(std::next(fixed), std::find(g_order.begin(), g_order.end(), "FixedWait"))
+    EXPECT_EQ(std::count(s_order.begin(), s_order.end(), "FixedWait"), 1);
+    auto fixed = std::find(s_order.begin(), s_order.end(), "Physics");
+    EXPECT_EQ(std::next(fixed), std::find(s_order.begin(), s_order.end(), "FixedWait"))
         << "fixed-step waits resume right after the physics step";
 }
 

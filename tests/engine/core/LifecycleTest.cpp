@@ -1,7 +1,6 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/SceneSwitcher.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/testing/EngineFixture.h"
 #include "engine/testing/Probe.h"
@@ -28,7 +27,7 @@ protected:
         writeFile("assets/scenes/Other.json",
                   R"({"objects": [{"name": "Lone", "components": [{"type": "Probe"}]}]})");
         RestartWith(assets);
-        engine::SceneSwitcher::LoadFirstScene("Tree");
+        engine::SceneManager::LoadFirstScene("Tree");
     }
     static std::vector<std::string> take() {
         auto r = Probe::record();

@@ -23,7 +23,7 @@ using namespace engine;
 
 namespace {
 
-std::vector<std::string> g_hooks;
+std::vector<std::string> s_hooks;
 
 /// Records contact hooks as "<object>:<Hook>:<other object>".
 class ContactLog : public Behaviour {
@@ -37,7 +37,7 @@ public:
 
 private:
     void note(const char* hook, GameObject* other) {
-        g_hooks.push_back(gameObject()->name() + ":" + hook + ":" + (other ? other->name() : "?"));
+        s_hooks.push_back(gameObject()->name() + ":" + hook + ":" + (other ? other->name() : "?"));
     }
 };
 
@@ -45,7 +45,7 @@ class Physics2DTest : public engine::testing::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        g_hooks.clear();
+        s_hooks.clear();
     }
     static GameObject* Box(const char* name, Vector2 at, Vector2 size = {1, 1}) {
         GameObject* g = GameObject::Create(name);
@@ -60,7 +60,7 @@ protected:
     }
     static int Count(const std::string& entry) {
         int n = 0;
-        for (auto& h : g_hooks)
+        for (auto& h : s_hooks)
             n += h == entry;
         return n;
     }
@@ -158,7 +158,7 @@ TEST_F(Physics2DTest, KinematicTriggerAgainstStaticColliderIsReported) {
     Rigidbody2D* rb = Body(hero, RigidbodyType2D::Kinematic);
     hero->AddComponent<ContactLog>();
     Steps(2);
-    EXPECT_TRUE(g_hooks.empty());
+    EXPECT_TRUE(s_hooks.empty());
     rb->MovePosition({4.5f, 0});
     Steps(1);
     EXPECT_NEAR(hero->transform()->position().x, 4.5f, 1e-4f);
@@ -304,7 +304,7 @@ TEST_F(Physics2DTest, LayerMatrixStopsContactsAndMasksReachLayer18) {
     Body(ball);
     ball->AddComponent<ContactLog>();
     Steps(80);
-    EXPECT_TRUE(g_hooks.empty());
+    EXPECT_TRUE(s_hooks.empty());
     EXPECT_LT(ball->transform()->position().y, -1.f); // fell through
 
     GameObject* far = Box("Far", {20, 0});

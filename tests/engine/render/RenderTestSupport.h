@@ -1,8 +1,8 @@
 #pragma once
 // Shared set-up of the render tests: a fresh engine with an offscreen or recording device of 200 x 100 pixels
 // and a camera of orthographic size 1 at the origin (50 pixels per world unit, 4 x 2 units in view).
-#include "engine/backend/common/ImageDecoder.h"
 #include "engine/backend/headless/OffscreenRenderDevice.h"
+#include "engine/backend/sdl_base/ImageDecoder.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"

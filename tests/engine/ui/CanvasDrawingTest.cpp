@@ -2,7 +2,7 @@
 // immediate-mode overlay with and without an ImGui context.
 #include "UiTestSupport.h"
 
-#include "engine/backend/common/ImGuiOverlay.h"
+#include "engine/backend/sdl_base/ImGuiOverlay.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GUI.h"

@@ -13,7 +13,7 @@ using namespace engine::testing;
 
 namespace {
 
-std::vector<std::string> g_log;
+std::vector<std::string> s_log;
 
 /// Records every pointer event it gets, as "<object>:<event>".
 class Recorder : public Behaviour,
@@ -30,7 +30,7 @@ public:
     void OnPointerExit(PointerEventData&) override { rec("exit"); }
 
 protected:
-    void rec(const std::string& what) { g_log.push_back(gameObject()->name() + ":" + what); }
+    void rec(const std::string& what) { s_log.push_back(gameObject()->name() + ":" + what); }
 };
 
 /// A piece dragged by the pointer: follows it in the world.
@@ -38,7 +38,7 @@ class DragPiece : public Recorder, public IBeginDragHandler, public IDragHandler
 public:
     void OnBeginDrag(PointerEventData&) override { rec("beginDrag"); }
     void OnDrag(PointerEventData& e) override {
-        if (g_log.empty() || g_log.back() != gameObject()->name() + ":drag") rec("drag");
+        if (s_log.empty() || s_log.back() != gameObject()->name() + ":drag") rec("drag");
         Vector3 w = Camera::main()->ScreenToWorldPoint({e.position.x, e.position.y, 10});
         transform()->position({w.x, w.y, 0});
     }
@@ -58,7 +58,7 @@ class PointerEventsTest : public UiFixture {
 protected:
     void SetUp() override {
         UiFixture::SetUp();
-        g_log.clear();
+        s_log.clear();
         useNull(200, 100);
         // 50 pixels per world unit; world (0,0) at screen (100,50).
         GameObject* cam = GameObject::Create("Main Camera");
@@ -90,7 +90,7 @@ TEST_F(PointerEventsTest, DragOfAWorldSpriteOntoASlotDropsBeforeEndDrag) {
     drag({50, 50}, {150, 50}, 6);
     std::vector<std::string> want = {"Piece:down", "Piece:beginDrag", "Piece:drag",
                                      "Piece:up",   "Slot:drop",       "Piece:endDrag"};
-    EXPECT_EQ(without(without(g_log, "enter"), "exit"), want);
+    EXPECT_EQ(without(without(s_log, "enter"), "exit"), want);
     EXPECT_EQ(slot->dropped, "Piece");
 }
 
@@ -100,17 +100,17 @@ TEST_F(PointerEventsTest, NoClickOnceADragHasBegun) {
     press({50, 50});
     moveTo({55, 50});
     release({55, 50});
-    EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "Piece:click"), 1);
-    EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "Piece:beginDrag"), 0);
-    g_log.clear();
+    EXPECT_EQ(std::count(s_log.begin(), s_log.end(), "Piece:click"), 1);
+    EXPECT_EQ(std::count(s_log.begin(), s_log.end(), "Piece:beginDrag"), 0);
+    s_log.clear();
     // Past the threshold and back over the piece: a drag, no click.
     press({50, 50});
     moveTo({70, 50});
     moveTo({50, 50});
     release({50, 50});
-    EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "Piece:beginDrag"), 1);
-    EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "Piece:click"), 0);
-    EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "Piece:up"), 1);
+    EXPECT_EQ(std::count(s_log.begin(), s_log.end(), "Piece:beginDrag"), 1);
+    EXPECT_EQ(std::count(s_log.begin(), s_log.end(), "Piece:click"), 0);
+    EXPECT_EQ(std::count(s_log.begin(), s_log.end(), "Piece:up"), 1);
 }
 
 TEST_F(PointerEventsTest, ReleaseOffThePressedObjectDoesNotClick) {
@@ -118,9 +118,9 @@ TEST_F(PointerEventsTest, ReleaseOffThePressedObjectDoesNotClick) {
     worldBox<Recorder>("B", {1, 0});
     press({50, 50});
     release({150, 50});
-    EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "A:click"), 0);
-    EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "A:up"), 1);
-    EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "B:up"), 0);
+    EXPECT_EQ(std::count(s_log.begin(), s_log.end(), "A:click"), 0);
+    EXPECT_EQ(std::count(s_log.begin(), s_log.end(), "A:up"), 1);
+    EXPECT_EQ(std::count(s_log.begin(), s_log.end(), "B:up"), 0);
 }
 
 TEST_F(PointerEventsTest, UiIsHitBeforeTheWorldAndCanvasGroupsGateIt) {
@@ -134,25 +134,25 @@ TEST_F(PointerEventsTest, UiIsHitBeforeTheWorldAndCanvasGroupsGateIt) {
 
     tap({50, 50});
     EXPECT_EQ(clicks, 1);
-    EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "World:click"), 0); // the panel blocks the world
+    EXPECT_EQ(std::count(s_log.begin(), s_log.end(), "World:click"), 0); // the panel blocks the world
     moveTo({50, 50});
     EXPECT_TRUE(m_es->IsPointerOverGameObject());
 
     group->interactable(false); // still blocks, no click
     tap({50, 50});
     EXPECT_EQ(clicks, 1);
-    EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "World:click"), 0);
+    EXPECT_EQ(std::count(s_log.begin(), s_log.end(), "World:click"), 0);
 
     group->blocksRaycasts(false); // lets the pointer through to the world
     tap({50, 50});
     EXPECT_EQ(clicks, 1);
-    EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "World:click"), 1);
+    EXPECT_EQ(std::count(s_log.begin(), s_log.end(), "World:click"), 1);
     EXPECT_FALSE(m_es->IsPointerOverGameObject());
 
     group->blocksRaycasts(true);
     panel->raycastTarget(false); // not a raycast target: same as not there
     tap({50, 50});
-    EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "World:click"), 2);
+    EXPECT_EQ(std::count(s_log.begin(), s_log.end(), "World:click"), 2);
 
     panel->raycastTarget(true);
     group->interactable(true);
@@ -167,8 +167,8 @@ TEST_F(PointerEventsTest, HigherCanvasOrderIsHitFirst) {
     makeImage("LowImage", low->transform(), {0, 0}, {100, 100})->gameObject()->AddComponent<Recorder>();
     makeImage("HighImage", high->transform(), {0, 0}, {100, 100})->gameObject()->AddComponent<Recorder>();
     tap({100, 50});
-    EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "HighImage:click"), 1);
-    EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "LowImage:click"), 0);
+    EXPECT_EQ(std::count(s_log.begin(), s_log.end(), "HighImage:click"), 1);
+    EXPECT_EQ(std::count(s_log.begin(), s_log.end(), "LowImage:click"), 0);
 }
 
 TEST_F(PointerEventsTest, WorldSpaceCanvasIsHitThroughTheCamera) {
@@ -181,14 +181,14 @@ TEST_F(PointerEventsTest, WorldSpaceCanvasIsHitThroughTheCamera) {
     makeImage("Card", root, {1, 0}, {1, 1})->gameObject()->AddComponent<Recorder>();
     tap({150, 50});
     tap({60, 50});
-    EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "Card:click"), 1);
+    EXPECT_EQ(std::count(s_log.begin(), s_log.end(), "Card:click"), 1);
 }
 
 TEST_F(PointerEventsTest, EnterAndExitFollowThePointer) {
     worldBox<Recorder>("A", {-1, 0});
     moveTo({50, 50});
     moveTo({100, 90});
-    EXPECT_EQ(g_log, (std::vector<std::string>{"A:enter", "A:exit"}));
+    EXPECT_EQ(s_log, (std::vector<std::string>{"A:enter", "A:exit"}));
 }
 
 TEST_F(PointerEventsTest, DisabledEventSystemSendsNothing) {
@@ -196,11 +196,11 @@ TEST_F(PointerEventsTest, DisabledEventSystemSendsNothing) {
     m_es->enabled(false);
     EXPECT_EQ(EventSystem::current(), m_es); // still reachable to enable it again
     tap({50, 50});
-    EXPECT_TRUE(g_log.empty());
+    EXPECT_TRUE(s_log.empty());
     EXPECT_FALSE(m_es->IsPointerOverGameObject());
     m_es->enabled(true);
     tap({50, 50});
-    EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "A:click"), 1);
+    EXPECT_EQ(std::count(s_log.begin(), s_log.end(), "A:click"), 1);
 }
 
 TEST_F(PointerEventsTest, SelectionFollowsPressedControls) {

@@ -1,8 +1,8 @@
 #pragma once
 // Shared set-up of the UI tests: a fresh engine with a recording (or offscreen) device, helpers that build
 // canvases and rectangles, and pointer input fed through engine::Input.
-#include "engine/backend/common/ImageDecoder.h"
 #include "engine/backend/headless/OffscreenRenderDevice.h"
+#include "engine/backend/sdl_base/ImageDecoder.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"

@@ -1,7 +1,7 @@
 #include "framework/core/ExternalLinkComponent.h"
-#include "framework/core/OpenURL.h"
 #include "framework/core/OrderedViewsManager.h"
 #include "framework/ui/ExternalLinksManager.h"
+#include "framework/ui/OpenURL.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/UrlOpener.h"

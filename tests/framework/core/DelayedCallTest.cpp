@@ -1,7 +1,6 @@
 #include "framework/core/DelayedCallHandler.h"
 
 #include "engine/core/SceneManager.h"
-#include "engine/core/SceneSwitcher.h"
 #include "engine/core/Time.h"
 #include "engine/testing/EngineFixture.h"
 #include "framework/core/ArgumentException.h"
@@ -15,7 +14,7 @@ protected:
         writeFile("assets/scenes/A.json", R"({"objects":[{"name":"InA"}]})");
         writeFile("assets/scenes/B.json", R"({"objects":[{"name":"InB"}]})");
         RestartWith(tempDir() / "assets");
-        engine::SceneSwitcher::LoadFirstScene("A");
+        engine::SceneManager::LoadFirstScene("A");
     }
 };
 

@@ -10,7 +10,7 @@ namespace {
 
 using KWB::OrderedViewsManager;
 
-std::vector<std::string> g_told;
+std::vector<std::string> s_told;
 
 struct View : KWB::IOrderedView {
     std::string name;
@@ -19,7 +19,7 @@ struct View : KWB::IOrderedView {
     explicit View(std::string n) : name(std::move(n)) {}
     void OnVisibilityChanged(bool v) override {
         visible = v ? 1 : 0;
-        g_told.push_back(name + (v ? "+" : "-"));
+        s_told.push_back(name + (v ? "+" : "-"));
         if (onTold) onTold(v);
     }
 };
@@ -28,7 +28,7 @@ class OrderedViewsTest : public engine::testing::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        g_told.clear();
+        s_told.clear();
     }
     static std::vector<int> orders() {
         std::vector<int> out;
@@ -59,18 +59,18 @@ TEST_F(OrderedViewsTest, LowOrderViewLogsAndIsToldAloneAndSimpleRefreshStopsBelo
     OrderedViewsManager::AddView(&low, 2);
     OrderedViewsManager::AddView(&mid, 5);
     OrderedViewsManager::AddView(&top, 9);
-    g_told.clear();
+    s_told.clear();
     OrderedViewsManager::AddView(&under, 3);
     EXPECT_TRUE(logged(
         "Ordered Views: You added new View with low order and call hide. Your order: 3 < top order: 9"));
-    EXPECT_EQ(g_told, (std::vector<std::string>{"Under-"}));
+    EXPECT_EQ(s_told, (std::vector<std::string>{"Under-"}));
     EXPECT_EQ(orders(), (std::vector<int>{2, 3, 5, 9}));
-    g_told.clear();
+    s_told.clear();
     OrderedViewsManager::Refresh(true); // top, then the next lower order only
-    EXPECT_EQ(g_told, (std::vector<std::string>{"Top+", "Mid-"}));
-    g_told.clear();
+    EXPECT_EQ(s_told, (std::vector<std::string>{"Top+", "Mid-"}));
+    s_told.clear();
     OrderedViewsManager::Refresh(false);
-    EXPECT_EQ(g_told, (std::vector<std::string>{"Top+", "Mid-", "Under-", "Low-"}));
+    EXPECT_EQ(s_told, (std::vector<std::string>{"Top+", "Mid-", "Under-", "Low-"}));
 }
 
 TEST_F(OrderedViewsTest, GlobalVisibilityAndStaticBottomView) {

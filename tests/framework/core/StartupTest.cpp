@@ -15,7 +15,7 @@ class StartupTest : public engine::testing::EngineFixture {
 protected:
     std::vector<std::string> ran;
     void Restart(const std::string& settings) {
-        makeAssets({"A"});
+        makeAssets({"A"}, R"("version": "1.0")");
         writeFile("assets/scenes/A.json", R"({"objects":[]})");
         if (!settings.empty()) writeFile("assets/Resources/ProjectSettings.json", settings);
         RestartWith(tempDir() / "assets");

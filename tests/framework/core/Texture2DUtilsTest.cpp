@@ -15,12 +15,15 @@ class Texture2DUtilsTest : public engine::testing::EngineFixture {
 protected:
     // Every pixel distinct, with uneven alpha, so a swapped row, channel or premultiplied value shows.
     static std::shared_ptr<engine::Texture2D> Pattern(int w, int h) {
-        std::vector<std::uint8_t> px;
+        std::vector<std::uint8_t> px(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+        std::size_t i = 0;
         for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x)
-                px.insert(px.end(),
-                          {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
-                           static_cast<std::uint8_t>(x * 7 + y * 3), static_cast<std::uint8_t>(255 - x - y)});
+            for (int x = 0; x < w; ++x) {
+                px[i++] = static_cast<std::uint8_t>(x);
+                px[i++] = static_cast<std::uint8_t>(y);
+                px[i++] = static_cast<std::uint8_t>(x * 7 + y * 3);
+                px[i++] = static_cast<std::uint8_t>(255 - x - y);
+            }
         return engine::Texture2D::Create("pattern", w, h, std::move(px));
     }
     fs::path writeBytes(const std::string& name, const std::vector<std::uint8_t>& bytes) const {

@@ -1,6 +1,5 @@
 // The offer bases and the loader's offer list, through real transitions where the loader is involved.
 #include "engine/core/SceneManager.h"
-#include "engine/core/SceneSwitcher.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Reachability.h"
 #include "engine/platform/Screen.h"
@@ -59,7 +58,7 @@ protected:
             writeFile(std::string("assets/scenes/") + s + ".json", R"({"objects":[{"name":"Thing"}]})");
         writeFile("assets/Resources/ProjectSettings.json", R"({"scene_loader_debug": true})");
         RestartWith(tempDir() / "assets");
-        engine::SceneSwitcher::LoadFirstScene("A");
+        engine::SceneManager::LoadFirstScene("A");
         SceneLoaderBase::StaticAwake();
         engine::Reachability::Set(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     }

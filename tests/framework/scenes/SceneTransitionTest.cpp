@@ -1,5 +1,4 @@
 #include "engine/core/SceneManager.h"
-#include "engine/core/SceneSwitcher.h"
 #include "engine/input/Input.h"
 #include "engine/testing/EngineFixture.h"
 #include "engine/ui/CanvasGroup.h"
@@ -40,7 +39,7 @@ protected:
             writeFile(std::string("assets/scenes/") + s + ".json", R"({"objects":[{"name":"Thing"}]})");
         writeFile("assets/Resources/ProjectSettings.json", settings);
         RestartWith(tempDir() / "assets");
-        engine::SceneSwitcher::LoadFirstScene("A");
+        engine::SceneManager::LoadFirstScene("A");
         SceneLoaderBase::StaticAwake(); // the ads subscription; no transition outside "InitScene"
     }
     std::string active() const { return engine::SceneManager::GetActiveScene().name(); }

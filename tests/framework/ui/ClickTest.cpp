@@ -1,5 +1,5 @@
-#include "framework/core/PauseButton.h"
 #include "framework/core/PauseManager.h"
+#include "framework/ui/PauseButton.h"
 #include "framework/ui/PointerClickHandler.h"
 #include "framework/ui/ToggleButton.h"
 

@@ -1,7 +1,6 @@
 // Object pools built from scene data, and the scene singletons.
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/SceneSwitcher.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/testing/EngineFixture.h"
 #include "game/data/PoolManager.h"
@@ -33,7 +32,7 @@ protected:
                       "}]}]}");
         writeFile("assets/scenes/B.json", R"({"objects": [{"name": "Thing"}]})");
         RestartWith(tempDir() / "assets");
-        engine::SceneSwitcher::LoadFirstScene("A");
+        engine::SceneManager::LoadFirstScene("A");
         Step();
     }
     static GameObject* Take(const char* name = "Bomb", Vector3 at = {}) {

@@ -1,7 +1,6 @@
 #pragma once
 // A small game over its own data: scenes named as Scenes values, each with the game-state template first.
 #include "engine/core/SceneManager.h"
-#include "engine/core/SceneSwitcher.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/testing/EngineFixture.h"
 #include "framework/scenes/SceneLoaderBase.h"
@@ -28,7 +27,7 @@ protected:
         RestartWith(tempDir() / "assets");
         engine::PlayerPrefs::DeleteAll();
         engine::PlayerPrefs::Save();
-        engine::SceneSwitcher::LoadFirstScene(first);
+        engine::SceneManager::LoadFirstScene(first);
         Step();
     }
     static std::string active() { return engine::SceneManager::GetActiveScene().name(); }

@@ -1,0 +1,186 @@
+#include "engine/backend/sdl_base/AudioDecoder.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/core/Log.h"
+#include "engine/formats/Files.h"
+
+#include <SDL.h>
+#include <vorbis/vorbisfile.h>
+
+#include <cstring>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+bool startsWith(std::span<const std::uint8_t> b, const char* magic) {
+    std::size_t n = std::strlen(magic);
+    return b.size() >= n && std::memcmp(b.data(), magic, n) == 0;
+}
+
+std::shared_ptr<AudioClip> decodeWav(std::span<const std::uint8_t> bytes, const std::string& name,
+                                     std::string& error) {
+    // A file cut short is refused rather than played in part.
+    SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "verystrict");
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!rw) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    SDL_AudioSpec spec{};
+    Uint8* buf = nullptr;
+    Uint32 len = 0;
+    if (!SDL_LoadWAV_RW(rw, 1, &spec, &buf, &len)) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    std::unique_ptr<Uint8, void (*)(Uint8*)> owned(buf, [](Uint8* p) { SDL_FreeWAV(p); });
+    if (spec.channels < 1 || spec.freq <= 0) {
+        error = "bad format";
+        return nullptr;
+    }
+    if (len == 0 || !buf) {
+        error = "no samples";
+        return nullptr;
+    }
+    SDL_AudioCVT cvt;
+    int rc = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, spec.channels,
+                               spec.freq);
+    if (rc < 0) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    std::vector<std::uint8_t> work(std::size_t(len) * std::size_t(cvt.len_mult > 0 ? cvt.len_mult : 1));
+    std::memcpy(work.data(), buf, len);
+    int outLen = static_cast<int>(len);
+    if (rc == 1) {
+        cvt.buf = work.data();
+        cvt.len = static_cast<int>(len);
+        if (SDL_ConvertAudio(&cvt) < 0) {
+            error = SDL_GetError();
+            return nullptr;
+        }
+        outLen = cvt.len_cvt;
+    }
+    std::size_t floats = std::size_t(outLen) / sizeof(float);
+    floats -= floats % spec.channels;
+    if (floats == 0) {
+        error = "no samples";
+        return nullptr;
+    }
+    std::vector<float> pcm(floats);
+    std::memcpy(pcm.data(), work.data(), floats * sizeof(float));
+    return AudioClip::FromPcm(name, std::move(pcm), spec.channels, spec.freq);
+}
+
+struct MemoryFile {
+    std::span<const std::uint8_t> bytes;
+    std::size_t pos = 0;
+};
+
+std::size_t memRead(void* ptr, std::size_t size, std::size_t count, void* src) {
+    auto* m = static_cast<MemoryFile*>(src);
+    std::size_t want = size * count;
+    std::size_t left = m->bytes.size() - m->pos;
+    std::size_t n = want < left ? want : left;
+    std::memcpy(ptr, m->bytes.data() + m->pos, n);
+    m->pos += n;
+    return size ? n / size : 0;
+}
+int memSeek(void* src, ogg_int64_t offset, int whence) {
+    auto* m = static_cast<MemoryFile*>(src);
+    ogg_int64_t base = whence == SEEK_SET   ? 0
+                       : whence == SEEK_CUR ? ogg_int64_t(m->pos)
+                                            : ogg_int64_t(m->bytes.size());
+    ogg_int64_t p = base + offset;
+    if (p < 0 || p > ogg_int64_t(m->bytes.size())) return -1;
+    m->pos = std::size_t(p);
+    return 0;
+}
+long memTell(void* src) {
+    return static_cast<long>(static_cast<MemoryFile*>(src)->pos);
+}
+
+std::shared_ptr<AudioClip> decodeOgg(std::span<const std::uint8_t> bytes, const std::string& name,
+                                     std::string& error) {
+    MemoryFile mem{bytes, 0};
+    OggVorbis_File vf;
+    ov_callbacks cb{memRead, memSeek, nullptr, memTell};
+    if (ov_open_callbacks(&mem, &vf, nullptr, 0, cb) != 0) {
+        error = "not a readable Ogg Vorbis stream";
+        return nullptr;
+    }
+    std::unique_ptr<OggVorbis_File, int (*)(OggVorbis_File*)> guard(&vf, ov_clear);
+    vorbis_info* info = ov_info(&vf, -1);
+    if (!info || info->channels < 1 || info->rate <= 0) {
+        error = "bad stream header";
+        return nullptr;
+    }
+    const int channels = info->channels;
+    const ogg_int64_t expected = ov_pcm_total(&vf, -1);
+    std::vector<float> pcm;
+    if (expected > 0) pcm.reserve(std::size_t(expected) * std::size_t(channels));
+    int section = 0;
+    for (;;) {
+        float** frames = nullptr;
+        long n = ov_read_float(&vf, &frames, 4096, &section);
+        if (n == 0) break;
+        if (n < 0) {
+            error = "damaged stream";
+            return nullptr;
+        }
+        vorbis_info* cur = ov_info(&vf, section);
+        if (!cur || cur->channels != channels) {
+            error = "channel count changes inside the stream";
+            return nullptr;
+        }
+        for (long i = 0; i < n; ++i)
+            for (int c = 0; c < channels; ++c)
+                pcm.push_back(frames[c][i]);
+    }
+    const auto decoded = ogg_int64_t(pcm.size() / std::size_t(channels));
+    if (decoded == 0 || (expected > 0 && decoded < expected)) {
+        error = "stream cut short";
+        return nullptr;
+    }
+    return AudioClip::FromPcm(name, std::move(pcm), channels, static_cast<int>(info->rate));
+}
+
+} // namespace
+
+std::shared_ptr<AudioClip> AudioDecoder::DecodeBytes(std::span<const std::uint8_t> bytes,
+                                                     const std::string& name, std::string& error) {
+    if (startsWith(bytes, "RIFF") || startsWith(bytes, "RIFX")) return decodeWav(bytes, name, error);
+    if (startsWith(bytes, "OggS")) return decodeOgg(bytes, name, error);
+    error = bytes.empty() ? "empty file" : "unknown sound format";
+    return nullptr;
+}
+
+std::shared_ptr<AudioClip> AudioDecoder::DecodeFile(const std::filesystem::path& file,
+                                                    const std::string& name) {
+    std::string error;
+    std::shared_ptr<AudioClip> clip;
+    if (auto bytes = Files::ReadBytes(file))
+        clip = DecodeBytes(*bytes, name, error);
+    else
+        error = "cannot open";
+    if (!clip)
+        Log::WarningOnce("audio-decode:" + file.string(),
+                         "Cannot read sound " + file.string() + ": " + error);
+    return clip;
+}
+
+void RegisterAudioLoaders() {
+    AudioClip::SetDecoder([](const std::filesystem::path& f, const std::string& name) {
+        return AudioDecoder::DecodeFile(f, name);
+    });
+    // The same loader as the audio module's (which runs on every engine start); listed here for starts
+    // that register only the back end.
+    Resources::RegisterLoader<AudioClip>({".wav", ".ogg"},
+                                         [](const std::filesystem::path& f, const std::string&) {
+                                             return AudioClip::Decode(f, f.stem().string());
+                                         });
+}
+
+} // namespace engine

@@ -1,0 +1,178 @@
+#include "engine/backend/sdl_base/ImageDecoder.h"
+
+#include "engine/core/Log.h"
+#include "engine/formats/Files.h"
+#include "engine/formats/Xml.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+bool isPng(std::span<const std::uint8_t> b) {
+    static const std::uint8_t sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    return b.size() >= 8 && std::memcmp(b.data(), sig, 8) == 0;
+}
+
+bool looksLikeSvg(std::span<const std::uint8_t> b) {
+    std::string head(reinterpret_cast<const char*>(b.data()), std::min<std::size_t>(b.size(), 4096));
+    return head.find("<svg") != std::string::npos;
+}
+
+std::uint32_t be32(const std::uint8_t* p) {
+    return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | p[3];
+}
+
+/// A length in pixels from an SVG attribute value ("120", "120px", "1.5e2"); -1 for other units.
+double svgLength(const std::string& v) {
+    char* end = nullptr;
+    double d = std::strtod(v.c_str(), &end);
+    if (end == v.c_str()) return -1;
+    std::string unit(end);
+    while (!unit.empty() && std::isspace(static_cast<unsigned char>(unit.back())))
+        unit.pop_back();
+    if (unit.empty() || unit == "px") return d;
+    if (unit == "pt") return d * 96.0 / 72.0;
+    if (unit == "in") return d * 96.0;
+    if (unit == "cm") return d * 96.0 / 2.54;
+    if (unit == "mm") return d * 96.0 / 25.4;
+    return -1;
+}
+
+std::shared_ptr<Texture2D> fromSurface(SDL_Surface* s, const std::string& name, std::string& error) {
+    if (!s) {
+        error = IMG_GetError();
+        return nullptr;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ABGR8888, 0); // bytes R, G, B, A
+    SDL_FreeSurface(s);
+    if (!rgba) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    if (rgba->w > Texture2D::kMaxSize || rgba->h > Texture2D::kMaxSize) {
+        error = "picture is " + std::to_string(rgba->w) + "x" + std::to_string(rgba->h) + ", larger than " +
+                std::to_string(Texture2D::kMaxSize) + "x" + std::to_string(Texture2D::kMaxSize);
+        SDL_FreeSurface(rgba);
+        return nullptr;
+    }
+    std::vector<std::uint8_t> px(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(&px[static_cast<std::size_t>(y) * rgba->w * 4],
+                    static_cast<const std::uint8_t*>(rgba->pixels) +
+                        static_cast<std::size_t>(y) * rgba->pitch,
+                    static_cast<std::size_t>(rgba->w) * 4);
+    SDL_UnlockSurface(rgba);
+    int w = rgba->w, h = rgba->h;
+    SDL_FreeSurface(rgba);
+    return Texture2D::Create(name, w, h, std::move(px));
+}
+
+} // namespace
+
+bool ImageDecoder::SvgSize(std::string_view text, int& w, int& h) {
+    auto doc = formats::Xml::Parse(text);
+    if (!doc) return false;
+    pugi::xml_node root = doc->document_element();
+    std::string_view rootName = root.name();
+    if (rootName != "svg" && !rootName.ends_with(":svg")) return false;
+    auto attr = [&](const char* name) -> std::string { return root.attribute(name).as_string(); };
+    double dw = -1, dh = -1;
+    std::string ws = attr("width"), hs = attr("height"), vb = attr("viewBox");
+    if (!ws.empty()) dw = svgLength(ws);
+    if (!hs.empty()) dh = svgLength(hs);
+    if ((dw < 0 || dh < 0) && !vb.empty()) {
+        double x, y, vw, vh;
+        for (char& c : vb)
+            if (c == ',') c = ' ';
+        if (std::sscanf(vb.c_str(), "%lf %lf %lf %lf", &x, &y, &vw, &vh) == 4) {
+            if (dw < 0 && dh < 0) {
+                dw = vw;
+                dh = vh;
+            } else if (dw < 0) {
+                dw = vh > 0 ? dh * vw / vh : -1;
+            } else {
+                dh = vw > 0 ? dw * vh / vw : -1;
+            }
+        }
+    }
+    if (dw <= 0 || dh <= 0 || !std::isfinite(dw) || !std::isfinite(dh)) return false;
+    w = dw > 1e9 ? 1000000000 : static_cast<int>(std::ceil(dw));
+    h = dh > 1e9 ? 1000000000 : static_cast<int>(std::ceil(dh));
+    return true;
+}
+
+std::shared_ptr<Texture2D> ImageDecoder::DecodeBytes(std::span<const std::uint8_t> bytes,
+                                                     const std::string& name, std::string& error) {
+    const int maxSize = Texture2D::kMaxSize;
+    auto tooLarge = [&](long long w, long long h) {
+        error = "picture is " + std::to_string(w) + "x" + std::to_string(h) + ", larger than " +
+                std::to_string(maxSize) + "x" + std::to_string(maxSize);
+        return nullptr;
+    };
+    if (bytes.empty()) {
+        error = "empty file";
+        return nullptr;
+    }
+    if (bytes.size() > static_cast<std::size_t>(INT32_MAX)) {
+        error = "file too large";
+        return nullptr;
+    }
+    if (isPng(bytes)) {
+        if (bytes.size() < 24) {
+            error = "cut short";
+            return nullptr;
+        }
+        long long w = be32(bytes.data() + 16), h = be32(bytes.data() + 20);
+        if (w > maxSize || h > maxSize) return tooLarge(w, h);
+        SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+        return fromSurface(IMG_LoadTyped_RW(rw, 1, "PNG"), name, error);
+    }
+    if (looksLikeSvg(bytes)) {
+        std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        int w = 0, h = 0;
+        SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+        if (SvgSize(text, w, h)) {
+            if (w > maxSize || h > maxSize) {
+                SDL_RWclose(rw);
+                return tooLarge(w, h);
+            }
+            SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
+            SDL_RWclose(rw);
+            return fromSurface(s, name, error);
+        }
+        SDL_RWclose(rw);
+        error = "the SVG size cannot be read (width and height in px, pt, in, cm or mm, or a viewBox)";
+        return nullptr;
+    }
+    error = "not a PNG or SVG picture";
+    return nullptr;
+}
+
+std::shared_ptr<Texture2D> ImageDecoder::DecodeFile(const std::filesystem::path& file,
+                                                    const std::string& resourcePath) {
+    std::string error;
+    std::shared_ptr<Texture2D> tex;
+    if (auto bytes = Files::ReadBytes(file))
+        tex = DecodeBytes(*bytes, resourcePath.empty() ? file.stem().string() : resourcePath, error);
+    else
+        error = "cannot read " + file.string();
+    if (!tex) {
+        std::string what = resourcePath.empty() ? file.string() : resourcePath;
+        Log::WarningOnce("image-decode:" + file.string(), "Cannot read picture " + what + ": " + error);
+    }
+    return tex;
+}
+
+void InstallImageDecoder() {
+    Texture2D::SetDecoder(&ImageDecoder::DecodeFile, &ImageDecoder::DecodeBytes);
+}
+
+} // namespace engine

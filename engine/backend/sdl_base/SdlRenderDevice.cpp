@@ -1,0 +1,341 @@
+#include "engine/backend/sdl_base/SdlRenderDevice.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/Font.h"
+#include "engine/render/TextLayout.h"
+#include "engine/render/Texture2D.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+namespace engine {
+
+static_assert(sizeof(RenderVertex) == sizeof(SDL_Vertex));
+static_assert(offsetof(RenderVertex, r) == offsetof(SDL_Vertex, color));
+static_assert(offsetof(RenderVertex, uv) == offsetof(SDL_Vertex, tex_coord));
+
+namespace {
+constexpr std::uint64_t kTextKeepFrames = 120;
+
+SDL_BlendMode sdlBlend(BlendMode b) {
+    return b == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
+/// A pixel coordinate, clamped into a range where sums of two stay ints (NaN answers 0).
+int pixel(float v) {
+    constexpr float kLimit = 1e8f;
+    return std::isnan(v) ? 0 : static_cast<int>(std::floor(std::clamp(v + 0.5f, -kLimit, kLimit)));
+}
+
+SDL_Rect toSdl(const Rect& r) {
+    int x0 = pixel(r.x), y0 = pixel(r.y);
+    int x1 = pixel(r.x + r.width), y1 = pixel(r.y + r.height);
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+/// A font size in pixels: from 1 to 2048 (NaN answers 1).
+int fontPixels(float pixelSize) {
+    return std::isnan(pixelSize) ? 1 : static_cast<int>(std::lround(std::clamp(pixelSize, 1.f, 2048.f)));
+}
+} // namespace
+
+SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, const char* name)
+    : m_renderer(renderer), m_name(name) {
+    if (!TTF_WasInit() && TTF_Init() != 0) Log::Error(std::string("SDL_ttf: ") + TTF_GetError());
+    m_listener = Texture2D::AddDestroyListener([this](std::uint64_t id) { m_dead.push_back(id); });
+    m_vertices.reserve(4096);
+    m_indices.reserve(6144);
+}
+
+SdlRenderDevice::~SdlRenderDevice() {
+    Texture2D::RemoveDestroyListener(m_listener);
+    dropAll();
+    for (auto& [k, f] : m_fonts)
+        TTF_CloseFont(f);
+    if (m_renderer) SDL_DestroyRenderer(m_renderer);
+}
+
+void SdlRenderDevice::dropAll() {
+    m_vertices.clear();
+    m_indices.clear();
+    m_batchTexture = nullptr;
+    for (auto& [id, e] : m_textures)
+        SDL_DestroyTexture(e.texture);
+    m_textures.clear();
+    for (auto& [k, e] : m_text)
+        SDL_DestroyTexture(e.texture);
+    m_text.clear();
+    m_dead.clear();
+}
+
+void SdlRenderDevice::ReplaceRenderer(SDL_Renderer* renderer) {
+    dropAll();
+    if (m_renderer) SDL_DestroyRenderer(m_renderer);
+    m_renderer = renderer;
+}
+
+int SdlRenderDevice::width() const {
+    int w = 0, h = 0;
+    if (m_renderer) SDL_GetRendererOutputSize(m_renderer, &w, &h);
+    return w;
+}
+
+int SdlRenderDevice::height() const {
+    int w = 0, h = 0;
+    if (m_renderer) SDL_GetRendererOutputSize(m_renderer, &w, &h);
+    return h;
+}
+
+void SdlRenderDevice::BeginFrame(Color clear) {
+    Flush();
+    ++m_frame;
+    m_batches = 0;
+    for (std::uint64_t id : m_dead) {
+        auto it = m_textures.find(id);
+        if (it != m_textures.end()) {
+            SDL_DestroyTexture(it->second.texture);
+            m_textures.erase(it);
+        }
+    }
+    m_dead.clear();
+    for (auto it = m_text.begin(); it != m_text.end();) {
+        if (m_frame - it->second.lastFrame > kTextKeepFrames) {
+            SDL_DestroyTexture(it->second.texture);
+            it = m_text.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    SDL_SetRenderDrawColor(m_renderer, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a));
+    SDL_RenderClear(m_renderer);
+}
+
+void SdlRenderDevice::Clear(Color c, const Rect* area) {
+    Flush();
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(m_renderer, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
+    if (area) {
+        SDL_Rect r = toSdl(*area);
+        SDL_RenderFillRect(m_renderer, &r);
+    } else {
+        SDL_RenderFillRect(m_renderer, nullptr);
+    }
+}
+
+void SdlRenderDevice::SetClip(const Rect* area) {
+    Flush();
+    if (area) {
+        SDL_Rect r = toSdl(*area);
+        SDL_RenderSetClipRect(m_renderer, &r);
+    } else {
+        SDL_RenderSetClipRect(m_renderer, nullptr);
+    }
+}
+
+SDL_Texture* SdlRenderDevice::textureFor(const Texture2D* t) {
+    auto it = m_textures.find(t->id());
+    if (it != m_textures.end() && it->second.version == t->version()) return it->second.texture;
+    if (it != m_textures.end()) {
+        if (m_batchTexture == it->second.texture) Flush();
+        SDL_DestroyTexture(it->second.texture);
+        m_textures.erase(it);
+    }
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(t->pixels().data()), t->width(),
+                                           t->height(), 32, t->width() * 4, SDL_PIXELFORMAT_ABGR8888);
+    SDL_Texture* tex = s ? SDL_CreateTextureFromSurface(m_renderer, s) : nullptr;
+    if (s) SDL_FreeSurface(s);
+    if (!tex) {
+        Log::WarningOnce("sdl-texture:" + t->name(),
+                         "Cannot upload texture " + t->name() + ": " + SDL_GetError());
+        return nullptr;
+    }
+    m_textures[t->id()] = {tex, t->version()};
+    return tex;
+}
+
+void SdlRenderDevice::DrawGeometry(const Texture2D* texture, const RenderVertex* vertices, int vertexCount,
+                                   const int* indices, int indexCount, BlendMode blend) {
+    if (vertexCount <= 0 || indexCount <= 0) return;
+    SDL_Texture* tex = nullptr;
+    if (texture) {
+        tex = textureFor(texture);
+        if (!tex) return;
+    }
+    if (tex != m_batchTexture || blend != m_batchBlend || m_vertices.size() + vertexCount > 60000) {
+        Flush();
+        m_batchTexture = tex;
+        m_batchBlend = blend;
+    }
+    int base = static_cast<int>(m_vertices.size());
+    m_vertices.insert(m_vertices.end(), vertices, vertices + vertexCount);
+    for (int i = 0; i < indexCount; ++i)
+        m_indices.push_back(indices[i] + base);
+}
+
+void SdlRenderDevice::Flush() {
+    if (m_indices.empty()) {
+        m_vertices.clear();
+        return;
+    }
+    if (m_batchTexture)
+        SDL_SetTextureBlendMode(m_batchTexture, sdlBlend(m_batchBlend));
+    else
+        SDL_SetRenderDrawBlendMode(m_renderer, sdlBlend(m_batchBlend));
+    SDL_RenderGeometry(m_renderer, m_batchTexture, reinterpret_cast<const SDL_Vertex*>(m_vertices.data()),
+                       static_cast<int>(m_vertices.size()), m_indices.data(),
+                       static_cast<int>(m_indices.size()));
+    ++m_batches;
+    m_vertices.clear();
+    m_indices.clear();
+}
+
+_TTF_Font* SdlRenderDevice::fontFor(const Font* font, int size, int outline) {
+    const std::filesystem::path& file = font ? font->file() : Font::DefaultFile();
+    std::string key = file.string() + "|" + std::to_string(size) + "|" + std::to_string(outline);
+    auto it = m_fonts.find(key);
+    if (it != m_fonts.end()) return it->second;
+    TTF_Font* f = TTF_OpenFont(file.c_str(), size);
+    if (!f && font) {
+        Log::WarningOnce("ttf-open:" + file.string(),
+                         "Cannot open font " + file.string() + ": " + TTF_GetError() + "; using the default");
+        f = TTF_OpenFont(Font::DefaultFile().c_str(), size);
+    }
+    if (!f) {
+        Log::WarningOnce("ttf-open-default", std::string("Cannot open the default font: ") + TTF_GetError());
+        return nullptr;
+    }
+    if (outline > 0) TTF_SetFontOutline(f, outline);
+    m_fonts[key] = f;
+    return f;
+}
+
+SdlRenderDevice::TextEntry* SdlRenderDevice::lineTexture(const Font* font, int size, int outline,
+                                                         const std::string& line) {
+    const std::filesystem::path& file = font ? font->file() : Font::DefaultFile();
+    std::string key = file.string() + "|" + std::to_string(size) + "|" + std::to_string(outline) + "|" + line;
+    auto it = m_text.find(key);
+    if (it != m_text.end()) {
+        it->second.lastFrame = m_frame;
+        return &it->second;
+    }
+    TTF_Font* f = fontFor(font, size, outline);
+    if (!f) return nullptr;
+    SDL_Surface* s = TTF_RenderUTF8_Blended(f, line.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!s) return nullptr;
+    SDL_Texture* tex = SDL_CreateTextureFromSurface(m_renderer, s);
+    TextEntry e{tex, s->w, s->h, m_frame};
+    SDL_FreeSurface(s);
+    if (!tex) return nullptr;
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    return &(m_text[key] = e);
+}
+
+Vector2 SdlRenderDevice::MeasureText(std::string_view text, const Font* font, float pixelSize,
+                                     float wrapWidth) {
+    int size = fontPixels(pixelSize);
+    TTF_Font* f = fontFor(font, size, 0);
+    if (!f) return {};
+    auto measure = [f](std::string_view s) {
+        int w = 0, h = 0;
+        std::string str(s);
+        TTF_SizeUTF8(f, str.c_str(), &w, &h);
+        return static_cast<float>(w);
+    };
+    auto lines = TextLayout::BreakLines(text, wrapWidth, measure);
+    float w = 0;
+    for (auto& l : lines)
+        w = std::max(w, measure(l));
+    return {w, static_cast<float>(TTF_FontLineSkip(f) * static_cast<int>(lines.size()))};
+}
+
+void SdlRenderDevice::DrawText(const TextDraw& t) {
+    if (t.text.empty()) return;
+    Flush();
+    int size = fontPixels(t.pixelSize);
+    TTF_Font* f = fontFor(t.font, size, 0);
+    if (!f) return;
+    auto measure = [f](std::string_view s) {
+        int w = 0, h = 0;
+        std::string str(s);
+        TTF_SizeUTF8(f, str.c_str(), &w, &h);
+        return static_cast<float>(w);
+    };
+    auto lines = TextLayout::BreakLines(t.text, t.wrap ? t.rect.width : 0, measure);
+    float skip = static_cast<float>(TTF_FontLineSkip(f)) * t.lineSpacing;
+    std::vector<float> widths;
+    float blockW = 0;
+    for (auto& l : lines) {
+        widths.push_back(measure(l));
+        blockW = std::max(blockW, widths.back());
+    }
+    float blockH = skip * static_cast<float>(lines.size() - 1) + static_cast<float>(TTF_FontHeight(f));
+    Vector2 origin = TextLayout::Place(t.rect, {blockW, blockH}, t.align);
+    int ow = t.outline ? std::max(1, t.outlineWidth) : 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].empty()) continue;
+        float x = std::floor(origin.x + TextLayout::LineOffset(blockW, widths[i], t.align) + 0.5f);
+        float y = std::floor(origin.y + skip * static_cast<float>(i) + 0.5f);
+        if (ow > 0) {
+            if (TextEntry* e = lineTexture(t.font, size, ow, lines[i])) {
+                SDL_SetTextureColorMod(e->texture, ToByte(t.outlineColor.r), ToByte(t.outlineColor.g),
+                                       ToByte(t.outlineColor.b));
+                SDL_SetTextureAlphaMod(e->texture, ToByte(t.outlineColor.a * t.color.a));
+                SDL_FRect dst{x - static_cast<float>(ow), y - static_cast<float>(ow),
+                              static_cast<float>(e->w), static_cast<float>(e->h)};
+                SDL_RenderCopyF(m_renderer, e->texture, nullptr, &dst);
+            }
+        }
+        if (TextEntry* e = lineTexture(t.font, size, 0, lines[i])) {
+            SDL_SetTextureColorMod(e->texture, ToByte(t.color.r), ToByte(t.color.g), ToByte(t.color.b));
+            SDL_SetTextureAlphaMod(e->texture, ToByte(t.color.a));
+            SDL_FRect dst{x, y, static_cast<float>(e->w), static_cast<float>(e->h)};
+            SDL_RenderCopyF(m_renderer, e->texture, nullptr, &dst);
+        }
+    }
+}
+
+void SdlRenderDevice::EndFrame() {
+    Flush();
+    SDL_RenderFlush(m_renderer);
+}
+
+void SdlRenderDevice::Present() {
+    Flush();
+    SDL_RenderPresent(m_renderer);
+}
+
+bool SdlRenderDevice::ReadPixels(std::vector<std::uint8_t>& rgba) {
+    Flush();
+    int w = width(), h = height();
+    if (w <= 0 || h <= 0) return false;
+    rgba.resize(static_cast<std::size_t>(w) * h * 4);
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    if (SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, rgba.data(), w * 4) != 0) {
+        Log::Warning(std::string("Cannot read the screen: ") + SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+bool SdlRenderDevice::SavePng(const std::filesystem::path& file) {
+    std::vector<std::uint8_t> px;
+    if (!ReadPixels(px)) return false;
+    int w = width(), h = height();
+    // Opaque copy: the screen has no meaningful alpha.
+    for (std::size_t i = 3; i < px.size(); i += 4)
+        px[i] = 255;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ABGR8888);
+    bool ok = s && IMG_SavePNG(s, file.c_str()) == 0;
+    if (!ok) Log::Warning("Cannot write screenshot " + file.string() + ": " + IMG_GetError());
+    if (s) SDL_FreeSurface(s);
+    return ok;
+}
+
+} // namespace engine

@@ -1,0 +1,11 @@
+#pragma once
+// Internal: the frame loop's side of SceneManager.
+namespace engine {
+
+class SceneSwitcher {
+public:
+    /// Applies unloads and synchronous loads, and advances the async load at the head of the queue.
+    static void ProcessEndOfFrame();
+};
+
+} // namespace engine

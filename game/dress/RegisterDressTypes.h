@@ -1,0 +1,3 @@
+#pragma once
+// The dress-up and dress-off scenes' component types.
+void RegisterDressTypes();
