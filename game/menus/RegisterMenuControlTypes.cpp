@@ -4,7 +4,12 @@
 #include "game/data/SaveManager.h"
 #include "game/menus/AudioManagerLight.h"
 #include "game/menus/ButtonGoToGame.h"
+#include "game/menus/C_CamTransformTo3x4.h"
+#include "game/menus/C_GoMylt.h"
+#include "game/menus/C_ParticleSimulationSpeedCorrector.h"
+#include "game/menus/C_PositionController.h"
 #include "game/menus/FadeScreenController.h"
+#include "game/menus/HintButton.h"
 #include "game/menus/MainMenuController.h"
 #include "game/menus/MenuController.h"
 #include "game/menus/MenuMainCamera.h"
@@ -92,6 +97,21 @@ void RegisterMenuControlTypes() {
         .Method("NewStagePhrase", &A::NewStagePhrase)
         .Method("PlayHappyPhrase", &A::PlayHappyPhrase)
         .Method("StopSound", &A::StopSound);
+    TypeRegistry::Component<HintButton>("HintButton")
+        .Base<engine::Behaviour>()
+        .Method("PLay", &HintButton::PLay);
+    TypeRegistry::Component<C_CamTransformTo3x4>("C_CamTransformTo3x4")
+        .Base<engine::Behaviour>()
+        .Field("aspectRatio", &C_CamTransformTo3x4::aspectRatio);
+    TypeRegistry::Component<C_GoMylt>("C_GoMylt")
+        .Base<engine::Behaviour>()
+        .Method("Action", &C_GoMylt::Action);
+    TypeRegistry::Component<C_PositionController>("C_PositionController").Base<engine::Behaviour>();
+    using PS = C_ParticleSimulationSpeedCorrector;
+    TypeRegistry::Component<PS>("C_ParticleSimulationSpeedCorrector")
+        .Base<engine::Behaviour>()
+        .Field("ps", &PS::ps)
+        .Field("hSliderValue", &PS::hSliderValue);
     TypeRegistry::Component<SaveManager>("SaveManager")
         .Base<engine::Behaviour>()
         .Method("SaveInfo", &SaveManager::SaveInfo);

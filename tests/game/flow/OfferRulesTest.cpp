@@ -5,7 +5,9 @@
 #include "engine/testing/EngineFixture.h"
 #include "game/flow/BannerRules.h"
 #include "game/flow/C_Game_Controller.h"
+#include "game/flow/HomeAdsOffer.h"
 #include "game/flow/InterstitialAdsOffer.h"
+#include "game/flow/RateMeOffer.h"
 #include "game/flow/Scenes.h"
 #include "game/flow/SleeplessSceneOffer.h"
 
@@ -73,6 +75,27 @@ TEST_F(OfferRulesTest, SleepTimeoutPerTargetAndUntouchedBySameSceneChange) {
         EXPECT_EQ(offer.TryShow(c.from, c.to), OfferReply::Skipped);
         EXPECT_EQ(engine::Screen::sleepTimeout, c.after);
     }
+}
+
+TEST_F(OfferRulesTest, RateMeAfterTheThirdAndEighthFightAndHomeAdsOnlyWhenForced) {
+    RateMePlugin::RateMeOffer rate;
+    EXPECT_EQ(rate.priority(), 50);
+    EXPECT_EQ(rate.OfferScene(), "RateMeScene");
+    EXPECT_EQ(rate.ScenesList()->size(), 14u);
+    for (int n = 0; n <= 10; ++n)
+        EXPECT_EQ(RateMePlugin::RateMeOffer::IsRateMeCount(n), n == 3 || n == 8) << n;
+    auto* game = engine::GameObject::Create("Game")->AddComponent<C_Game_Controller>();
+    game->CountFightScenes = 2;
+    EXPECT_FALSE(rate.CanBeShown("Fight_Meteor"));
+    game->CountFightScenes = 4;
+    EXPECT_FALSE(rate.CanBeShown("Fight_Meteor"));
+
+    PopularNotify::HomeAdsOffer home;
+    EXPECT_EQ(home.priority(), -100);
+    EXPECT_EQ(home.OfferScene(), "HomeADSBox");
+    EXPECT_FALSE(home.is_force_show());
+    EXPECT_TRUE(home.ScenesList()->empty());
+    EXPECT_FALSE(home.IsValid());
 }
 
 } // namespace

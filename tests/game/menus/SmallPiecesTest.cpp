@@ -5,10 +5,12 @@
 #include "framework/audio/AudioControllerBase.h"
 #include "game/flow/C_Game_Controller.h"
 #include "game/menus/AudioManagerLight.h"
+#include "game/menus/C_CamTransformTo3x4.h"
 #include "game/menus/FadeScreenController.h"
 
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -66,6 +68,24 @@ TEST_F(SmallPiecesTest, HappyPhraseOneAtATimeThenAgainAfterItsLengthPlusTwoRealS
     EXPECT_TRUE(a->isAbleToPlay);
     a->PlayHappyPhrase();
     EXPECT_FALSE(a->isAbleToPlay);
+}
+
+} // namespace
+
+namespace {
+
+TEST(CameraFit, SizesForNearFourThirdsAndSixteenTenths) {
+    struct Case {
+        int aspect;
+        const char* scene;
+        std::optional<float> size;
+    };
+    for (const Case c :
+         {Case{133, "AllFight", 11.f}, Case{133, "DressUp", 9.f}, Case{133, "Intro", 7.f},
+          Case{160, "AllFight", 10.f}, Case{160, "DressUp", std::nullopt}, Case{160, "Intro", std::nullopt},
+          Case{177, "AllFight", std::nullopt}, Case{177, "DressUp", std::nullopt},
+          Case{130, "Intro", std::nullopt}, Case{139, "Intro", 7.f}, Case{165, "AllFight", std::nullopt}})
+        EXPECT_EQ(C_CamTransformTo3x4::SizeFor(c.aspect, c.scene), c.size) << c.aspect << " " << c.scene;
 }
 
 } // namespace
