@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/ColliderSlot2D.h"
-#include "engine/physics/detail/PhysicsWorld2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/detail/PhysicsWorld2D.h"
 

@@ -10,11 +10,11 @@
 #include "framework/core/KWBSettings.h"
 #include "framework/core/Utils.h"
 #include "framework/scenes/InitializeSceneOfferAttribute.h"
+#include "framework/scenes/SceneNames.h"
 #include "framework/scenes/SimulationTransitionHandler.h"
 #include "framework/scenes/TransitionHandlerMain.h"
 #include "framework/scenes/TransitionViaEmpty.h"
 #include "framework/scenes/detail/LoadResources.h"
-#include "framework/scenes/detail/SceneNames.h"
 #include "framework/scenes/detail/ServiceCalls.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 #include "framework/core/Utils.h"
 #include "framework/scenes/InitializeSceneOfferAttribute.h"
 #include "framework/scenes/SceneLoaderBase.h"
-#include "framework/scenes/detail/SceneNames.h"
+#include "framework/scenes/SceneNames.h"
 
 #include <algorithm>
 

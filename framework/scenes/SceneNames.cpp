@@ -1,4 +1,4 @@
-#include "framework/scenes/detail/SceneNames.h"
+#include "framework/scenes/SceneNames.h"
 
 #include <cctype>
 #include <cstdlib>

@@ -5,7 +5,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Reachability.h"
 #include "framework/scenes/SceneLoaderBase.h"
-#include "framework/scenes/detail/SceneNames.h"
+#include "framework/scenes/SceneNames.h"
 
 #include <algorithm>
 
