@@ -5,7 +5,7 @@
 #include "engine/platform/Application.h"
 #include "framework/core/NextFrameCall.h"
 #include "framework/core/OrderedViewsManager.h"
-#include "framework/scenes/detail/SceneNames.h"
+#include "framework/scenes/SceneNames.h"
 
 #include <typeinfo>
 
