@@ -7,7 +7,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <limits>
@@ -29,22 +28,6 @@ std::optional<int> AsInt(const nlohmann::json& j) {
     const auto v = j.get<std::int64_t>();
     if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return std::nullopt;
     return static_cast<int>(v);
-}
-
-/// "<file>.corrupt-<seconds>", then "-2", "-3" for more in the same second.
-std::filesystem::path AsideName(const std::filesystem::path& f) {
-    auto stamp =
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-            .count();
-    auto base = f;
-    base += ".corrupt-" + std::to_string(stamp);
-    auto aside = base;
-    std::error_code ec;
-    for (int n = 2; std::filesystem::exists(aside, ec) || ec; ++n) {
-        aside = base;
-        aside += "-" + std::to_string(n);
-    }
-    return aside;
 }
 
 } // namespace
@@ -98,7 +81,7 @@ void SaveManager::Start() {
         if (read) {
             sv = std::move(*read);
         } else {
-            const auto aside = AsideName(path);
+            const auto aside = engine::Files::AsideName(path);
             std::error_code ec;
             std::filesystem::rename(path, aside, ec);
             if (ec) {
