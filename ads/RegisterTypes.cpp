@@ -13,16 +13,21 @@
 #include "ads/rateme/StarScript.h"
 #include "ads/rateme/TextScript.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/Engine.h"
 #include "engine/core/SettingsAsset.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/RegisterTypes.h"
 #include "framework/core/StartupHooks.h"
 
 namespace KWB::ADS {
 
 void RegisterTypes() {
+    static const char once = 0;
+    if (!engine::Engine::FirstCallThisStart(&once)) return;
+    KWB::RegisterTypes();
     using Core::AdsSettingsData;
     using engine::TypeRegistry;
     using Mediation::MediationInfo;

@@ -2,8 +2,8 @@
 
 namespace KWB::ADS {
 
-/// Registers the ads kit's types, settings assets and start-up hooks (an engine init hook, after the
-/// framework's).
+/// The ads kit's registration list: the framework's, then the kit's types, settings assets and start-up
+/// hooks. Once per engine start (an engine init hook).
 void RegisterTypes();
 
 } // namespace KWB::ADS

@@ -1,10 +1,7 @@
 #include "app/GameMain.h"
 
+#include "app/RegisterAllTypes.h"
 #include "app/standins/AndroidStandIns.h"
-
-#include "ads/RegisterTypes.h"
-
-#include "engine/modules/RegisterModules.h"
 
 #include "engine/backend/headless/HeadlessLoop.h"
 #include "engine/backend/headless/OffscreenRenderDevice.h"
@@ -26,9 +23,7 @@
 #include "engine/platform/Reachability.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/ScreenCapture.h"
-#include "framework/RegisterTypes.h"
 #include "framework/core/StartupHooks.h"
-#include "game/RegisterTypes.h"
 
 #include <cerrno>
 #include <climits>
@@ -169,10 +164,7 @@ void RegisterAppTypes() {
     static bool added = false;
     if (added) return;
     added = true;
-    engine::Engine::AddInitHook(engine::RegisterModules);
-    engine::Engine::AddInitHook(KWB::RegisterTypes);
-    engine::Engine::AddInitHook(KWB::ADS::RegisterTypes);
-    engine::Engine::AddInitHook(RegisterGameTypes);
+    engine::Engine::AddInitHook(RegisterAllTypes);
 }
 
 int GameMain(int argc, char** argv) {

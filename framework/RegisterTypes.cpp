@@ -1,7 +1,9 @@
 #include "framework/RegisterTypes.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/SettingsAsset.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/modules/RegisterModules.h"
 #include "framework/audio/AudioToggle.h"
 #include "framework/audio/ButtonClickSound.h"
 #include "framework/bridges/AdsInterop.h"
@@ -78,6 +80,9 @@ void registerStartupHooks() {
 } // namespace
 
 void RegisterTypes() {
+    static const char once = 0;
+    if (!engine::Engine::FirstCallThisStart(&once)) return;
+    engine::RegisterModules();
     using engine::TypeRegistry;
     NextFrameCall::BindMainThread();
 

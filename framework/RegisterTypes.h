@@ -2,7 +2,8 @@
 
 namespace KWB {
 
-/// Registers the framework's types, settings assets and start-up hooks (an engine init hook).
+/// The framework's registration list: the engine modules', then the framework's types, settings assets and
+/// start-up hooks. Once per engine start (an engine init hook; the lists above call it first).
 void RegisterTypes();
 
 } // namespace KWB

@@ -1,6 +1,8 @@
 #include "game/RegisterTypes.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/TypeRegistry.h"
+#include "framework/RegisterTypes.h"
 #include "game/data/GD.h"
 #include "game/data/PoolManager.h"
 #include "game/demo/Test.h"
@@ -287,6 +289,9 @@ void RegisterMenuTypes() {
 } // namespace
 
 void RegisterGameTypes() {
+    static const char once = 0;
+    if (!engine::Engine::FirstCallThisStart(&once)) return;
+    KWB::RegisterTypes();
     using engine::TypeRegistry;
     RegisterFlowTypes();
     RegisterDataTypes();

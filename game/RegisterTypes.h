@@ -1,4 +1,5 @@
 #pragma once
 
-/// Registers the game's types (an engine init hook, after the framework's).
+/// The game's registration list: the framework's, then the game's types. Once per engine start (an engine
+/// init hook).
 void RegisterGameTypes();

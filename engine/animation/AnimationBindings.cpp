@@ -2,7 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/StaticReset.h"
+#include "engine/core/TypeRegistry.h"
 
+#include <map>
 #include <unordered_map>
 
 namespace engine {
@@ -17,6 +19,8 @@ struct State {
     std::unordered_map<std::type_index, ColorAccess> colors;
     std::unordered_map<std::type_index, AnimationBindings::SpriteSet> sprites;
     std::unordered_map<std::type_index, AnimationBindings::OrderSet> orders;
+    std::map<std::pair<std::type_index, std::string>, std::shared_ptr<const PropertyBinding>, std::less<>>
+        properties;
 };
 State s_state;
 const bool s_reset = StaticReset::Register([] { s_state = State{}; });
@@ -32,6 +36,33 @@ template <class Map> Component* FindIn(const Map& map, const GameObject* go) {
 }
 
 } // namespace
+
+void AnimationBindings::RegisterProperty(std::type_index type, std::string property, PropertyKind kind,
+                                         std::function<void(Component*, const float* v)> set) {
+    auto b = std::make_shared<PropertyBinding>();
+    b->kind = kind;
+    b->set = std::move(set);
+    s_state.properties[{type, std::move(property)}] = std::move(b);
+}
+
+std::shared_ptr<const PropertyBinding> AnimationBindings::FindProperty(std::string_view typeName,
+                                                                       std::string_view property) {
+    for (const TypeInfo* t = TypeRegistry::Find(typeName); t; t = t->base) {
+        auto it = s_state.properties.find(std::pair<std::type_index, std::string>(t->type, std::string(property)));
+        if (it != s_state.properties.end()) return it->second;
+    }
+    return nullptr;
+}
+
+Component* AnimationBindings::FindComponent(const GameObject* go, std::string_view typeName) {
+    if (!go) return nullptr;
+    for (auto& c : go->components()) {
+        if (!c->alive()) continue;
+        for (const TypeInfo* t = TypeRegistry::Of(c.get()); t; t = t->base)
+            if (t->name == typeName) return c.get();
+    }
+    return nullptr;
+}
 
 void AnimationBindings::RegisterColor(std::type_index type, ColorGet get, ColorSet set) {
     s_state.colors[type] = {std::move(get), std::move(set)};

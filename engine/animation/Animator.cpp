@@ -37,7 +37,9 @@ const AnimationKey* Sample(const AnimationTrack& tr, float t, float out[4]) {
         return &k[0];
     }
     const AnimationKey& a = k[i - 1];
-    if (i >= k.size() || tr.property == AnimatedProperty::Sprite || tr.property == AnimatedProperty::Active) {
+    const bool steps = tr.property == AnimatedProperty::Sprite || tr.property == AnimatedProperty::Active ||
+                       (tr.binding && tr.binding->kind == PropertyKind::Bool);
+    if (i >= k.size() || steps) {
         std::copy(a.value, a.value + 4, out);
         return &a;
     }
@@ -288,6 +290,14 @@ void Animator::applyPose() {
             if (target->gameObject()->activeSelf() != on) target->gameObject()->SetActive(on);
             break;
         }
+        case AnimatedProperty::Component:
+            if (Component* c = AnimationBindings::FindComponent(target->gameObject(), tr.component))
+                tr.binding->set(c, v);
+            else
+                Log::WarningOnce("animcomp:" + Who(this) + "." + tr.path + "." + tr.component,
+                                 "Animator on " + Who(this) + ": no " + tr.component + " on '" + tr.path +
+                                     "' for clip '" + clip.name + "'");
+            break;
         }
     }
 }
@@ -339,6 +349,7 @@ void Animator::Advance(float dt) {
 
 void Animator::OnEngineActivated() {
     m_entered = false;
+    m_playback = false;
     s_playing.Add(this);
 }
 
@@ -349,7 +360,7 @@ void Animator::OnEngineDeactivated() {
 void Animator::UpdateAll() {
     // Events may enable or disable animators.
     s_playing.ForEach([](Animator* a) {
-        if (!a->isEnabledForHooks()) return;
+        if (!a->isEnabledForHooks() || a->m_playback) return;
         a->Advance(a->m_updateMode == AnimatorUpdateMode::UnscaledTime ? Time::unscaledDeltaTime()
                                                                        : Time::deltaTime());
     });

@@ -5,6 +5,10 @@
 // conditions hold (a trigger stays set until a transition uses it) and writes the animated values.
 // Enabling the animator (again) starts from the default state; parameters keep their values.
 // A missing or invalid controller leaves the animator inert (logged once).
+// Playback mode (StartPlayback; pools switch their copies into it before putting them away) holds the
+// animator: no time passes, no event fires, nothing is written, while parameters and triggers set meanwhile
+// are kept. It ends with StopPlayback or at the next activation of its object, which starts again from the
+// default state, so a copy taken from a pool animates and obeys triggers as its template does.
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/Behaviour.h"
 
@@ -82,6 +86,12 @@ public:
     AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
     /// Jumps to a state by name at a normalized time.
     void Play(std::string_view state, int layer = 0, float normalizedTime = 0);
+    /// Holds the animator until StopPlayback or its next activation (see the class comment).
+    void StartPlayback() { m_playback = true; }
+    /// Leaves playback mode; the animator goes on from where it was held.
+    void StopPlayback() { m_playback = false; }
+    /// Whether it is held in playback mode.
+    bool inPlayback() const { return m_playback; }
     /// No usable controller: nothing is animated.
     bool isInert() const { return !m_controller || !m_controller->valid(); }
 
@@ -118,6 +128,7 @@ private:
     bool m_entered = false;
     bool m_entryPending = false; ///< events at time 0 are still due
     bool m_reportedInert = false;
+    bool m_playback = false;
 };
 
 } // namespace engine

@@ -87,7 +87,22 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const nlohmann:
             AnimationTrack tr;
             tr.path = Str(tj, "path");
             std::string prop = Str(tj, "property");
-            auto p = ParseEnum<AnimatedProperty>(prop, true);
+            tr.component = Str(tj, "component");
+            auto p = tr.component.empty() ? ParseEnum<AnimatedProperty>(prop, true)
+                                          : std::optional<AnimatedProperty>(AnimatedProperty::Component);
+            if (p == AnimatedProperty::Component) {
+                if (!TypeRegistry::Find(tr.component)) {
+                    c->fail("clip '" + clip.name + "' animates unknown component type '" + tr.component +
+                            "'");
+                    continue;
+                }
+                tr.binding = AnimationBindings::FindProperty(tr.component, prop);
+                if (!tr.binding) {
+                    c->fail("clip '" + clip.name + "' animates '" + tr.component + "." + prop +
+                            "', which is not an animatable property");
+                    continue;
+                }
+            }
             if (!p) {
                 c->fail("clip '" + clip.name + "' has unknown track property '" + prop + "'");
                 continue;

@@ -11,11 +11,14 @@
 //    "transitions": [{"from": "Idle", "to": "Jump", "conditions": [{"parameter": "Jump", "mode": "If"}],
 //                     "hasExitTime": false, "exitTime": 1}]}}
 // Parameter types: Float, Int, Bool, Trigger. Track properties: localPosition, localRotation (Euler degrees),
-// localScale, color, sprite (resource path), active. Condition modes: If, IfNot, Greater, Less, Equals,
-// NotEqual (with "threshold"). "from": "AnyState" makes a transition from every state. Event arguments: one
-// of "int", "float", "string", "bool". Keys are sampled linearly (sprite and active: the last key at or
-// before the time). An unknown state, clip, parameter or property is logged with the file and the name, and
-// the controller is invalid (its animators stay inert).
+// localScale, color, sprite (resource path), active; or, with "component": a type name, a property registered
+// for it in AnimationBindings (CanvasGroup alpha, Image fillAmount, Light intensity, RectTransform
+// anchoredPosition, any behaviour's enabled; bools step like active). Condition modes: If, IfNot, Greater,
+// Less, Equals, NotEqual (with "threshold"). "from": "AnyState" makes a transition from every state. Event
+// arguments: one of "int", "float", "string", "bool". Keys are sampled linearly (sprite and active: the last
+// key at or before the time). An unknown state, clip, parameter or property is logged with the file and the
+// name, and the controller is invalid (its animators stay inert).
+#include "engine/animation/AnimationBindings.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
@@ -32,7 +35,7 @@ namespace engine {
 
 enum class AnimatorParameterType { Float, Int, Bool, Trigger };
 enum class AnimatorConditionMode { If, IfNot, Greater, Less, Equals, NotEqual };
-enum class AnimatedProperty { LocalPosition, LocalRotation, LocalScale, Color, Sprite, Active };
+enum class AnimatedProperty { LocalPosition, LocalRotation, LocalScale, Color, Sprite, Active, Component };
 
 struct AnimatorParameter {
     std::string name;
@@ -57,7 +60,9 @@ struct AnimationKey {
 struct AnimationTrack {
     std::string path; ///< child path from the animator's object ("" for the object itself)
     AnimatedProperty property = AnimatedProperty::LocalPosition;
-    std::vector<AnimationKey> keys; ///< sorted by time
+    std::vector<AnimationKey> keys;                 ///< sorted by time
+    std::string component;                          ///< Component tracks: the type name
+    std::shared_ptr<const PropertyBinding> binding; ///< Component tracks: the property's setter
 };
 
 struct AnimationEventData {

@@ -11,6 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/render/Light.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -21,7 +22,9 @@ void RegisterAnimationTypes() {
         .Base<Behaviour>()
         .Property("controller", &Animator::controller, &Animator::controller)
         .Property("updateMode", &Animator::updateMode, &Animator::updateMode)
-        .Property("speed", &Animator::speed, &Animator::speed);
+        .Property("speed", &Animator::speed, &Animator::speed)
+        .Method("StartPlayback", &Animator::StartPlayback)
+        .Method("StopPlayback", &Animator::StopPlayback);
     TypeRegistry::Component<SkeletonAnimation>("SkeletonAnimation")
         .Base<Behaviour>()
         .Property("skeletonDataAsset", &SkeletonAnimation::skeletonDataAsset,
@@ -29,6 +32,7 @@ void RegisterAnimationTypes() {
         .Property("animationName", &SkeletonAnimation::animationName, &SkeletonAnimation::animationName)
         .Property("loop", &SkeletonAnimation::loop, &SkeletonAnimation::loop)
         .Property("timeScale", &SkeletonAnimation::timeScale, &SkeletonAnimation::timeScale)
+        .Property("skeletonScale", &SkeletonAnimation::skeletonScale, &SkeletonAnimation::skeletonScale)
         .Property("unscaledTime", &SkeletonAnimation::unscaledTime, &SkeletonAnimation::unscaledTime)
         .Property("sortingOrder", &SkeletonAnimation::sortingOrder, &SkeletonAnimation::sortingOrder);
     TypeRegistry::Component<SkeletonGhost>("SkeletonGhost")
@@ -47,6 +51,12 @@ void RegisterAnimationTypes() {
         [](const std::filesystem::path& f, const std::string&) { return SkeletonData::Load(f); });
 
     // Animator colour and sprite tracks on sprites.
+    AnimationBindings::RegisterProperty(
+        typeid(Behaviour), "enabled", PropertyKind::Bool,
+        [](Component* c, const float* v) { static_cast<Behaviour*>(c)->enabled(v[0] != 0); });
+    AnimationBindings::RegisterProperty(
+        typeid(Light), "intensity", PropertyKind::Float,
+        [](Component* c, const float* v) { static_cast<Light*>(c)->intensity(v[0]); });
     AnimationBindings::RegisterColor(
         typeid(SpriteRenderer), [](Component* c) { return static_cast<SpriteRenderer*>(c)->color(); },
         [](Component* c, Color v) { static_cast<SpriteRenderer*>(c)->color(v); });

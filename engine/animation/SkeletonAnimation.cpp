@@ -121,11 +121,12 @@ void SkeletonAnimation::Advance(float dt) {
         Transform* t = m_parts[i].get();
         if (!t) continue;
         const BonePose& p = m_pose[i];
+        const float k = t->parent() == transform() ? m_skeletonScale : 1.f; // children follow their root
         Vector3 lp = t->localPosition();
-        t->localPosition({p.position.x, p.position.y, lp.z});
+        t->localPosition({p.position.x * k, p.position.y * k, lp.z});
         t->localRotation(Quaternion::Euler(0, 0, p.rotation));
         Vector3 ls = t->localScale();
-        t->localScale({p.scale.x, p.scale.y, ls.z});
+        t->localScale({p.scale.x * k, p.scale.y * k, ls.z});
     }
 }
 

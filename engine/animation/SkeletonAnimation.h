@@ -37,6 +37,9 @@ public:
     /// Speed of the whole skeleton (0 freezes it).
     float timeScale() const { return m_timeScale; }
     void timeScale(float s) { m_timeScale = s < 0 ? 0 : s; }
+    /// Uniform scale of the whole skeleton (root bones' positions and scales; 0 hides it), 1 by default.
+    float skeletonScale() const { return m_skeletonScale; }
+    void skeletonScale(float s) { m_skeletonScale = s < 0 ? 0 : s; }
     /// Whether the skeleton moves with unscaled time.
     bool unscaledTime() const { return m_unscaled; }
     void unscaledTime(bool u) { m_unscaled = u; }
@@ -71,6 +74,7 @@ private:
     std::vector<Ref<Transform>> m_parts;
     std::vector<BonePose> m_pose;
     float m_timeScale = 1;
+    float m_skeletonScale = 1;
     int m_sortingOrder = 0;
     bool m_initialLoop = true;
     bool m_unscaled = false;

@@ -1,6 +1,8 @@
 #pragma once
 // A component with an enabled flag, routines and timed calls by name.
 // Timed calls (Invoke) run on game time, survive deactivation of the object and die with the component.
+// A call that must outlive its destroyed object (a splash returned to its pool after the monster is gone)
+// is a delayed call of the tween layer (Tweens::DelayedCall), which belongs to no component.
 // Routines stop when the object is deactivated or the component destroyed, not when it is only disabled.
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"

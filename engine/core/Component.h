@@ -15,8 +15,16 @@ class Collision2D;
 class GameObject;
 class Transform;
 
-/// Which per-frame hooks a component type overrides (computed from the type, so empty hooks cost nothing).
-enum HookBits : std::uint8_t { kHookUpdate = 1, kHookFixedUpdate = 2, kHookLateUpdate = 4, kHookOnGUI = 8 };
+/// Which hooks a component type overrides (computed from the type, so empty hooks cost nothing): the
+/// per-frame lists, and the messages a sender only delivers to components that take them.
+using HookMask = std::uint16_t;
+enum HookBits : HookMask {
+    kHookUpdate = 1 << 0,
+    kHookFixedUpdate = 1 << 1,
+    kHookLateUpdate = 1 << 2,
+    kHookOnGUI = 1 << 3,
+    kHookParticleCollision = 1 << 4,
+};
 
 class Component : public Object {
 public:
@@ -94,6 +102,10 @@ public:
     virtual void OnApplicationFocus(bool) {}
     /// The application is quitting.
     virtual void OnApplicationQuit() {}
+    /// A particle of a colliding particle system on this object (or `other`'s system) hit `other`: sent to
+    /// the system's object with the object hit, and to the object hit with the system's object. One call per
+    /// particle.
+    virtual void OnParticleCollision(GameObject* other) { (void)other; }
 
     /// True between Awake and destruction.
     bool awoken() const { return m_awoken; }
@@ -101,6 +113,8 @@ public:
     bool started() const { return m_started; }
     /// OnEnable ran and OnDisable has not run since.
     bool enabledInEngine() const { return m_enabledInEngine; }
+    /// The hooks its type overrides (HookBits).
+    HookMask hooks() const { return m_hooks; }
     /// True once Destroy was called for it or its object (it stays usable until the end of the frame).
     bool destroyPending() const { return m_destroyPending; }
 
@@ -117,8 +131,8 @@ private:
     friend class Behaviour;
     friend class ComponentFactoryAccess;
     GameObject* m_gameObject = nullptr;
-    std::uint8_t m_hooks = 0;
-    std::uint8_t m_listed = 0;
+    HookMask m_hooks = 0;
+    HookMask m_listed = 0;
     int m_order = 0;
     bool m_awoken = false;
     bool m_startQueued = false;
@@ -126,12 +140,14 @@ private:
     bool m_destroyed = false;
 };
 
-template <class T> constexpr std::uint8_t HookMaskOf() {
-    std::uint8_t m = 0;
+template <class T> constexpr HookMask HookMaskOf() {
+    HookMask m = 0;
     if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) m |= kHookUpdate;
     if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) m |= kHookFixedUpdate;
     if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) m |= kHookLateUpdate;
     if constexpr (!std::is_same_v<decltype(&T::OnGUI), void (Component::*)()>) m |= kHookOnGUI;
+    if constexpr (!std::is_same_v<decltype(&T::OnParticleCollision), void (Component::*)(GameObject*)>)
+        m |= kHookParticleCollision;
     return m;
 }
 

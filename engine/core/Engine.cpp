@@ -16,6 +16,7 @@
 #include <array>
 #include <cmath>
 #include <deque>
+#include <unordered_set>
 
 namespace engine {
 
@@ -38,10 +39,16 @@ struct State {
     bool removed = false; // a callback was removed while a stage ran
 };
 State s_state;
-std::vector<std::function<void()>>& initHooks() {
-    static std::vector<std::function<void()>> hooks;
+struct InitHook {
+    int id;
+    std::function<void()> fn;
+};
+std::vector<InitHook>& initHooks() {
+    static std::vector<InitHook> hooks;
     return hooks;
 }
+int s_nextInitHook = 1;
+std::unordered_set<const void*> s_calledThisStart;
 
 // Callbacks run in place: those added during a stage wait for its next run; those removed during it are
 // only marked (id 0) and dropped once no stage is running.
@@ -92,9 +99,11 @@ bool Engine::Init(const EngineConfig& config) {
     Lifecycle::persistentScene = Lifecycle::NewScene("DontDestroyOnLoad", -1).handle;
     Lifecycle::activeScene = Lifecycle::NewScene("Untitled", -1).handle;
     RegisterTypes();
-    for (auto& h : initHooks()) {
+    s_calledThisStart.clear();
+    auto hooks = initHooks(); // a hook may add or remove hooks
+    for (auto& h : hooks) {
         try {
-            h();
+            h.fn();
         } catch (const std::exception& e) {
             Log::Exception(e, "Engine init hook:");
         }
@@ -208,8 +217,16 @@ void Engine::SetPhysicsStepper(std::function<void(float)> fn) {
 void Engine::SetGuiDriver(std::function<void(const std::function<void()>&)> driver) {
     s_state.guiDriver = std::move(driver);
 }
-void Engine::AddInitHook(std::function<void()> fn) {
-    initHooks().push_back(std::move(fn));
+int Engine::AddInitHook(std::function<void()> fn) {
+    const int id = s_nextInitHook++;
+    initHooks().push_back({id, std::move(fn)});
+    return id;
+}
+void Engine::RemoveInitHook(int id) {
+    std::erase_if(initHooks(), [id](const InitHook& h) { return h.id == id; });
+}
+bool Engine::FirstCallThisStart(const void* key) {
+    return s_calledThisStart.insert(key).second;
 }
 bool Engine::quitRequested() {
     return s_state.quit;

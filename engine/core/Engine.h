@@ -61,8 +61,16 @@ public:
     static void SetPhysicsStepper(std::function<void(float)> fn);
     /// The immediate-mode overlay wraps the OnGUI pass (begin frame, run the hooks, draw).
     static void SetGuiDriver(std::function<void(const std::function<void()>& runHooks)> driver);
-    /// Called at start-up after the engine's own types: layers add their types and hooks here.
-    static void AddInitHook(std::function<void()> fn);
+    /// Called at every start-up after the engine's own types, in order of addition: layers add their types
+    /// and hooks here. Hooks outlive Shutdown (a program adds its lists once); returns an id for
+    /// RemoveInitHook.
+    /// @warning a hook that captures one run's state (a test's) must be removed when that run ends.
+    static int AddInitHook(std::function<void()> fn);
+    /// Removes an init hook (an unknown id does nothing).
+    static void RemoveInitHook(int id);
+    /// True the first time `key` is asked about since the last Init: a layer's registration list calls the
+    /// lists it builds on and runs once per start however many layers above call it.
+    static bool FirstCallThisStart(const void* key);
 
     /// Set by Application::Quit; the main loop ends after the frame.
     static bool quitRequested();

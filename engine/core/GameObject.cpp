@@ -85,7 +85,7 @@ Scene GameObject::scene() const {
     return Scene(m_sceneHandle);
 }
 
-Component* GameObject::attach(std::unique_ptr<Component> c, std::uint8_t hooks, int order) {
+Component* GameObject::attach(std::unique_ptr<Component> c, HookMask hooks, int order) {
     Component* raw = c.get();
     raw->m_gameObject = this;
     raw->m_hooks = hooks;
@@ -100,7 +100,7 @@ Component* GameObject::attach(std::unique_ptr<Component> c, std::uint8_t hooks, 
     return raw;
 }
 
-Component* GameObject::AttachUnawake(std::unique_ptr<Component> c, std::uint8_t hooks, int order) {
+Component* GameObject::AttachUnawake(std::unique_ptr<Component> c, HookMask hooks, int order) {
     Component* raw = c.get();
     raw->m_gameObject = this;
     raw->m_hooks = hooks;

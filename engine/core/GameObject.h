@@ -109,14 +109,14 @@ public:
     /// Internal (data loading): an object in no scene, not yet placed or woken.
     static GameObject* CreateDetached(std::string name, bool rect);
     /// Internal (data loading): adds a component without running hooks.
-    Component* AttachUnawake(std::unique_ptr<Component> c, std::uint8_t hooks, int order);
+    Component* AttachUnawake(std::unique_ptr<Component> c, HookMask hooks, int order);
 
 private:
     friend class Lifecycle;
     friend class SceneManager;
     friend class Transform;
     GameObject(std::string name, bool rect);
-    Component* attach(std::unique_ptr<Component> c, std::uint8_t hooks, int order);
+    Component* attach(std::unique_ptr<Component> c, HookMask hooks, int order);
     template <class T> void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) return;
         for (auto* t : GetComponents<T>())

@@ -65,7 +65,7 @@ void HookList::Merge() {
     m_pending.clear();
 }
 
-void HookList::Compact(std::uint8_t bit) {
+void HookList::Compact(HookMask bit) {
     Merge();
     if (!m_dirty) return;
     m_dirty = false;
@@ -149,7 +149,7 @@ void Lifecycle::LogHookException(Component* c, const char* hook, const std::exce
 void Lifecycle::EnableComponent(Component* c) {
     if (c->m_enabledInEngine || c->m_destroyed) return;
     c->m_enabledInEngine = true;
-    auto list = [c](HookList& l, std::uint8_t bit) {
+    auto list = [c](HookList& l, HookMask bit) {
         if ((c->m_hooks & bit) && !(c->m_listed & bit)) {
             c->m_listed |= bit;
             l.Add(c, c->m_order);
@@ -236,8 +236,8 @@ void markActive(GameObject* g, bool value, std::vector<GameObject*>& changed) {
 void Lifecycle::SetActiveFlag(GameObject* g, bool v) {
     g->m_activeInHierarchy = v;
 }
-void Lifecycle::ClearListed(Component* c, std::uint8_t bit) {
-    c->m_listed &= static_cast<std::uint8_t>(~bit);
+void Lifecycle::ClearListed(Component* c, HookMask bit) {
+    c->m_listed &= static_cast<HookMask>(~bit);
 }
 
 void Lifecycle::RunStarts() {

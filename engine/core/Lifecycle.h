@@ -42,7 +42,7 @@ public:
         --m_walking;
     }
     /// Drops entries of components that no longer take part (only after something left).
-    void Compact(std::uint8_t bit);
+    void Compact(HookMask bit);
     void MarkDirty() { m_dirty = true; }
     void Forget(Component* c);
     void ForgetAll(const std::unordered_set<Component*>& dead);
@@ -87,7 +87,7 @@ public:
     static void Refresh(GameObject* g);
     static bool ComputeActive(const GameObject* g);
     static void SetActiveFlag(GameObject* g, bool v);
-    static void ClearListed(Component* c, std::uint8_t bit);
+    static void ClearListed(Component* c, HookMask bit);
     static void MarkPending(Component* c);
     static void MarkPending(GameObject* g);
     static void EnableComponent(Component* c);

@@ -41,7 +41,7 @@ struct TypeInfo {
     const TypeInfo* base = nullptr;
     bool isComponent = false;
     std::function<std::unique_ptr<engine::Component>()> create; ///< components only
-    std::uint8_t hooks = 0;
+    HookMask hooks = 0;
     int order = 0;
     std::vector<FieldInfo> fields;
     std::map<std::string, std::function<void(engine::Component*)>, std::less<>> methods;

@@ -38,7 +38,9 @@ struct Quaternion {
 
     Quaternion operator*(Quaternion o) const;
     Vector3 operator*(Vector3 v) const;
-    /// Equal when the rotations match: |dot| above 0.999999.
+    /// Equal when the rotations match: |dot| above 0.999999. The sign is dropped on purpose: q and -q are one
+    /// rotation, and Lerp takes the shorter way, so a rotation stepped towards a target of negative dot ends
+    /// on -target; a signed test ("dot above 0.999999") would never let it end.
     bool operator==(Quaternion o) const;
 };
 

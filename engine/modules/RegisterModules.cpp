@@ -2,6 +2,7 @@
 
 #include "engine/animation/RegisterAnimationTypes.h"
 #include "engine/audio/RegisterAudioTypes.h"
+#include "engine/core/Engine.h"
 #include "engine/input/CameraHooks.h"
 #include "engine/input/RegisterInputTypes.h"
 #include "engine/physics/RegisterPhysicsTypes.h"
@@ -36,6 +37,8 @@ void connectCameraHooks() {
 } // namespace
 
 void RegisterModules() {
+    static const char once = 0;
+    if (!Engine::FirstCallThisStart(&once)) return;
     RegisterPlatformTypes();
     connectCameraHooks();
     RegisterInputTypes();

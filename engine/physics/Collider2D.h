@@ -4,6 +4,10 @@
 // object's pose relative to the body and its world scale; they are rebuilt before the next step or query
 // after a change. A shape Box2D cannot take (zero or negative size, a degenerate polygon) is logged once with
 // the object's path and left out of the simulation.
+// Triggers between colliders without bodies: a body-less trigger moved by code or a tween reports the static
+// colliders it meets (the Parts move such triggers), but two body-less colliders that neither code nor tween
+// has moved since they were built never report each other, so scenery laid over a trigger does not fire when
+// a scene loads. A change of the object's layer or of `enabled` takes effect from the next step.
 #include "engine/core/Behaviour.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Vector2.h"

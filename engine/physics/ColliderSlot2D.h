@@ -28,7 +28,9 @@ struct ColliderSlot2D {
     ColliderPose2D builtPose; ///< pose the shapes were built for
     Vector3 lastPosition;     ///< own static body: the pose last pushed
     float lastAngle = 0;
-    std::size_t index = 0; ///< position in the world's collider list
+    bool movedByCode = false; ///< own static body: its transform changed after it was built
+    int layer = -1;           ///< the object's layer the fixtures were last filtered for
+    std::size_t index = 0;    ///< position in the world's collider list
     // ContactTracker2D: which hooks this collider's receivers listen for, as of one update.
     std::uint64_t hookStamp = 0;
     std::uint8_t hookBits = 0;

@@ -272,6 +272,7 @@ void PhysicsWorld2D::Build(ColliderSlot2D& s) {
         fd.userData.pointer = reinterpret_cast<std::uintptr_t>(&s);
         s.fixtures.push_back(body->CreateFixture(&fd));
     }
+    s.layer = c->gameObject()->layer();
     if (rb) {
         rb->m_colliders.push_back(c);
         rb->ApplyMass();
@@ -303,11 +304,18 @@ void PhysicsWorld2D::PushPose(ColliderSlot2D& s) {
         return;
     }
     if (!s.body) return;
+    // A layer change takes effect from this step: Box2D filters again, ending contacts now ignored.
+    if (const int layer = c->gameObject()->layer(); layer != s.layer) {
+        s.layer = layer;
+        for (b2Fixture* f : s.fixtures)
+            f->Refilter();
+    }
     Transform* t = c->transform();
     if (s.ownsBody) {
         Vector3 p = t->position();
         float a = zAngle(t->rotation());
         if (p.x != s.lastPosition.x || p.y != s.lastPosition.y || a != s.lastAngle) {
+            s.movedByCode = true;
             s.lastPosition = p;
             s.lastAngle = a;
             s.body->SetTransform(b2Vec2(p.x, p.y), a * Mathf::Deg2Rad);
@@ -453,6 +461,7 @@ void PhysicsWorld2D::CollectTouches(std::vector<ContactTracker2D::Touch>& out) {
 void PhysicsWorld2D::OverlapPass(std::vector<ContactTracker2D::Touch>& out) {
     struct Query : b2QueryCallback {
         Collider2D* self = nullptr;
+        ColliderSlot2D* selfSlot = nullptr;
         b2Fixture* fixture = nullptr;
         std::vector<ContactTracker2D::Touch>* out = nullptr;
         bool ReportFixture(b2Fixture* g) override {
@@ -463,6 +472,11 @@ void PhysicsWorld2D::OverlapPass(std::vector<ContactTracker2D::Touch>& out) {
             if (other->isTrigger() && other->serial() < self->serial())
                 return true; // the other side reports it
             if (!LayersCollide(self->gameObject()->layer(), other->gameObject()->layer())) return true;
+            // Scenery: two colliders without bodies meet only once code has moved one of them.
+            auto* otherSlot = reinterpret_cast<ColliderSlot2D*>(g->GetUserData().pointer);
+            if (selfSlot->ownsBody && otherSlot && otherSlot->ownsBody && !selfSlot->movedByCode &&
+                !otherSlot->movedByCode)
+                return true;
             if (!b2TestOverlap(fixture->GetShape(), 0, g->GetShape(), 0, fixture->GetBody()->GetTransform(),
                                gb->GetTransform()))
                 return true;
@@ -479,6 +493,7 @@ void PhysicsWorld2D::OverlapPass(std::vector<ContactTracker2D::Touch>& out) {
             !s->body->IsEnabled())
             continue;
         q.self = s->collider;
+        q.selfSlot = s.get();
         for (b2Fixture* f : s->fixtures) {
             q.fixture = f;
             m_world->QueryAABB(&q, f->GetAABB(0));

@@ -1,10 +1,14 @@
 #include "engine/render/ParticleSystem.h"
 
 #include "engine/core/ActiveList.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/render/RenderView.h"
 #include "engine/render/detail/BuiltinTextures.h"
 
@@ -42,6 +46,13 @@ void ParticleSystem::OnEngineDeactivated() {
 }
 
 void ParticleSystem::Play() {
+    playSelf();
+    if (GameObject* g = gameObject())
+        for (ParticleSystem* child : g->GetComponentsInChildren<ParticleSystem>())
+            if (child != this) child->playSelf();
+}
+
+void ParticleSystem::playSelf() {
     if (m_emitting) return;
     m_emitting = true;
     m_played = true;
@@ -52,6 +63,9 @@ void ParticleSystem::Play() {
 
 void ParticleSystem::Stop() {
     m_emitting = false;
+    if (GameObject* g = gameObject())
+        for (ParticleSystem* child : g->GetComponentsInChildren<ParticleSystem>())
+            child->m_emitting = false;
 }
 
 void ParticleSystem::StopAndClear() {
@@ -66,7 +80,7 @@ void ParticleSystem::Clear() {
 void ParticleSystem::Restart() {
     m_particles.clear();
     m_emitting = false;
-    Play();
+    playSelf();
 }
 
 void ParticleSystem::spawn() {
@@ -97,7 +111,9 @@ void ParticleSystem::Simulate(float dt) {
         p.velocity.y -= m_gravity * 9.81f * dt;
         p.position += p.velocity * dt;
     }
+    if (m_collision) collide();
     std::erase_if(m_particles, [](const Particle& p) { return p.age >= p.lifetime; });
+    if (!m_hits.empty()) deliverHits();
     if (!m_emitting) return;
     if (!m_burstDone) {
         Emit(m_burst);
@@ -120,6 +136,53 @@ void ParticleSystem::Simulate(float dt) {
                 m_emitting = false;
             }
         }
+    }
+}
+
+void ParticleSystem::collide() {
+    GameObject* self = gameObject();
+    for (auto& p : m_particles) {
+        if (p.age >= p.lifetime) continue;
+        Collider2D* hit = nullptr;
+        for (Collider2D* c :
+             Physics2D::OverlapCircleAll(Vector2(p.position.x, p.position.y), m_collisionRadius,
+                                         static_cast<std::int32_t>(m_collidesWith.value))) {
+            if (c->isTrigger() || c->gameObject() == self) continue;
+            hit = c;
+            break;
+        }
+        const int id = hit ? hit->GetInstanceID() : 0;
+        if (id != 0 && id != p.touching) {
+            m_hits.emplace_back(hit->gameObject());
+            if (m_killOnCollision) p.age = p.lifetime;
+        }
+        p.touching = id;
+    }
+}
+
+void ParticleSystem::deliverHits() {
+    // Hooks may stop, clear or destroy this system or the objects hit.
+    std::vector<Ref<GameObject>> hits;
+    hits.swap(m_hits);
+    Ref<GameObject> self(gameObject());
+    auto send = [](GameObject* to, GameObject* other) {
+        std::vector<Ref<Component>> receivers;
+        for (auto& c : to->components())
+            if (c->hooks() & kHookParticleCollision) receivers.emplace_back(c.get());
+        for (auto& r : receivers) {
+            Component* c = r.get();
+            if (!c || c->destroyPending()) continue;
+            try {
+                c->OnParticleCollision(other);
+            } catch (const std::exception& e) {
+                Log::Exception(e, to->path() + " particle hook:");
+            }
+        }
+    };
+    for (auto& hit : hits) {
+        if (!self.alive()) return;
+        if (GameObject* target = hit.get()) send(self.get(), target);
+        if (GameObject* target = hit.get(); target && self.alive()) send(target, self.get());
     }
 }
 

@@ -6,8 +6,17 @@
 // Time runs at game time (or unscaled time) times `simulationSpeed`; particles move in world space.
 // Play while already playing does nothing; Play after Stop starts a new cycle and keeps the particles still
 // alive; Restart clears and starts over. With `playOnAwake` it (re)starts whenever its object becomes active.
+// Play and Stop reach the particle systems on the object's descendants too, as one effect.
+// Collision (off by default): after each move every particle is tested as a circle of `collisionRadius`
+// against the solid 2D colliders of the `collidesWith` layers (triggers let particles through, as they do
+// bodies; the system's own object is never hit). A particle touching a collider it was not touching before is
+// one hit: OnParticleCollision runs on the system's object (with the object hit), then on the object hit
+// (with the system's object), after the move of the whole system. With `killOnCollision` the particle dies at
+// once.
 // `maxParticles` and `burstCount` are clamped to kMaxParticles, `emissionRate` to kMaxEmissionRate per
 // second, `simulationSpeed` to 100.
+#include "engine/core/FieldCodec.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
@@ -28,6 +37,7 @@ public:
         float lifetime = 1;
         float size = 1;
         Color color;
+        int touching = 0; ///< instance id of the collider it touches (0: none), so a stay is not a new hit
     };
 
     /// Ceiling of maxParticles and burstCount.
@@ -37,9 +47,9 @@ public:
 
     ParticleSystem();
 
-    /// Starts emitting (see the class comment).
+    /// Starts emitting, here and in the systems below it (see the class comment).
     void Play();
-    /// Stops emitting; the particles alive go on until they die.
+    /// Stops emitting, here and below; the particles alive go on until they die.
     void Stop();
     /// Stops emitting and removes every particle.
     void StopAndClear();
@@ -114,6 +124,19 @@ public:
     bool additive() const { return m_additive; }
     void additive(bool a) { m_additive = a; }
 
+    /// Whether particles hit 2D colliders (see the class comment).
+    bool collision() const { return m_collision; }
+    void collision(bool c) { m_collision = c; }
+    /// Layers whose colliders particles hit.
+    LayerMask collidesWith() const { return m_collidesWith; }
+    void collidesWith(LayerMask mask) { m_collidesWith = mask; }
+    /// Radius of a particle in the collision test, in world units.
+    float collisionRadius() const { return m_collisionRadius; }
+    void collisionRadius(float r) { m_collisionRadius = r < 0 ? 0 : r; }
+    /// Whether a particle dies when it hits.
+    bool killOnCollision() const { return m_killOnCollision; }
+    void killOnCollision(bool k) { m_killOnCollision = k; }
+
     /// The box around the live particles.
     Bounds bounds() const override;
     /// Draws the particles as quads.
@@ -129,6 +152,9 @@ protected:
 private:
     float random01();
     void spawn();
+    void playSelf();
+    void collide();
+    void deliverHits();
 
     std::vector<Particle> m_particles;
     std::shared_ptr<Sprite> m_sprite;
@@ -140,6 +166,10 @@ private:
     bool m_emitting = false, m_played = false, m_burstDone = false;
     float m_time = 0, m_emitDebt = 0;
     std::uint32_t m_rng = 0x9E3779B9u;
+    bool m_collision = false, m_killOnCollision = true;
+    LayerMask m_collidesWith{0xFFFFFFFFu};
+    float m_collisionRadius = 0.1f;
+    std::vector<Ref<GameObject>> m_hits; ///< the objects this move's particles hit, one entry per hit
 };
 
 } // namespace engine

@@ -29,6 +29,9 @@ public:
     /// Order among root canvases (higher on top).
     int sortingOrder() const { return m_sortingOrder; }
     void sortingOrder(int o) { m_sortingOrder = o; }
+    /// Pixel-perfect drawing; kept for data and code that switches it (drawing is the same either way).
+    bool pixelPerfect() const { return m_pixelPerfect; }
+    void pixelPerfect(bool p) { m_pixelPerfect = p; }
     /// Whether a nested canvas sorts on its own.
     bool overrideSorting() const { return m_overrideSorting; }
     void overrideSorting(bool v) { m_overrideSorting = v; }
@@ -68,6 +71,7 @@ protected:
 private:
     RenderMode m_renderMode = RenderMode::ScreenSpaceOverlay;
     int m_sortingOrder = 0;
+    bool m_pixelPerfect = false;
     bool m_overrideSorting = false;
     Ref<Camera> m_worldCamera;
     float m_planeDistance = 100;

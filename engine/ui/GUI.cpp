@@ -4,6 +4,7 @@
 
 #include <imgui.h>
 
+#include <cfloat>
 #include <string>
 
 namespace engine {
@@ -15,6 +16,7 @@ struct State {
     int fontSize = 13;
     int nextId = 0;
     int scrollDepth = 0;
+    GUISkin skin;
 };
 State s_state;
 const bool s_reset = StaticReset::Register([] { GUI::Reset(); });
@@ -23,18 +25,52 @@ ImU32 toU32(Color c) {
     return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a));
 }
 
+int sizeOf(const GUIStyle& st) {
+    return st.fontSize > 0 ? st.fontSize : s_state.fontSize;
+}
+
 // Starts one widget at `r` (relative to the current window); pops with endWidget.
-void beginWidget(Rect r) {
+void beginWidget(Rect r, const GUIStyle& st) {
     ImGui::PushID(s_state.nextId++);
     ImGui::SetCursorPos(ImVec2(r.x, r.y));
-    ImGui::SetWindowFontScale(static_cast<float>(s_state.fontSize) / 13.f);
+    ImGui::SetWindowFontScale(static_cast<float>(sizeOf(st)) / 13.f);
     ImGui::PushStyleVar(ImGuiStyleVar_Alpha, s_state.color.a);
-    ImGui::PushStyleColor(ImGuiCol_Text, ImVec4(s_state.color.r, s_state.color.g, s_state.color.b, 1));
+    Color t = st.textColor * s_state.color;
+    ImGui::PushStyleColor(ImGuiCol_Text, ImVec4(t.r, t.g, t.b, 1));
+    const bool filled = st.background.a > 0;
+    if (filled) {
+        Color b = st.background * s_state.color;
+        ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(b.r, b.g, b.b, b.a));
+    }
 }
-void endWidget() {
-    ImGui::PopStyleColor();
+void endWidget(const GUIStyle& st) {
+    ImGui::PopStyleColor(st.background.a > 0 ? 2 : 1);
     ImGui::PopStyleVar();
+    ImGui::SetWindowFontScale(static_cast<float>(s_state.fontSize) / 13.f);
     ImGui::PopID();
+}
+
+// Screen position of a rectangle of the current window.
+ImVec2 screenPos(Rect r) {
+    ImVec2 wp = ImGui::GetWindowPos();
+    return ImVec2(wp.x + r.x - ImGui::GetScrollX(), wp.y + r.y - ImGui::GetScrollY());
+}
+
+void drawText(Rect r, std::string_view text, const GUIStyle& st) {
+    if (text.empty()) return;
+    const float size = static_cast<float>(sizeOf(st));
+    const std::string t(text);
+    const float wrap = st.wordWrap ? r.width : 0.f;
+    ImFont* font = ImGui::GetFont();
+    ImVec2 extent = font->CalcTextSizeA(size, FLT_MAX, wrap, t.c_str(), t.c_str() + t.size());
+    const int a = static_cast<int>(st.alignment);
+    const float fx = static_cast<float>(a % 3) * 0.5f, fy = static_cast<float>(a / 3) * 0.5f;
+    ImVec2 origin = screenPos(r);
+    ImVec2 pos(origin.x + (r.width - extent.x) * fx, origin.y + (r.height - extent.y) * fy);
+    ImDrawList* dl = ImGui::GetWindowDrawList();
+    dl->PushClipRect(origin, ImVec2(origin.x + r.width, origin.y + r.height), true);
+    dl->AddText(font, size, pos, toU32(st.textColor * s_state.color), t.c_str(), t.c_str() + t.size(), wrap);
+    dl->PopClipRect();
 }
 } // namespace
 
@@ -73,43 +109,62 @@ void GUI::EndPass() {
     s_state.open = false;
 }
 
+GUISkin& GUI::skin() {
+    return s_state.skin;
+}
+
 bool GUI::Button(Rect r, std::string_view text) {
+    return Button(r, text, s_state.skin.button);
+}
+bool GUI::Button(Rect r, std::string_view text, const GUIStyle& style) {
     if (!active()) return false;
-    beginWidget(r);
+    beginWidget(r, style);
     bool clicked = ImGui::Button(std::string(text).c_str(), ImVec2(r.width, r.height));
-    endWidget();
+    endWidget(style);
     return clicked;
 }
 
 void GUI::Label(Rect r, std::string_view text) {
+    Label(r, text, s_state.skin.label);
+}
+void GUI::Label(Rect r, std::string_view text, const GUIStyle& style) {
     if (!active()) return;
-    ImVec2 wp = ImGui::GetWindowPos();
-    ImVec2 pos(wp.x + r.x - ImGui::GetScrollX(), wp.y + r.y - ImGui::GetScrollY());
-    std::string t(text);
-    ImDrawList* dl = ImGui::GetWindowDrawList();
-    dl->PushClipRect(pos, ImVec2(pos.x + r.width, pos.y + r.height), true);
-    dl->AddText(ImGui::GetFont(), static_cast<float>(s_state.fontSize), pos, toU32(s_state.color), t.c_str(),
-                t.c_str() + t.size(), r.width);
-    dl->PopClipRect();
+    drawText(r, text, style);
+}
+
+void GUI::Box(Rect r, std::string_view text) {
+    Box(r, text, s_state.skin.box);
+}
+void GUI::Box(Rect r, std::string_view text, const GUIStyle& style) {
+    if (!active()) return;
+    if (style.background.a > 0) {
+        ImVec2 p = screenPos(r);
+        ImGui::GetWindowDrawList()->AddRectFilled(p, ImVec2(p.x + r.width, p.y + r.height),
+                                                  toU32(style.background * s_state.color));
+    }
+    drawText(r, text, style);
 }
 
 bool GUI::Toggle(Rect r, bool value, std::string_view text) {
+    return Toggle(r, value, text, s_state.skin.toggle);
+}
+bool GUI::Toggle(Rect r, bool value, std::string_view text, const GUIStyle& style) {
     if (!active()) return value;
-    beginWidget(r);
+    beginWidget(r, style);
     bool v = value;
     ImGui::Checkbox(std::string(text).c_str(), &v);
-    endWidget();
+    endWidget(style);
     return v;
 }
 
 float GUI::HorizontalSlider(Rect r, float value, float left, float right) {
     if (!active()) return value;
-    beginWidget(r);
+    beginWidget(r, s_state.skin.horizontalSlider);
     float v = value;
     ImGui::PushItemWidth(r.width);
     ImGui::SliderFloat("##slider", &v, left, right, "");
     ImGui::PopItemWidth();
-    endWidget();
+    endWidget(s_state.skin.horizontalSlider);
     return v;
 }
 

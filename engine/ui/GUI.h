@@ -7,6 +7,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
+#include "engine/ui/GUIStyle.h"
 
 #include <string_view>
 
@@ -16,12 +17,20 @@ class GUI {
 public:
     /// Whether an overlay pass is running (an ImGui context exists and a frame is open).
     static bool active();
-    /// A push button; true in the frame it was clicked.
+    /// The current skin (reset with the overlay); controls without a style use its styles.
+    static GUISkin& skin();
+    /// A push button; true in the frame it was clicked. Its text has the style's (or skin's) font size.
     static bool Button(Rect position, std::string_view text);
-    /// A line of text.
+    static bool Button(Rect position, std::string_view text, const GUIStyle& style);
+    /// Text placed in `position` by the style's alignment, in its font size and colour.
     static void Label(Rect position, std::string_view text);
+    static void Label(Rect position, std::string_view text, const GUIStyle& style);
+    /// A filled box with its text (at the top centre in the skin's box style).
+    static void Box(Rect position, std::string_view text);
+    static void Box(Rect position, std::string_view text, const GUIStyle& style);
     /// A check box; answers the new state.
     static bool Toggle(Rect position, bool value, std::string_view text);
+    static bool Toggle(Rect position, bool value, std::string_view text, const GUIStyle& style);
     /// A horizontal slider between `leftValue` and `rightValue`; answers the new value.
     static float HorizontalSlider(Rect position, float value, float leftValue, float rightValue);
     /// Starts a scrolled area of `position` showing `viewRect`; answers the scroll position.

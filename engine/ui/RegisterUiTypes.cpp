@@ -1,5 +1,7 @@
 #include "engine/ui/RegisterUiTypes.h"
 
+#include "engine/animation/AnimationBindings.h"
+
 #include "engine/core/Engine.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Font.h"
@@ -61,6 +63,17 @@ void RegisterUiTypes() {
         .Field("disabledColor", &ColorBlock::disabledColor)
         .Field("colorMultiplier", &ColorBlock::colorMultiplier);
 
+    // Animation tracks that name these properties.
+    AnimationBindings::RegisterProperty(
+        typeid(CanvasGroup), "alpha", PropertyKind::Float,
+        [](Component* c, const float* v) { static_cast<CanvasGroup*>(c)->alpha(v[0]); });
+    AnimationBindings::RegisterProperty(
+        typeid(Image), "fillAmount", PropertyKind::Float,
+        [](Component* c, const float* v) { static_cast<Image*>(c)->fillAmount(v[0]); });
+    AnimationBindings::RegisterProperty(typeid(RectTransform), "anchoredPosition", PropertyKind::Vector2,
+                                        [](Component* c, const float* v) {
+                                            static_cast<RectTransform*>(c)->anchoredPosition({v[0], v[1]});
+                                        });
     TypeRegistry::Component<RectTransform>("RectTransform")
         .Base<Transform>()
         .Property("anchorMin", &RectTransform::anchorMin, &RectTransform::anchorMin)
@@ -73,6 +86,7 @@ void RegisterUiTypes() {
         .Base<Behaviour>()
         .Property("renderMode", &Canvas::renderMode, &Canvas::renderMode)
         .Property("sortingOrder", &Canvas::sortingOrder, &Canvas::sortingOrder)
+        .Property("pixelPerfect", &Canvas::pixelPerfect, &Canvas::pixelPerfect)
         .Property("overrideSorting", &Canvas::overrideSorting, &Canvas::overrideSorting)
         .Field("worldCamera", &Canvas::m_worldCamera)
         .Property("planeDistance", &Canvas::planeDistance, &Canvas::planeDistance);

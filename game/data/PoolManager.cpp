@@ -1,5 +1,6 @@
 #include "game/data/PoolManager.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/StaticReset.h"
@@ -38,6 +39,7 @@ void ObjectPooling::AddObject(PoolObject* sample, engine::Transform* parent) {
     copy->name(sample->gameObject()->name());
     copy->transform()->SetParent(parent, true);
     objects.emplace_back(copy->GetComponent<PoolObject>());
+    if (auto* animator = copy->GetComponent<engine::Animator>()) animator->StartPlayback();
     copy->SetActive(false);
 }
 

@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     engine::InstallImageDecoder();
     engine::RegisterAudioLoaders();
+    // Each layer's list calls the lists below it once per start, as the executable's list does.
     engine::Engine::AddInitHook(engine::RegisterModules);
 #ifdef GORVA_TEST_FRAMEWORK
     engine::Engine::AddInitHook(KWB::RegisterTypes);

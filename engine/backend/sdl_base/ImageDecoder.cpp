@@ -28,6 +28,95 @@ bool looksLikeSvg(std::span<const std::uint8_t> b) {
 std::uint32_t be32(const std::uint8_t* p) {
     return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | p[3];
 }
+std::uint32_t be16(const std::uint8_t* p) {
+    return (std::uint32_t(p[0]) << 8) | p[1];
+}
+std::uint32_t le16(const std::uint8_t* p) {
+    return std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8);
+}
+std::uint32_t le24(const std::uint8_t* p) {
+    return le16(p) | (std::uint32_t(p[2]) << 16);
+}
+std::uint32_t le32(const std::uint8_t* p) {
+    return le24(p) | (std::uint32_t(p[3]) << 24);
+}
+
+/// A raster format SDL_image reads besides PNG: its name for IMG_LoadTyped_RW and its size from the header.
+struct Raster {
+    const char* type = nullptr; ///< null: not one of these formats
+    long long w = -1, h = -1;   ///< -1: the header is cut short or unreadable
+};
+
+Raster jpegSize(std::span<const std::uint8_t> b) {
+    Raster r{"JPG"};
+    // Walk the markers to the first start-of-frame, which holds the size.
+    std::size_t i = 2;
+    while (i + 4 <= b.size()) {
+        if (b[i] != 0xFF) return r;
+        const std::uint8_t m = b[i + 1];
+        if (m == 0xFF) {
+            ++i; // fill byte
+            continue;
+        }
+        if (m == 0xD8 || m == 0x01 || (m >= 0xD0 && m <= 0xD7)) {
+            i += 2;
+            continue;
+        }
+        const std::size_t len = be16(&b[i + 2]);
+        if (len < 2) return r;
+        if (m >= 0xC0 && m <= 0xCF && m != 0xC4 && m != 0xC8 && m != 0xCC) {
+            if (i + 9 > b.size()) return r;
+            r.h = be16(&b[i + 5]);
+            r.w = be16(&b[i + 7]);
+            return r;
+        }
+        i += 2 + len;
+    }
+    return r;
+}
+
+Raster rasterSize(std::span<const std::uint8_t> b) {
+    auto starts = [&](const char* sig, std::size_t at = 0) {
+        const std::size_t n = std::strlen(sig);
+        return b.size() >= at + n && std::memcmp(b.data() + at, sig, n) == 0;
+    };
+    if (b.size() >= 3 && b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF) return jpegSize(b);
+    if (starts("GIF87a") || starts("GIF89a")) {
+        Raster r{"GIF"};
+        if (b.size() >= 10) r.w = le16(&b[6]), r.h = le16(&b[8]);
+        return r;
+    }
+    if (starts("BM")) {
+        Raster r{"BMP"};
+        if (b.size() < 26) return r;
+        if (le32(&b[14]) == 12) { // the old core header: 16-bit sizes
+            r.w = le16(&b[18]);
+            r.h = le16(&b[20]);
+        } else {
+            r.w = static_cast<std::int32_t>(le32(&b[18]));
+            r.h = static_cast<std::int32_t>(le32(&b[22]));
+            if (r.h < 0) r.h = -r.h; // top-down rows
+            if (r.w < 0) r.w = -1;
+        }
+        return r;
+    }
+    if (starts("RIFF") && starts("WEBP", 8)) {
+        Raster r{"WEBP"};
+        if (starts("VP8 ", 12) && b.size() >= 30) {
+            r.w = le16(&b[26]) & 0x3FFF;
+            r.h = le16(&b[28]) & 0x3FFF;
+        } else if (starts("VP8L", 12) && b.size() >= 25) {
+            const std::uint32_t bits = le32(&b[21]);
+            r.w = (bits & 0x3FFF) + 1;
+            r.h = ((bits >> 14) & 0x3FFF) + 1;
+        } else if (starts("VP8X", 12) && b.size() >= 30) {
+            r.w = le24(&b[24]) + 1;
+            r.h = le24(&b[27]) + 1;
+        }
+        return r;
+    }
+    return {};
+}
 
 /// A length in pixels from an SVG attribute value ("120", "120px", "1.5e2"); -1 for other units.
 double svgLength(const std::string& v) {
@@ -152,7 +241,16 @@ std::shared_ptr<Texture2D> ImageDecoder::DecodeBytes(std::span<const std::uint8_
         error = "the SVG size cannot be read (width and height in px, pt, in, cm or mm, or a viewBox)";
         return nullptr;
     }
-    error = "not a PNG or SVG picture";
+    if (Raster r = rasterSize(bytes); r.type) {
+        if (r.w <= 0 || r.h <= 0) {
+            error = std::string("the ") + r.type + " header is cut short or gives no size";
+            return nullptr;
+        }
+        if (r.w > maxSize || r.h > maxSize) return tooLarge(r.w, r.h);
+        SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+        return fromSurface(IMG_LoadTyped_RW(rw, 1, r.type), name, error);
+    }
+    error = "not a PNG, SVG, JPEG, GIF, BMP or WebP picture";
     return nullptr;
 }
 

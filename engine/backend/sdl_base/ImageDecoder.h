@@ -1,8 +1,9 @@
 #pragma once
-// Reading pictures into textures with SDL_image: PNG and SVG (rasterised at the size the file declares; an
-// SVG whose size cannot be read is refused).
-// The format is told by the file's first bytes. Pictures wider or taller than Texture2D::kMaxSize are refused
-// before they are decoded. Every failure logs one line with the resource path and answers null.
+// Reading pictures into textures with SDL_image: PNG, JPEG, GIF (its first frame), BMP, WebP and SVG
+// (rasterised at the size the file declares; an SVG whose size cannot be read is refused).
+// The format is told by the file's first bytes. The size is read from the header, and pictures wider or
+// taller than Texture2D::kMaxSize (or whose header gives no size) are refused before they are decoded. Every
+// failure logs one line with the resource path and answers null.
 #include "engine/render/Texture2D.h"
 
 #include <cstdint>

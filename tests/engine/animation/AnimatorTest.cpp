@@ -3,7 +3,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/render/Light.h"
 #include "engine/testing/EngineFixture.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 #include <nlohmann/json.hpp>
 
@@ -173,3 +177,73 @@ TEST_F(AnimatorTest, ABadControllerFileIsReportedAndLeavesTheAnimatorInert) {
 }
 
 } // namespace
+
+TEST_F(AnimatorTest, APooledCopyWaitsInPlaybackAndObeysTriggersOnceTakenOut) {
+    // As a pool makes a copy: instantiate, playback mode, deactivate.
+    GameObject* copy = Object::Instantiate(go);
+    auto* anim = copy->GetComponent<Animator>();
+    auto* events = copy->GetComponent<EventReceiver>();
+    ASSERT_TRUE(anim && events);
+    anim->runtimeAnimatorController(animator->runtimeAnimatorController()); // set in code, not a field
+    anim->SetTrigger("Jump");
+    anim->StartPlayback();
+    Step(kSecond / 4); // held while still active: no time passes, nothing fires
+    EXPECT_TRUE(anim->inPlayback());
+    EXPECT_TRUE(events->calls.empty());
+    EXPECT_TRUE(anim->IsTriggerSet("Jump"));
+    copy->SetActive(false);
+    Step(kSecond / 4);
+
+    // Taken out: from the default state, and the trigger set meanwhile still counts.
+    copy->SetActive(true);
+    EXPECT_FALSE(anim->inPlayback());
+    Step();
+    EXPECT_TRUE(anim->GetCurrentAnimatorStateInfo(0).IsName("Jump"));
+    EXPECT_EQ(events->calls, std::vector<std::string>{"SlideEnd"});
+    Step(kSecond / 2);
+    EXPECT_TRUE(anim->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+    anim->SetTrigger("Jump"); // later triggers work as on the template
+    Step();
+    EXPECT_TRUE(anim->GetCurrentAnimatorStateInfo(0).IsName("Jump"));
+}
+
+TEST_F(AnimatorTest, ComponentPropertyTracksWriteFloatsVectorsAndFlags) {
+    auto* group = go->AddComponent<CanvasGroup>();
+    GameObject* bar = GameObject::Create("Bar", go->transform(), true);
+    auto* fill = bar->AddComponent<Image>();
+    auto* light = legs->AddComponent<Light>();
+    animator->runtimeAnimatorController(AnimatorController::FromJson(nlohmann::json::parse(R"({"controller": {
+      "clips": [{"name": "show", "length": 1, "tracks": [
+        {"path": "", "component": "CanvasGroup", "property": "alpha", "keys": [{"time": 0, "value": 0}, {"time": 1, "value": 1}]},
+        {"path": "Bar", "component": "Image", "property": "fillAmount", "keys": [{"time": 0, "value": 1}, {"time": 1, "value": 0}]},
+        {"path": "Bar", "component": "RectTransform", "property": "anchoredPosition", "keys": [{"time": 0, "value": [0, 0]}, {"time": 1, "value": [40, -20]}]},
+        {"path": "Bar", "component": "Image", "property": "enabled", "keys": [{"time": 0, "value": true}, {"time": 0.75, "value": false}]},
+        {"path": "Legs", "component": "Light", "property": "intensity", "keys": [{"time": 0, "value": 0}, {"time": 1, "value": 2}]}]}],
+      "states": [{"name": "Show", "clip": "show"}], "defaultState": "Show"}})"),
+                                                                     "test"));
+    Step(kSecond / 2);
+    EXPECT_NEAR(group->alpha(), 0.5f, 0.02f);
+    EXPECT_NEAR(fill->fillAmount(), 0.5f, 0.02f);
+    EXPECT_NEAR(bar->GetComponent<RectTransform>()->anchoredPosition().x, 20.f, 0.7f);
+    EXPECT_NEAR(light->intensity(), 1.f, 0.04f);
+    EXPECT_TRUE(fill->enabled());
+    Step(kSecond / 2);
+    EXPECT_FALSE(fill->enabled());
+    EXPECT_NEAR(group->alpha(), 1.f, 1e-4f);
+
+    // Bindings are data: an unknown type or property is a load error naming it.
+    for (const char* bad : {R"({"component": "NoSuchType", "property": "alpha"})",
+                            R"({"component": "CanvasGroup", "property": "beta"})"}) {
+        auto track = nlohmann::json::parse(bad);
+        track["keys"] = nlohmann::json::array();
+        nlohmann::json j = {{"controller",
+                             {{"clips", {{{"name", "c"}, {"length", 1}, {"tracks", {track}}}}},
+                              {"states", {{{"name", "S"}, {"clip", "c"}}}},
+                              {"defaultState", "S"}}}};
+        clearLog();
+        EXPECT_FALSE(AnimatorController::FromJson(j, "bad")->valid()) << bad;
+        EXPECT_TRUE(logged(track["component"] == "NoSuchType" ? "unknown component type 'NoSuchType'"
+                                                              : "'CanvasGroup.beta'"))
+            << bad;
+    }
+}

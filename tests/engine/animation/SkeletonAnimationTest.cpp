@@ -109,6 +109,14 @@ TEST_F(SkeletonTest, BoneTracksPoseThePartsAndHigherTracksWin) {
     float x = body->localPosition().x;
     Step(kSecond / 4);
     EXPECT_FLOAT_EQ(body->localPosition().x, x);
+
+    skel->skeletonScale(2.5f); // the whole skeleton grows about its object
+    Step();
+    EXPECT_NEAR(skel->BoneTransform("root")->localScale().x, 2.5f, 1e-4f);
+    EXPECT_NEAR(body->position().y - go->transform()->position().y, 2.5f, 1e-3f);
+    skel->skeletonScale(0); // and vanishes
+    Step();
+    EXPECT_NEAR(skel->BoneTransform("root")->localScale().y, 0, 1e-6f);
 }
 
 TEST_F(SkeletonTest, GhostTrailOnAndOff) {

@@ -2,6 +2,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/math/Quaternion.h"
 #include "engine/testing/EngineFixture.h"
 #include "engine/testing/Probe.h"
 
@@ -243,3 +244,39 @@ TEST_F(LifecycleTest, RootsDestroyedTogetherAreGoneForTheOnesDestroyedAfterThem)
 }
 
 } // namespace
+
+TEST_F(LifecycleTest, InitHooksAreRemovableAndListsRunOncePerStart) {
+    static const char key = 0;
+    int runs = 0, listed = 0;
+    const int id = engine::Engine::AddInitHook([&] {
+        ++runs;
+        // Two layers above calling the same list: it runs once.
+        for (int i = 0; i < 2; ++i)
+            if (engine::Engine::FirstCallThisStart(&key)) ++listed;
+    });
+    RestartWith(sourceAssets());
+    RestartWith(sourceAssets());
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(listed, 2);
+    engine::Engine::RemoveInitHook(id); // nothing of this test reaches the next start
+    RestartWith(sourceAssets());
+    EXPECT_EQ(runs, 2);
+}
+
+TEST(QuaternionEquality, SteppedRotationEndsWhicheverSignTheTargetHas) {
+    using engine::Quaternion;
+    const Quaternion from = Quaternion::Euler(0, 0, 10);
+    const Quaternion target = Quaternion::Euler(0, 0, 170);
+    for (Quaternion goal : {target, Quaternion{-target.x, -target.y, -target.z, -target.w}}) {
+        // Stepped as a transform item does: nlerp by dt x speed until equal.
+        Quaternion q = from;
+        int steps = 0;
+        while (!(q == goal) && steps < 1000) {
+            q = Quaternion::Lerp(q, goal, 0.1f);
+            ++steps;
+        }
+        EXPECT_LT(steps, 1000);
+        EXPECT_NEAR(q.eulerAngles().z, 170.f, 0.2f);
+    }
+    EXPECT_FALSE(from == target);
+}

@@ -153,6 +153,10 @@ TEST_F(Physics2DTest, DestroyingColliderInContactSendsExitAndDestroyInsideHookIs
 TEST_F(Physics2DTest, KinematicTriggerAgainstStaticColliderIsReported) {
     GameObject* wall = Box("Wall", {5, 0});
     wall->AddComponent<ContactLog>();
+    // Scenery laid over a body-less trigger from the start never fires.
+    GameObject* pad = Box("Pad", {5, -0.5f});
+    pad->GetComponent<BoxCollider2D>()->isTrigger(true);
+    pad->AddComponent<ContactLog>();
     GameObject* hero = Box("Hero", {0, 0});
     hero->GetComponent<BoxCollider2D>()->isTrigger(true);
     Rigidbody2D* rb = Body(hero, RigidbodyType2D::Kinematic);
@@ -174,6 +178,8 @@ TEST_F(Physics2DTest, KinematicTriggerAgainstStaticColliderIsReported) {
     ghost->transform()->position({5, 0.5f, 0});
     Steps(1);
     EXPECT_EQ(Count("Ghost:TriggerEnter:Wall"), 1);
+    EXPECT_EQ(Count("Pad:TriggerEnter:Wall"), 0);
+    EXPECT_EQ(Count("Wall:TriggerEnter:Pad"), 0);
 }
 
 TEST_F(Physics2DTest, ChildCollidersJoinParentBodyAndHooksReachTheBody) {
@@ -314,6 +320,26 @@ TEST_F(Physics2DTest, LayerMatrixStopsContactsAndMasksReachLayer18) {
     EXPECT_EQ(Physics2D::OverlapPoint({20, 0}, ~(1 << 18)), nullptr);
     EXPECT_TRUE(Physics2D::Raycast({15, 0}, {1, 0}, 100, 0x40000));
     EXPECT_FALSE(Physics2D::Raycast({15, 0}, {1, 0}, 100, 1));
+}
+
+TEST_F(Physics2DTest, ALayerChangeRefiltersFromTheNextStep) {
+    Physics2D::IgnoreLayerCollision(0, 9);
+    GameObject* ground = Box("Ground", {0, 0}, {10, 1});
+    GameObject* ball = Box("Ball", {0, 1.5f});
+    Body(ball);
+    ball->AddComponent<ContactLog>();
+    Steps(40);
+    ASSERT_EQ(Count("Ball:CollisionEnter:Ground"), 1);
+    EXPECT_NEAR(ball->transform()->position().y, 1.0f, 0.05f);
+    ball->layer(9); // now ignored by the ground's layer: the contact ends and the ball falls through
+    Steps(40);
+    EXPECT_EQ(Count("Ball:CollisionExit:Ground"), 1);
+    EXPECT_LT(ball->transform()->position().y, -1.f);
+    ground->layer(9); // and meets it again on a shared layer
+    ball->GetComponent<Rigidbody2D>()->position({0, 1.5f});
+    ball->GetComponent<Rigidbody2D>()->velocity({0, 0});
+    Steps(40);
+    EXPECT_EQ(Count("Ball:CollisionEnter:Ground"), 2);
 }
 
 TEST_F(Physics2DTest, RaysFromInsideAndZeroDirectionAreHits) {

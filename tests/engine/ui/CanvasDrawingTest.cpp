@@ -174,3 +174,50 @@ TEST_F(CanvasDrawingTest, OverlayLeftInstalledSurvivesADeviceChange) {
 }
 
 } // namespace
+
+namespace {
+
+/// A box with a red style and a green label of the given size, as a provider's ad box is drawn.
+class StyledBox : public Behaviour {
+public:
+    int size = 10;
+    void OnGUI() override {
+        GUIStyle box = GUI::skin().box;
+        box.background = Color(1, 0, 0, 1);
+        GUI::Box(Rect(0, 0, 100, 100), "", box);
+        GUIStyle label = GUI::skin().label;
+        label.fontSize = size;
+        label.alignment = TextAnchor::MiddleCenter;
+        label.textColor = Color(0, 1, 0, 1);
+        GUI::Label(Rect(100, 0, 100, 100), "HH", label);
+    }
+};
+
+} // namespace
+
+TEST_F(CanvasDrawingTest, StyledBoxAndLabelFontSizeShowInAScreenshot) {
+    ASSERT_TRUE(InstallOffscreenRenderer(200, 100));
+    ASSERT_TRUE(ImGuiOverlay::Install(*dynamic_cast<SdlRenderDevice*>(&Graphics::device())));
+    auto* panel = GameObject::Create("Panel")->AddComponent<StyledBox>();
+    auto greenRows = [&] {
+        int rows = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 100; x < 200; ++x) {
+                auto c = pixel(x, y);
+                if (c[1] > 120 && c[0] < 80) {
+                    ++rows;
+                    break;
+                }
+            }
+        return rows;
+    };
+    Step();
+    EXPECT_TRUE(near(pixel(50, 50), {255, 0, 0}, 8)); // the box's style fills it
+    const int small = greenRows();
+    panel->size = 40;
+    Step();
+    const int large = greenRows();
+    EXPECT_GT(small, 3);
+    EXPECT_GT(large, small * 2); // the label's font size shows
+    ImGuiOverlay::Shutdown();
+}
