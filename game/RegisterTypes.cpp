@@ -9,10 +9,12 @@
 #include "game/dress/RegisterDressTypes.h"
 #include "game/flow/C_Game_Controller.h"
 #include "game/flow/GoToSceneButton.h"
+#include "game/flow/RegisterOfferTypes.h"
 #include "game/flow/SwitchBackToScene.h"
 #include "game/intro/BossCards.h"
 #include "game/intro/IntroController.h"
 #include "game/intro/StarsController.h"
+#include "game/menus/RegisterMenuControlTypes.h"
 #include "game/menus/ResultPanel.h"
 #include "game/toolkit/RegisterToolkitTypes.h"
 
@@ -302,5 +304,7 @@ void RegisterGameTypes() {
         .Field("array3", &Test::array3)
         .Method("Check", &Test::Check);
     RegisterToolkitTypes();
+    RegisterMenuControlTypes();
+    RegisterOfferTypes();
     RegisterDressTypes();
 }

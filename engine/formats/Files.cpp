@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <system_error>
@@ -127,6 +128,21 @@ bool Files::Delete(const fs::path& path) {
     fs::remove(path, ec);
     if (ec) Log::Warning("Files: cannot delete " + path.string() + ": " + ec.message());
     return !fs::exists(path, ec);
+}
+
+fs::path Files::AsideName(const fs::path& file) {
+    const auto stamp =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    auto base = file;
+    base += ".corrupt-" + std::to_string(stamp);
+    auto aside = base;
+    std::error_code ec;
+    for (int n = 2; fs::exists(aside, ec) || ec; ++n) {
+        aside = base;
+        aside += "-" + std::to_string(n);
+    }
+    return aside;
 }
 
 bool Files::MakeFolder(const fs::path& path) {

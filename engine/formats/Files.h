@@ -32,6 +32,9 @@ public:
     static bool WriteBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);
     /// Deletes a file; answers true when it is gone afterwards (missing counts as gone).
     static bool Delete(const std::filesystem::path& path);
+    /// A name beside `file` that no earlier copy has: "<name>.corrupt-<seconds>", then "-2", "-3" within one
+    /// second; for keeping an unreadable file aside.
+    static std::filesystem::path AsideName(const std::filesystem::path& file);
     /// Makes a folder and its parents; true when it exists afterwards.
     static bool MakeFolder(const std::filesystem::path& path);
 };

@@ -32,25 +32,9 @@ struct State {
 State g;
 const bool g_reset = StaticReset::Register([] { g = State(); });
 
-/// A name beside `f` no earlier copy has: "<name>.corrupt-<seconds>", then "-2", "-3" within one second.
-std::filesystem::path asideName(const std::filesystem::path& f) {
-    auto stamp =
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-            .count();
-    auto base = f;
-    base += ".corrupt-" + std::to_string(stamp);
-    auto aside = base;
-    std::error_code ec;
-    for (int n = 2; std::filesystem::exists(aside, ec) || ec; ++n) {
-        aside = base;
-        aside += "-" + std::to_string(n);
-    }
-    return aside;
-}
-
 /// Keeps the unreadable file aside (moved, or copied when `copy`); false when it could not be.
 bool keepAside(const std::filesystem::path& f, bool copy, std::string& aside, std::string& why) {
-    auto to = asideName(f);
+    auto to = Files::AsideName(f);
     std::error_code ec;
     if (copy)
         std::filesystem::copy_file(f, to, ec);

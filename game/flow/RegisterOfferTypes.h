@@ -1,0 +1,4 @@
+#pragma once
+
+/// Marks the game's scene offers, in declaration order.
+void RegisterOfferTypes();

@@ -1,0 +1,135 @@
+#!/usr/bin/env python3
+"""Writes the title sequence "KWB_Splash", its clip "Animators/Title" and the main menu "MainMenu".
+The menu keeps the objects other writers put into it (any root object this script does not write).
+Run: scripts/scenes/menus.py"""
+import json
+import os
+
+ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "assets")
+MINE = {"GameState/C_Game_Controller", "Main Camera", "Backdrop", "Menu", "SaveManager", "MenuMusic", "Settings"}
+
+# The title clip: the logo falls, thunder and a flash, the title appears; SetTitleSound hands over a second later.
+EVENTS = [(0.2, "SetThunder"), (0.35, "SetFlash"), (0.6, "SetWhooh"), (1.0, "SetLogoFallSound"),
+          (1.2, "StopPlayRain"), (1.4, "SetTitleSound")]
+
+
+def sprite(name, path, x, y, layer, order, scale=1.0):
+    return {"name": name, "transform": {"position": [x, y, 0], "scale": [scale, scale, 1]},
+            "components": [{"type": "SpriteRenderer", "sprite": path, "sortingLayerName": layer,
+                            "sortingOrder": order}]}
+
+
+def camera(colour, y=0.0, extra=()):
+    return {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, y, -10]},
+            "components": [{"type": "Camera", "orthographic": True, "orthographicSize": 5,
+                            "backgroundColor": colour}] + list(extra)}
+
+
+def backdrop():
+    tiles = []
+    for name, y, order in [("sky", 0.0, 0), ("city_far", 0.0, 1), ("city_near", -0.9, 2), ("street", -4.0, 3)]:
+        for i, x in enumerate((-5.12, 5.12)):
+            tiles.append(sprite(f"{name}_{i}", "Sprites/City/" + name, x, y, "Backdrop", order))
+    return {"name": "Backdrop", "children": tiles}
+
+
+def rect(a_min, a_max, size, pos=(0, 0), pivot=(0.5, 0.5)):
+    return {"anchorMin": list(a_min), "anchorMax": list(a_max), "sizeDelta": list(size),
+            "anchoredPosition": list(pos), "pivot": list(pivot)}
+
+
+def canvas(name, order, children, active=True):
+    o = {"name": name, "layer": 5, "rect": rect((0, 0), (1, 1), (0, 0)),
+         "components": [{"type": "Canvas", "renderMode": "ScreenSpaceOverlay", "sortingOrder": order},
+                        {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize",
+                         "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5},
+                        {"type": "GraphicRaycaster"}],
+         "children": children}
+    if not active:
+        o["active"] = False
+    return o
+
+
+def text(name, value, size, pos, colour, box=(900, 160)):
+    return {"name": name, "layer": 5, "rect": rect((0.5, 0.5), (0.5, 0.5), box, pos),
+            "components": [{"type": "Text", "text": value, "fontSize": size, "alignment": "MiddleCenter",
+                            "color": colour}]}
+
+
+def title_clip():
+    v3 = lambda t, v: {"time": t, "value": v}
+    tracks = [
+        {"path": "Logo", "property": "localPosition", "keys": [v3(0, [0, 7, 0]), v3(1.0, [0, 0.6, 0])]},
+        {"path": "Flash", "property": "active", "keys": [v3(0, False), v3(0.35, True), v3(0.5, False)]},
+        {"path": "TitleCanvas", "property": "active", "keys": [v3(0, False), v3(1.4, True)]},
+    ]
+    return {"controller": {
+        "parameters": [],
+        "clips": [{"name": "title", "length": 2.4, "loop": False, "tracks": tracks,
+                   "events": [{"time": t, "function": f} for t, f in EVENTS]}],
+        "states": [{"name": "Title", "clip": "title", "speed": 1}],
+        "defaultState": "Title", "transitions": []}}
+
+
+def splash():
+    flash = sprite("Flash", "Sprites/Effects/spark", 0, 1.5, "Effects", 0, 6.0)
+    title = {"name": "Title", "components": [
+        {"type": "Animator", "controller": "Animators/Title"},
+        {"type": "MainMenuController", "camera": {"ref": "Main Camera", "component": "Camera"},
+         "anim": {"ref": "Title", "component": "Animator"}, "BackMusic": "Menu_loop"}],
+        "children": [sprite("Logo", "Sprites/Gorva/head_open", 0, 7, "Figures", 0, 1.4), flash,
+                     canvas("TitleCanvas", 5, [text("TitleText", "Gorva", 120, (0, -180), [1, 0.85, 0.2, 1])],
+                            active=False)]}
+    return {"objects": [{"template": "GameState/C_Game_Controller"},
+                        camera([0.12, 0.14, 0.3, 1]), backdrop(), title]}
+
+
+def menu(old):
+    play = {"name": "PlayButton", "layer": 5, "rect": rect((0.5, 0.5), (0.5, 0.5), (220, 220), (0, -120)),
+            "components": [{"type": "Image", "sprite": "Sprites/UI/button_play"},
+                           {"type": "GoToSceneButtonExtended", "target": "Intro"}]}
+    ui = canvas("Menu", 0, [
+        {"name": "Background", "layer": 5, "rect": rect((0, 0), (1, 1), (0, 0)),
+         "components": [{"type": "Image", "color": [0.98, 0.83, 0.3, 0.35]}]},
+        text("Title", "Gorva", 96, (0, 160), [0.55, 0.15, 0.65, 1]), play])
+    settings_button = {"name": "SettingsButton", "layer": 5,
+                       "rect": rect((1, 1), (1, 1), (140, 140), (-30, -30), (1, 1)),
+                       "components": [{"type": "Image", "sprite": "Sprites/UI/button_settings"},
+                                      {"type": "Button", "onClick": {"calls": [
+                                          {"target": {"ref": "Settings", "component": "MySettingPanel"},
+                                           "method": "OpenSettingsPannel"}]}}]}
+    blocker = {"name": "Blocker", "layer": 5, "active": False, "rect": rect((0, 0), (1, 1), (0, 0)),
+               "components": [{"type": "Image", "color": [0, 0, 0, 0.45]}, {"type": "CanvasBlocker"}]}
+    pannel = {"name": "Pannel", "layer": 5, "active": False, "rect": rect((0.5, 0.5), (0.5, 0.5), (620, 380)),
+              "components": [{"type": "Image", "color": [1, 0.97, 0.88, 1]}],
+              "children": [text("Caption", "⚙", 120, (0, 40), [0.55, 0.15, 0.65, 1], (400, 200))]}
+    settings = canvas("Settings", 20, [settings_button, blocker, pannel])
+    settings["components"].append({"type": "MySettingPanel", "pannel": {"ref": "Settings/Pannel"},
+                                   "blocker": {"ref": "Settings/Blocker"}})
+    cam = camera([0.36, 0.72, 0.95, 1], 3.0, [{"type": "MenuMainCamera"}])
+    objects = [{"template": "GameState/C_Game_Controller"}, cam, backdrop(), ui, settings,
+               {"name": "MenuMusic", "components": [{"type": "MenuController", "BackMusic": "Menu_loop"},
+                                                    {"type": "MenuTimeFix"}]},
+               {"name": "SaveManager", "components": [{"type": "SaveManager"}]}]
+    kept = [o for o in old.get("objects", []) if o.get("name", o.get("template")) not in MINE]
+    return {"objects": objects + kept}
+
+
+def write(path, data):
+    with open(path, "w") as f:
+        json.dump(data, f, indent=1)
+        f.write("\n")
+
+
+def main():
+    scenes = os.path.join(ROOT, "scenes")
+    write(os.path.join(scenes, "KWB_Splash.json"), splash())
+    write(os.path.join(ROOT, "Resources", "Animators", "Title.controller.json"), title_clip())
+    path = os.path.join(scenes, "MainMenu.json")
+    with open(path) as f:
+        old = json.load(f)
+    write(path, menu(old))
+
+
+if __name__ == "__main__":
+    main()
