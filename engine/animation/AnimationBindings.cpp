@@ -48,7 +48,8 @@ void AnimationBindings::RegisterProperty(std::type_index type, std::string prope
 std::shared_ptr<const PropertyBinding> AnimationBindings::FindProperty(std::string_view typeName,
                                                                        std::string_view property) {
     for (const TypeInfo* t = TypeRegistry::Find(typeName); t; t = t->base) {
-        auto it = s_state.properties.find(std::pair<std::type_index, std::string>(t->type, std::string(property)));
+        auto it =
+            s_state.properties.find(std::pair<std::type_index, std::string>(t->type, std::string(property)));
         if (it != s_state.properties.end()) return it->second;
     }
     return nullptr;
