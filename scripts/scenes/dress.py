@@ -58,7 +58,7 @@ def ref(path, component=None):
 def camera():
     return obj("Main Camera", 0, 0, [
         {"type": "Camera", "orthographic": True, "orthographicSize": 5, "backgroundColor": CAMERA_BG},
-        {"type": "Physics2DRaycaster"}], tag="MainCamera") | {"transform": {"position": [0, 0, -10]}}
+        {"type": "Physics2DRaycaster"}, {"type": "C_CamTransformTo3x4"}], tag="MainCamera") | {"transform": {"position": [0, 0, -10]}}
 
 
 def backdrop():
