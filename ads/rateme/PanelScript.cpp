@@ -1,6 +1,7 @@
 #include "ads/rateme/PanelScript.h"
 
 #include "ads/rateme/RateMeModule.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"

@@ -1,6 +1,7 @@
 #include "ads/rateme/TextScript.h"
 
 #include "ads/rateme/RateMeModule.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 
 namespace RateMePlugin {

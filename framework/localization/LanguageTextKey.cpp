@@ -1,5 +1,6 @@
 #include "framework/localization/LanguageTextKey.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "framework/core/SafeEvent.h"
 #include "framework/localization/LocalizationManager.h"
