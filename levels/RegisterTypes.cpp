@@ -14,6 +14,7 @@
 #include "levels/playground/ShotInBossPlayground.h"
 #include "levels/playground/UIController.h"
 #include "levels/scenery/ParalaxBackground.h"
+#include "levels/travel/RegisterTravelTypes.h"
 
 namespace {
 
@@ -128,4 +129,5 @@ void RegisterLevelTypes() {
     RegisterGameTypes();
     RegisterPlaygroundTypes();
     RegisterSceneryTypes();
+    RegisterTravelTypes();
 }
