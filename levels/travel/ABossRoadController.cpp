@@ -1,5 +1,7 @@
 #include "levels/travel/ABossRoadController.h"
 
+#include "engine/core/GameObject.h"
+
 namespace {
 
 /// An animation that cannot play (unknown name, no data) still waits, so the routine never spins.

@@ -1,5 +1,7 @@
 #include "levels/travel/RegisterTravelTypes.h"
 
+#include "engine/core/GameObject.h"
+
 #include "engine/core/TypeRegistry.h"
 #include "levels/scenery/ParalaxBackground.h"
 #include "levels/travel/ABossRoadController.h"

@@ -1,5 +1,7 @@
 #include "levels/travel/RoadController.h"
 
+#include "engine/core/GameObject.h"
+
 #include "engine/animation/ComponentTweens.h"
 #include "engine/animation/TransformTweens.h"
 #include "engine/animation/Tweens.h"
@@ -254,6 +256,7 @@ void RoadController::startTime() {
 
 void RoadController::fuelStage(float to, float seconds, void (RoadController::*next)()) {
     if (!Fuel) return;
+    m_fuelTween.Kill();
     engine::Ref<Self> self(this);
     engine::Image* fuel = Fuel.get();
     m_fuelTween = GameTweens::Join(engine::tween::Value(

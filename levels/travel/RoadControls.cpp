@@ -1,5 +1,7 @@
 #include "levels/travel/RoadControls.h"
 
+#include "engine/core/GameObject.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 

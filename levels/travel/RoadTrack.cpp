@@ -1,5 +1,7 @@
 #include "levels/travel/RoadTrack.h"
 
+#include "engine/core/GameObject.h"
+
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "levels/scenery/ParalaxBackground.h"
