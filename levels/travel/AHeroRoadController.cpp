@@ -168,18 +168,18 @@ void AHeroRoadController::OnHole(engine::Collision2D& c) {
 }
 
 void AHeroRoadController::OnBuckler(engine::Collision2D& c) {
-    StopSpeedBack.Raise();
-    BackToPool<BucklerController>(c.gameObject);
-    GotInObsticle.Raise();
-    EffectAtLocal("ComicExplosion", c.gameObject);
-    ScheduleNormal(1);
+    knockBack(c, "ComicExplosion");
 }
 
 void AHeroRoadController::OnWheel(engine::Collision2D& c) {
+    knockBack(c, "ExplosionText");
+}
+
+void AHeroRoadController::knockBack(engine::Collision2D& c, const char* effect) {
     StopSpeedBack.Raise();
     BackToPool<BucklerController>(c.gameObject);
     GotInObsticle.Raise();
-    EffectAtLocal("ExplosionText", c.gameObject);
+    EffectAtLocal(effect, c.gameObject);
     ScheduleNormal(1);
 }
 
@@ -195,17 +195,18 @@ void AHeroRoadController::OnWater(engine::Collision2D& c) {
 void AHeroRoadController::OnBallon(engine::Collision2D& c) {
     Sound("vzriv");
     BackToPool<FluffyController>(c.gameObject);
-    GotInObsticle.Raise();
-    GotInBalloon.Raise();
-    EffectAtLocal("ComicExplosion", c.gameObject);
-    ScheduleNormal(1);
+    blownUp(c, GotInBalloon);
 }
 
 void AHeroRoadController::OnPlane(engine::Collision2D& c) {
     Sound("vzriv");
     BackToPool<PlaneController>(c.gameObject);
+    blownUp(c, GotInPlane);
+}
+
+void AHeroRoadController::blownUp(engine::Collision2D& c, engine::Event<>& kind) {
     GotInObsticle.Raise();
-    GotInPlane.Raise();
+    kind.Raise();
     EffectAtLocal("ComicExplosion", c.gameObject);
     ScheduleNormal(1);
 }

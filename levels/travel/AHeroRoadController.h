@@ -86,6 +86,11 @@ public:
     engine::tween::Tween ScheduleNormal(float delay);
 
 private:
+    /// A buckler or wheel: knocked back, the object to its pool, a burst from `effect`.
+    void knockBack(engine::Collision2D& c, const char* effect);
+    /// A balloon or plane gone to its pool: the contact, its own event, a burst.
+    void blownUp(engine::Collision2D& c, engine::Event<>& kind);
+
     /// The pending arrow normalisation (the tween of id 0): the next arrow kills it.
     inline static engine::tween::Tween s_arrowCall;
     inline static const bool s_reset = engine::StaticReset::Register([] {

@@ -2,11 +2,11 @@
 """Writes the road level: its templates under assets/Resources/Road (the pooled obstacles, pick-ups and
 bursts, the fourteen road monsters over the monsters' skeletons, the alarm light's animator) and the scene
 PlaygroundRoad. Run from anywhere: scripts/levels/make_road.py"""
-import json
 import os
+import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-ASSETS = os.path.join(HERE, "..", "..", "assets")
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from make_city import ref, write  # noqa: E402
 
 BOSSES = ["LavaMonster", "WaterMonster", "SpiderMonster", "TornadoMonster", "CloudMonster", "SlimeMonster",
           "FlowerMonster", "CleshMonster", "OsaMonster", "StoneMonster", "BrownMonster", "SlugMonster",
@@ -34,21 +34,6 @@ OBSTACLES = {
     "Car3": ("Buckler", "BucklerController", "car3", 0.8, "box", 0),
 }
 BURSTS = {"ComicExplosion": "comic_explosion", "ExplosionText": "explosion_text", "WaterSplash": "water_splash"}
-
-
-def write(rel, data):
-    p = os.path.join(ASSETS, rel)
-    os.makedirs(os.path.dirname(p), exist_ok=True)
-    with open(p, "w") as out:
-        json.dump(data, out, indent=1, ensure_ascii=False)
-        out.write("\n")
-
-
-def ref(path, component=None):
-    r = {"ref": path}
-    if component:
-        r["component"] = component
-    return r
 
 
 def spr(sprite, layer="Default", order=0, colour=None):

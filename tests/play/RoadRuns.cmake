@@ -2,25 +2,11 @@
 # gauges and logs its start; from the hub, the bat costume, the first card and the dressing lead to the road,
 # a finger held through the training starts it, and the continue button leads to the monster's city level.
 # cmake -DGORVA=<exe> -DWORK=<folder> -DPLAY=<folder of the scripts> -P RoadRuns.cmake
-function(run name)
-  execute_process(COMMAND ${GORVA} --headless --platform android --offline ${ARGN} --data-dir ${WORK}/${name}
-                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "${name}: exit status ${rc}:\n${out}${err}")
-  endif()
-  set(log "${out}${err}" PARENT_SCOPE)
-endfunction()
-
-function(expect_in name text haystack)
-  string(FIND "${haystack}" "${text}" at)
-  if(at EQUAL -1)
-    message(FATAL_ERROR "${name}: '${text}' is missing:\n${haystack}")
-  endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/PlayRuns.cmake)
 
 file(REMOVE_RECURSE ${WORK})
 
-run(alone --scene PlaygroundRoad --seconds 8 --screenshot ${WORK}/r.png)
+play_run(alone --scene PlaygroundRoad --seconds 8 --screenshot ${WORK}/r.png)
 expect_in(alone "Scene \"PlaygroundRoad\" is now the active scene" "${log}")
 if(NOT EXISTS ${WORK}/r.png)
   message(FATAL_ERROR "alone: no screenshot of the road")
@@ -28,7 +14,7 @@ endif()
 file(READ ${WORK}/alone/data/analytics.jsonl analytics)
 expect_in(alone "\"name\":\"Playground_Road\",\"params\":{\"message\":\"Start\"}" "${analytics}")
 
-run(betman --scene Intro --seconds 180 --script ${PLAY}/road-betman.json)
+play_run(betman --scene Intro --seconds 180 --script ${PLAY}/road-betman.json)
 string(FIND "${log}" "Scene \"PlaygroundRoad\" is now the active scene" road)
 string(REGEX MATCH "Scene \"Play[Gg]round_[A-Za-z]+\" is now the active scene" city "${log}")
 string(FIND "${log}" "${city}" city_at)
