@@ -3,6 +3,7 @@
 #include "TravelFixture.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "game/flow/GoToSceneButton.h"
 
 #include <set>
 
@@ -182,6 +183,17 @@ TEST_F(RoadLevelTest, OneEndingShutsOutTheOtherAndTheFuelEndingIsReadFirst) {
         EXPECT_FALSE(game->isRoadLevel);
         road->gameObject()->SetActive(false);
     }
+}
+
+TEST_F(RoadLevelTest, TheNavigationButtonClearsThePendingSteps) {
+    MakeRoad();
+    StartPlay();
+    road->FuelFinished();
+    KWB::SceneManagement::GoToSceneButtonExtended::GoToIntroPressed().Raise();
+    StepSeconds(15);
+    EXPECT_EQ(vehicle->jumps, 0);
+    EXPECT_EQ(vehicle->dublerAttacks, 0);
+    EXPECT_FALSE(road->continue_button.isSet());
 }
 
 TEST_F(RoadLevelTest, TheTimeGaugeFillsIn60sAndEndsTheLevel) {

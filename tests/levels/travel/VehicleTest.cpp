@@ -50,6 +50,18 @@ protected:
     }
 };
 
+std::shared_ptr<engine::SkeletonData> Skeleton() {
+    const auto j = nlohmann::json::parse(R"({"skeleton": {"bones": [{"name": "root"}], "animations": [
+        {"name": "idle", "duration": 1}, {"name": "idle_talk", "duration": 0.5}, {"name": "poxodka", "duration": 2},
+        {"name": "stand", "duration": 3}]}})");
+    return engine::SkeletonData::FromJson(j, "test");
+}
+
+std::string Current(engine::SkeletonAnimation* s) {
+    auto e = s->animationState().GetCurrent(0);
+    return e ? e->animationName() : "";
+}
+
 TEST_F(VehicleTest, SteersTowardsTheFingerAndRaisesStartSwipeOnce) {
     auto* car = MakeVehicle<BatmobileController>();
     Counter swipes(AHeroRoadController::StartSwipe);
@@ -194,6 +206,35 @@ TEST_F(VehicleTest, TheSuperPlaneHasNoDublerMovesAndTheCarsFinishMove) {
     EXPECT_NEAR(hulk->transform()->position().y, 0.6f, 1e-4);
 }
 
+TEST_F(VehicleTest, JumpingOutLeavesTheEmptyCarWithTheMonsterAndTheHeroRuns) {
+    const auto j = nlohmann::json::parse(R"js({"skeleton": {"bones": [{"name": "root"}], "animations": [
+        {"name": "batmobile_idle", "duration": 1}, {"name": "batmobile_1(1)", "duration": 0.5},
+        {"name": "batmobile_stop_empty", "duration": 1}, {"name": "run", "duration": 0.5}]}})js");
+    auto data = engine::SkeletonData::FromJson(j, "test");
+    auto* car = MakeVehicle<BatmobileController>();
+    auto skeleton = [&](const char* name, bool active) {
+        GameObject* g = GameObject::Create(name);
+        g->transform()->SetParent(car->transform(), false);
+        auto* s = g->AddComponent<engine::SkeletonAnimation>();
+        s->SetSkeletonData(data);
+        g->SetActive(active);
+        return s;
+    };
+    car->skeletonAnimatorPlane = skeleton("Car", true);
+    car->skeletonAnimatorHero = skeleton("Hero", false);
+    GameObject* monster = GameObject::Create("BossEnd");
+    car->Jump(monster->transform());
+    Step();
+    EXPECT_EQ(Current(car->skeletonAnimatorPlane.get()), "batmobile_1(1)");
+    EXPECT_FALSE(car->skeletonAnimatorHero->gameObject()->activeSelf());
+    StepSeconds(0.6);
+    EXPECT_EQ(Current(car->skeletonAnimatorPlane.get()), "batmobile_stop_empty");
+    EXPECT_EQ(car->skeletonAnimatorPlane->transform()->parent(), monster->transform());
+    EXPECT_TRUE(car->skeletonAnimatorHero->gameObject()->activeSelf());
+    EXPECT_EQ(Current(car->skeletonAnimatorHero.get()), "run");
+    EXPECT_EQ(car->skeletonAnimatorHero->transform()->localPosition(), Vector3(1.02f, -2.19f, 0));
+}
+
 TEST_F(VehicleTest, ObstaclesGoBackPastTheLeftEdge) {
     const float left = -5 * 16.f / 9.f;
     GameObject* water = GameObject::Create("Puddle");
@@ -252,18 +293,6 @@ TEST_F(VehicleTest, WithoutAPoolRootAnObstacleKeepsItsParent) {
     w->Destroy();
     EXPECT_FALSE(o->activeSelf());
     EXPECT_EQ(o->transform()->parent(), holder->transform());
-}
-
-std::shared_ptr<engine::SkeletonData> Skeleton() {
-    const auto j = nlohmann::json::parse(R"({"skeleton": {"bones": [{"name": "root"}], "animations": [
-        {"name": "idle", "duration": 1}, {"name": "idle_talk", "duration": 0.5}, {"name": "poxodka", "duration": 2},
-        {"name": "stand", "duration": 3}]}})");
-    return engine::SkeletonData::FromJson(j, "test");
-}
-
-std::string Current(engine::SkeletonAnimation* s) {
-    auto e = s->animationState().GetCurrent(0);
-    return e ? e->animationName() : "";
 }
 
 TEST_F(VehicleTest, RoadMonstersAlternateTheirIdlesAndTheBaseHasNoWalk) {
