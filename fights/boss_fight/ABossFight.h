@@ -79,7 +79,7 @@ public:
     void BackInIdle();
     void StopBackInIdle();
 
-protected:
+public:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
