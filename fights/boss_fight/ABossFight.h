@@ -20,6 +20,8 @@
 class ABossFight : public engine::Behaviour {
 public:
     using Callback = engine::Delegate<void()>;
+    /// What an attack roll means.
+    enum class Attack { Stream, Throw, None };
 
     inline static engine::Event<> ShotInBoss;
     inline static engine::Event<> ShotInBossSuper;
@@ -69,6 +71,12 @@ public:
     virtual void GoEnd();
     /// Cancels every pending timed call of the component.
     virtual void StopAllInvoke();
+
+    /// The meaning of a roll of 0 to 99 under the current thresholds: below `indexStream` a stream, below
+    /// `indexBullet` a throw, else no attack.
+    Attack AttackFor(int roll) const {
+        return roll < indexStream ? Attack::Stream : roll < indexBullet ? Attack::Throw : Attack::None;
+    }
 
     void On_CriticalSituation();
     void ChangeCreatePossibilityFalse();

@@ -12,8 +12,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "fights/boss_fight/ABossFight.h"
+#include "fights/boss_fight/EffectLifetime.h"
 #include "fights/boss_fight/Fight_Controller.h"
 #include "game/data/GD.h"
+#include "game/data/PoolManager.h"
 #include "game/flow/C_Game_Controller.h"
 #include "levels/playground/UIController.h"
 
@@ -112,6 +114,28 @@ protected:
         Step();
     }
 
+    /// Pools of plain effects (each with a lifetime when `lifetime` > 0), `count` copies each.
+    void MakePools(std::initializer_list<std::string> names, float lifetime = 0, int count = 2) {
+        for (const std::string& n : names) {
+            GameObject* t = GameObject::Create(n);
+            t->SetActive(false);
+            auto* mark = t->AddComponent<PoolObject>();
+            if (lifetime > 0) t->AddComponent<EffectLifetime>()->lifetime = lifetime;
+            m_parts.push_back({n, mark, count, nullptr});
+        }
+        PoolManager::Initialize(m_parts);
+    }
+    /// The active copies of a pool.
+    static int Out(const std::string& pool) {
+        int n = 0;
+        for (const auto& part : *PoolManager::pools())
+            if (part.name == pool && part.ferula)
+                for (auto& o : part.ferula->objects)
+                    if (o && o->gameObject()->activeSelf()) ++n;
+        return n;
+    }
+
+    std::vector<PoolManager::PoolPart> m_parts;
     C_Game_Controller* game = nullptr;
     engine::Camera* cam = nullptr;
     Fight_Controller* fight = nullptr;
