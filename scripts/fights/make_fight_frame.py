@@ -98,7 +98,7 @@ def projectile(name, kind, sprite):
 def hero_figure(name):
     """A costume's figure: hidden until the fight shows the chosen one."""
     return {"name": name, "tag": "Personage", "layer": 2, "active": False,
-            "transform": {"position": [-6, -4.2, 0], "scale": [0.8, 0.8, 1]}, "components": [
+            "transform": {"position": [-5, -3.9, 0], "scale": [0.75, 0.75, 1]}, "components": [
                 {"type": "SkeletonAnimation", "skeletonDataAsset": "Skeletons/" + name,
                  "animationName": "heroic_idle", "loop": True, "sortingOrder": 10},
                 {"type": "Rigidbody2D", "bodyType": "Kinematic", "freezeRotation": True},
