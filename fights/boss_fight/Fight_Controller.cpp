@@ -286,12 +286,15 @@ void Fight_Controller::PlayMinusHealth() {
 void Fight_Controller::PlayMinusHealthOld() {
     if (!Health || Health->fillAmount() <= 0.001f || !isStreamActive || isAuraActive) return;
     StreamInPlayer.Raise();
+    drainBar(20);
+}
+
+void Fight_Controller::drainBar(float secondsPerFill) {
     engine::Image* bar = Health.get();
-    const float duration = bar->fillAmount() * 20;
     engine::Ref<Fight_Controller> self(this);
-    GameTweens::Join(
-        tw::Value(
-            bar, [bar] { return bar->fillAmount(); }, [bar](float v) { bar->fillAmount(v); }, 0.f, duration))
+    GameTweens::Join(tw::Value(
+                         bar, [bar] { return bar->fillAmount(); }, [bar](float v) { bar->fillAmount(v); },
+                         0.f, bar->fillAmount() * secondsPerFill))
         .OnComplete([self] {
             if (self) self->BossWinBlock();
         });
@@ -315,14 +318,7 @@ void Fight_Controller::cloudDrain() {
 
 void Fight_Controller::PlayMinusHealthSpider() {
     if (!Health || Health->fillAmount() <= 0.001f || !isStreamActive || isAuraActive) return;
-    engine::Image* bar = Health.get();
-    engine::Ref<Fight_Controller> self(this);
-    GameTweens::Join(tw::Value(
-                         bar, [bar] { return bar->fillAmount(); }, [bar](float v) { bar->fillAmount(v); },
-                         0.f, bar->fillAmount() * 50))
-        .OnComplete([self] {
-            if (self) self->BossWinBlock();
-        });
+    drainBar(50);
 }
 
 void Fight_Controller::StopMinusHealth() {
@@ -359,23 +355,22 @@ void Fight_Controller::ReloadSuperAttack2Indicator() {
 }
 
 engine::Routine Fight_Controller::ReloadSuperHuk1() {
-    if (SuperAtackBtn) SuperAtackBtn->interactable(false);
-    superHuk1Timer = 0;
-    while (superHuk1Timer != timeToSuperHuk1) {
-        ++superHuk1Timer;
-        co_await engine::WaitForSeconds(1);
-    }
-    if (SuperAtackBtn) SuperAtackBtn->interactable(true);
+    return cooldown(SuperAtackBtn, superHuk1Timer, timeToSuperHuk1);
 }
 
 engine::Routine Fight_Controller::ReloadSuperHuk2() {
-    if (SuperAtackBtn2) SuperAtackBtn2->interactable(false);
-    superHuk2Timer = 0;
-    while (superHuk2Timer != timeToSuperHuk2) {
-        ++superHuk2Timer;
+    return cooldown(SuperAtackBtn2, superHuk2Timer, timeToSuperHuk2);
+}
+
+engine::Routine Fight_Controller::cooldown(engine::Ref<engine::Button> button, int& seconds,
+                                           const int& limit) {
+    if (button) button->interactable(false);
+    seconds = 0;
+    while (seconds != limit) {
+        ++seconds;
         co_await engine::WaitForSeconds(1);
     }
-    if (SuperAtackBtn2) SuperAtackBtn2->interactable(true);
+    if (button) button->interactable(true);
 }
 
 engine::Routine Fight_Controller::CheckCriticalSituation() {

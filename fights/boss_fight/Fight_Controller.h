@@ -106,6 +106,9 @@ private:
     void MinusHealthOldVersion();
     void PlusHealthOld(float d);
     void PlayMinusHealthOld();
+    void drainBar(float secondsPerFill);
+    /// Makes `button` not interactable for `limit` seconds of game time, counted in `seconds`.
+    engine::Routine cooldown(engine::Ref<engine::Button> button, int& seconds, const int& limit);
     void ShakeCameras();
     bool cloudFight() const;
     void cloudLoss();

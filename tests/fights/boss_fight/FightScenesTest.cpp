@@ -6,9 +6,13 @@
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/testing/EngineFixture.h"
+#include "engine/ui/Image.h"
 #include "fights/boss_fight/AuraButton.h"
 #include "fights/boss_fight/Fight_Controller.h"
+#include "fights/boss_fight/GoFightButton.h"
 #include "fights/boss_fight/SuperAttackButton.h"
+#include "game/flow/C_Game_Controller.h"
+#include "game/flow/SceneLoader.h"
 
 #include <gtest/gtest.h>
 
@@ -56,6 +60,9 @@ TEST_F(FightScenesTest, EveryFightSceneStartsTheFrame) {
         EXPECT_TRUE(GameObject::FindWithTag("Ground"));
         EXPECT_TRUE(GameObject::FindWithTag("Finish"));
         EXPECT_TRUE(GameObject::Find("HomeButton"));
+        auto* picture = fight->SuperAtackBtn2->GetComponent<engine::Image>();
+        ASSERT_TRUE(picture && picture->sprite());
+        EXPECT_EQ(picture->sprite()->name(), fight->Hero->name());
     }
 }
 
@@ -75,6 +82,19 @@ TEST_F(FightScenesTest, ButtonPressesAndReleasesReachTheirEventsAndCooldownsGate
     press(1005, 105, true);
     press(1005, 105, false);
     EXPECT_EQ(got.back(), "super");
+}
+
+TEST_F(FightScenesTest, TheFightButtonOpensTheFightOfTheFirstSevenMonstersOnly) {
+    ASSERT_NE(load("Fight_Meteor"), nullptr);
+    auto* game = C_Game_Controller::Instance();
+    ASSERT_NE(game, nullptr);
+    auto* button = GameObject::Create("Go")->AddComponent<GoFightButton>();
+    game->currentBoss = Bosses::OrangeMonster;
+    button->Action();
+    EXPECT_EQ(KWB::SceneLoader::GetTargetScene(), KWB::Scenes::Fight_Meteor);
+    game->currentBoss = Bosses::FlowerMonster;
+    button->Action();
+    EXPECT_EQ(KWB::SceneLoader::GetTargetScene(), KWB::Scenes::Fight_Flower);
 }
 
 } // namespace
