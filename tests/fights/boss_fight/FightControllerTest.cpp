@@ -149,6 +149,40 @@ TEST_F(FightControllerTest, AStreamDrainsTheBarAndTheAuraHoldsIt) {
     EXPECT_EQ(bossWin2.n, 1);
 }
 
+TEST_F(FightControllerTest, AWebDrainsOverFiftySecondsPerFillUntilTheHeroIsFree) {
+    StartFight();
+    Counter bossWin(Fight_Controller::BossWin), inStream(Fight_Controller::StreamInPlayer);
+    Fight_Controller::isStreamActive = true;
+    AHeroFight::WebInHero.Raise();
+    EXPECT_EQ(inStream.n, 0); // a web raises nothing
+    StepSeconds(10);
+    AHeroFight::WebFreeOutHero.Raise();
+    const float left = fill();
+    EXPECT_GT(left, 0);
+    EXPECT_LT(left, 0.5f);
+    StepSeconds(30);
+    EXPECT_FLOAT_EQ(fill(), left);
+    AHeroFight::WebInHero.Raise();
+    StepSeconds(left * 50 - 0.1);
+    EXPECT_EQ(bossWin.n, 0);
+    StepSeconds(0.2);
+    EXPECT_EQ(bossWin.n, 1);
+}
+
+TEST_F(FightControllerTest, SuperHitsPunchBothCamerasAndSetThemStraightAfter) {
+    MakeFight();
+    fight->Camera1 = GameObject::Find("Main Camera");
+    fight->Camera2 = GameObject::Create("Camera2");
+    Step();
+    ABossFight::ShotInBossSuper.Raise();
+    StepSeconds(0.1);
+    EXPECT_NE(fight->Camera2->transform()->rotation(), engine::Quaternion::identity());
+    StepSeconds(0.7);
+    EXPECT_EQ(fight->Camera1->transform()->rotation(), engine::Quaternion::identity());
+    EXPECT_EQ(fight->Camera2->transform()->rotation(), engine::Quaternion::identity());
+    EXPECT_FLOAT_EQ(fill(), 0.6f);
+}
+
 TEST_F(FightControllerTest, TapsOutsideTheHeroAndTheDisplayRaiseUserTappedEmpty) {
     StartFight();
     Counter empty(Fight_Controller::UserTappedEmpty), up(Fight_Controller::UserUp);
