@@ -260,7 +260,8 @@ void Fight_Controller::cloudLoss() {
         t->position({p.x, p.y, 0});
         if (p.x > 0) return;
     }
-    t->position({kWeatherLost, p.y, p.z});
+    const engine::Vector3 now = t->position();
+    t->position({kWeatherLost, now.y, now.z});
     BossWinBlock();
 }
 
