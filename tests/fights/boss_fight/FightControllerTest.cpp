@@ -9,6 +9,7 @@
 #include "fights/boss_fight/ABullet_fight.h"
 #include "fights/boss_fight/AHeroFight.h"
 #include "framework/core/BufferManager.h"
+#include "game/flow/GoToSceneButton.h"
 
 #include <gtest/gtest.h>
 
@@ -350,6 +351,32 @@ TEST_F(FightControllerTest, EndingsPendingWhenTheControllerGoesDoNothing) {
     EXPECT_FALSE(display->Winscreen->activeSelf());
     EXPECT_TRUE(hero->activeSelf());
     EXPECT_FALSE(logged("Start win level"));
+}
+
+TEST_F(FightControllerTest, LeavingByANavigationButtonDropsThePendingEnding) {
+    StartFight();
+    fight->Health->fillAmount(0.999f);
+    ABossFight::ShotInBoss.Raise();
+    ABossFight::BossFailEndSpeak.Raise();
+    KWB::SceneManagement::GoToSceneButtonExtended::GoToIntroPressed().Raise();
+    StepSeconds(4);
+    EXPECT_FALSE(display->Winscreen->activeSelf());
+    EXPECT_TRUE(fight->Hero->activeSelf());
+}
+
+TEST_F(FightControllerTest, WithoutABarHitsAndDrainsDoNothing) {
+    MakeFight();
+    fight->Health = nullptr;
+    Step();
+    Counter heroWin(Fight_Controller::HeroWin), bossWin(Fight_Controller::BossWin);
+    for (int i = 0; i < 200; ++i) {
+        ABossFight::ShotInBoss.Raise();
+        ABullet_fight::ShotInPlayer.Raise();
+    }
+    Fight_Controller::isStreamActive = true;
+    ABossFight::StreamGo.Raise();
+    StepSeconds(30);
+    EXPECT_EQ(heroWin.n + bossWin.n, 0);
 }
 
 TEST_F(FightControllerTest, AnalyticsNamesFollowTheMonster) {
