@@ -9,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/audio/AudioController.h"
 #include "framework/bridges/AnalyticsManager.h"
 #include "framework/ui/GetScreen.h"
@@ -248,10 +249,24 @@ void RoadController::startTime() {
                           self->TimeFinished();
                           self->comeToDestination = true;
                       });
-    if (HeroImage)
-        m_markerTween = GameTweens::Join(engine::tween::MoveLocalX(HeroImage->transform(), 340, 60))
-                            .WithEase(engine::tween::Ease::Linear)
-                            .WithTarget(HeroImage.get());
+    if (HeroImage) m_markerTween = moveMarker(340, 60);
+}
+
+engine::tween::Tween RoadController::moveMarker(float localX, float seconds) {
+    engine::Transform* t = HeroImage->transform();
+    engine::tween::Tween tween;
+    if (auto* rt = dynamic_cast<engine::RectTransform*>(t)) {
+        // The layout places a UI marker from its anchored position: move that by the same distance.
+        const float end = localX - (t->localPosition().x - rt->anchoredPosition().x);
+        tween = engine::tween::Tweens::To<float>([rt] { return rt->anchoredPosition().x; },
+                                                 [rt](float x) {
+                                                     rt->anchoredPosition({x, rt->anchoredPosition().y});
+                                                 },
+                                                 end, seconds);
+    } else {
+        tween = engine::tween::MoveLocalX(t, localX, seconds);
+    }
+    return GameTweens::Join(tween.WithEase(engine::tween::Ease::Linear).WithTarget(HeroImage.get()));
 }
 
 void RoadController::fuelStage(float to, float seconds, void (RoadController::*next)()) {

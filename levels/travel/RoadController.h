@@ -113,6 +113,8 @@ public:
 private:
     void startGame();
     void startTime();
+    /// The progress marker's local x to `localX` over `seconds` (a UI marker through its anchored position).
+    engine::tween::Tween moveMarker(float localX, float seconds);
     /// One drain stage: the fuel fill to `to` over `seconds`, then `next`.
     void fuelStage(float to, float seconds, void (RoadController::*next)());
     void fuelToZero6();

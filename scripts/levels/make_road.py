@@ -204,9 +204,10 @@ def level():
         {"name": "BossEnd"},
         {"name": "Trash", "active": False, "transform": {"position": [8, 0.4, 0]},
          "components": [spr("trash", order=-36)]},
-        {"name": "Light", "transform": {"position": [-7.6, 3.2, 0], "scale": [-1, 3.5, 1]}, "components": [
+        {"name": "Light", "transform": {"position": [-8.2, 3.9, 0], "scale": [-1, 3.5, 1]}, "components": [
             {"type": "Animator", "controller": "Animators/RoadAlarm", "enabled": False}], "children": [
-            {"name": "Glow", "components": [spr("alarm_glow", "UI", 0, [1, 0.3, 0.3, 0])]}]},
+            {"name": "Glow", "transform": {"scale": [0.5, 0.5, 1]},
+             "components": [spr("alarm_glow", "UI", 0, [1, 0.3, 0.3, 0])]}]},
         canvas(),
     ]}
 

@@ -198,11 +198,17 @@ TEST_F(RoadLevelTest, TheNavigationButtonClearsThePendingSteps) {
 
 TEST_F(RoadLevelTest, TheTimeGaugeFillsIn60sAndEndsTheLevel) {
     MakeRoad();
+    auto* marker = dynamic_cast<engine::RectTransform*>(road->HeroImage->transform());
+    ASSERT_NE(marker, nullptr);
+    marker->SetParent(GameObject::Create("Time", true)->transform(), false);
+    marker->anchoredPosition({-170, -44});
+    Step();
+    ASSERT_FLOAT_EQ(marker->localPosition().x, -170);
     StartPlay();
     AHeroRoadController::SpeadFaster.Raise(); // holds the fuel so that it cannot end first
     StepSeconds(30);
     EXPECT_NEAR(road->Timer->fillAmount(), 0.5f, 0.01f);
-    EXPECT_NEAR(road->HeroImage->transform()->localPosition().x, 170, 2);
+    EXPECT_NEAR(road->HeroImage->transform()->localPosition().x, 85, 2); // from -170 half way to 340
     StepSeconds(30.1);
     EXPECT_TRUE(road->comeToDestination);
     EXPECT_TRUE(game->timelEnd);

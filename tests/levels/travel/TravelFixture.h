@@ -10,6 +10,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/testing/EngineFixture.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/data/PoolManager.h"
 #include "game/flow/C_Game_Controller.h"
 #include "levels/travel/AHeroRoadController.h"
@@ -109,7 +110,7 @@ protected:
         GameObject* g = GameObject::Create("Road");
         road = g->AddComponent<RoadController>();
         auto gauge = [](const char* name, float fill) {
-            auto* i = GameObject::Create(name)->AddComponent<engine::Image>();
+            auto* i = GameObject::Create(name, true)->AddComponent<engine::Image>();
             i->fillAmount(fill);
             return i;
         };
