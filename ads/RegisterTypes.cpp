@@ -12,6 +12,7 @@
 #include "ads/rateme/RateButtonScript.h"
 #include "ads/rateme/StarScript.h"
 #include "ads/rateme/TextScript.h"
+#include "ads/service_window/HiddenInformation.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SettingsAsset.h"
@@ -91,6 +92,13 @@ void RegisterTypes() {
     TypeRegistry::Component<RateMePlugin::TextScript>("TextScript")
         .Base<engine::Behaviour>()
         .Field("txt", &RateMePlugin::TextScript::txt);
+
+    // The service window's tap target.
+    TypeRegistry::Component<HiddenInformation>("HiddenInformation")
+        .Base<engine::Behaviour>()
+        .Field("active", &HiddenInformation::active)
+        .Field("clicksInRow", &HiddenInformation::clicksInRow)
+        .Method("ClearCountClicks", &HiddenInformation::ClearCountClicks);
 
     // Provider classes of the waterfall and the networks they serve.
     for (const std::string net : {"", "1", "2", "3"})
