@@ -26,7 +26,12 @@ HiddenInformation::AccessWindow::AccessWindow(std::string password, SuccessCallb
     m_canvas = engine::Ref<engine::GameObject>(base->parent()->gameObject());
     base->anchorMin({0.2f, 0.2f});
     base->anchorMax({0.8f, 0.8f});
-    base->gameObject()->AddComponent<engine::VerticalLayoutGroup>()->spacing(10);
+    auto* column = base->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
+    column->spacing(10);
+    column->childControlWidth(true);
+    column->childControlHeight(true);
+    column->childForceExpandWidth(true);
+    column->childForceExpandHeight(true);
 
     engine::InputField* field = AddInputField(base);
     field->contentType(engine::InputContentType::Pin);
