@@ -72,6 +72,12 @@ protected:
             JavaBridge::RegisterClass(c);
     }
 
+    void TearDown() override {
+        // The recorded calls hold the listener proxy, which holds the bridge object.
+        obj->ClearCalls();
+        EngineFixture::TearDown();
+    }
+
     CASBridge& Build() {
         AdsManager::ForceInitialize();
         auto* bridge = dynamic_cast<CASBridge*>(AdsInterop::manager.get());
