@@ -1,10 +1,12 @@
 #include "ads/service_window/HiddenWindow.h"
 
 #include "ServiceWindowFixture.h"
+#include "ads/service_window/TestHelper.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "framework/core/ServiceContainer.h"
 #include "framework/scenes/InitializeSceneOfferAttribute.h"
 
 namespace {
@@ -183,6 +185,35 @@ TEST_F(HiddenWindowTest, StatusEventsUpdateTheirRowAndAnUnknownSlotOrANewOrderRe
     StepSeconds(1.2);
     EXPECT_EQ(window->targetMediation->identifiers, (std::vector<std::string>{"B", "A"}));
     EXPECT_TRUE(window->mediationToggles[1]->isOn());
+}
+
+TEST_F(HiddenWindowTest, AStatusEventAfterTheWindowWasLeftUnsubscribes) {
+    AddStatus(AdType::Small, "A");
+    backEnd->orders[AdType::Small] = {"A"};
+    Open();
+    window->mediationToggles[0]->isOn(true);
+    EXPECT_TRUE(AdsManager::HasStatusHandlers());
+    engine::Object::Destroy(window->baseObject->transform()->parent()->gameObject());
+    Step(1);
+    FakeStatus s(AdType::Small, "A");
+    AdsManager::ChangeAdStatus(s);
+    EXPECT_FALSE(AdsManager::HasStatusHandlers());
+}
+
+TEST_F(HiddenWindowTest, TheTestHelperToggleAddsAndRemovesTheOverlay) {
+    Open();
+    engine::Toggle* helperToggle = nullptr;
+    for (auto* t : window->baseObject->GetComponentsInChildren<engine::Toggle>(true))
+        if (t->gameObject()->GetComponentInChildren<engine::Text>()->text() == "Test Helper")
+            helperToggle = t;
+    ASSERT_NE(helperToggle, nullptr);
+    helperToggle->isOn(true);
+    auto* container = KWB::ServiceContainer::container();
+    ASSERT_NE(container, nullptr);
+    EXPECT_NE(container->GetComponent<HiddenInformation::TestHelper>(), nullptr);
+    helperToggle->isOn(false);
+    Step(1);
+    EXPECT_EQ(container->GetComponent<HiddenInformation::TestHelper>(), nullptr);
 }
 
 TEST_F(HiddenWindowTest, StatusInfoIsColouredByState) {
