@@ -13,6 +13,8 @@
 #include "ads/rateme/StarScript.h"
 #include "ads/rateme/TextScript.h"
 #include "ads/service_window/HiddenInformation.h"
+#include "ads/service_window/PointerClickHandler.h"
+#include "ads/service_window/TestHelper.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SettingsAsset.h"
@@ -99,6 +101,12 @@ void RegisterTypes() {
         .Field("active", &HiddenInformation::active)
         .Field("clicksInRow", &HiddenInformation::clicksInRow)
         .Method("ClearCountClicks", &HiddenInformation::ClearCountClicks);
+    // Its row clicks, apart from the framework's click handler of the same short name, and its overlay.
+    TypeRegistry::Component<HiddenInformation::PointerClickHandler>("HiddenInformation.PointerClickHandler")
+        .Base<engine::Behaviour>();
+    TypeRegistry::Component<HiddenInformation::TestHelper>("HiddenInformation.TestHelper")
+        .Base<engine::Behaviour>()
+        .Field("open", &HiddenInformation::TestHelper::open);
 
     // Provider classes of the waterfall and the networks they serve.
     for (const std::string net : {"", "1", "2", "3"})
