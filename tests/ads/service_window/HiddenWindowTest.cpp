@@ -216,6 +216,19 @@ TEST_F(HiddenWindowTest, TheTestHelperToggleAddsAndRemovesTheOverlay) {
     EXPECT_EQ(container->GetComponent<HiddenInformation::TestHelper>(), nullptr);
 }
 
+TEST_F(HiddenWindowTest, CloseLogsOnRemoveAndLoadsTheWayBack) {
+    AddStatus(AdType::Small, "A");
+    window = std::make_unique<Window>("MainMenu");
+    Step(4);
+    window->mediationToggles[0]->isOn(true);
+    window->CloseWindow();
+    EXPECT_TRUE(logged("OnRemove"));
+    EXPECT_FALSE(AdsManager::HasStatusHandlers());
+    Step(2);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "MainMenu");
+    EXPECT_FALSE(window->baseObject.alive());
+}
+
 TEST_F(HiddenWindowTest, StatusInfoIsColouredByState) {
     struct Case {
         AdStatus state;
