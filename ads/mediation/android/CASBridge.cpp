@@ -42,7 +42,13 @@ CASBridge::CASBridge(const std::optional<std::string>& appID, Core::AdTypeFlags 
     activity.reset();
     m_refreshHandler = engine::Delegate<void(AdPosition, AdSize)>(this, &CASBridge::onRefreshPosition);
     Core::AdsInterop::OnRefreshBannerAd += m_refreshHandler;
-    onRefreshPosition(AdsManager::GetAdPos(), AdsManager::GetAdSize());
+    try {
+        onRefreshPosition(AdsManager::GetAdPos(), AdsManager::GetAdSize());
+    } catch (...) {
+        // No destructor runs for a bridge that failed to build: take its handler back here.
+        Core::AdsInterop::OnRefreshBannerAd -= m_refreshHandler;
+        throw;
+    }
     statusListener = std::make_shared<AdStatusListener>(obj);
 }
 

@@ -143,6 +143,13 @@ TEST_F(CASBridgeTest, AFailingJavaSideInstallsNoBackEnd) {
     JavaBridge::UnregisterClass(AndroidClasses::casBridge);
     EXPECT_THROW(AdsManager::ForceInitialize(), engine::android::JavaException);
     EXPECT_EQ(AdsInterop::manager, nullptr);
+
+    // A bridge object without the banner calls fails after subscribing; the facade keeps no handler of it.
+    JavaBridge::RegisterClass(bridgeClass);
+    obj = std::make_shared<FakeJavaObject>(AndroidClasses::casBridge);
+    EXPECT_THROW(AdsManager::ForceInitialize(), engine::android::JavaException);
+    EXPECT_EQ(AdsInterop::manager, nullptr);
+    EXPECT_FALSE(AdsInterop::OnRefreshBannerAd);
 }
 
 TEST_F(CASBridgeTest, TypeGuardsAnswerWithoutACall) {
