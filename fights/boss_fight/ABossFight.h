@@ -20,6 +20,8 @@
 class ABossFight : public engine::Behaviour {
 public:
     using Callback = engine::Delegate<void()>;
+    /// What an attack roll means.
+    enum class Attack { Stream, Throw, None };
 
     inline static engine::Event<> ShotInBoss;
     inline static engine::Event<> ShotInBossSuper;
@@ -70,6 +72,12 @@ public:
     /// Cancels every pending timed call of the component.
     virtual void StopAllInvoke();
 
+    /// The meaning of a roll of 0 to 99 under the current thresholds: below `indexStream` a stream, below
+    /// `indexBullet` a throw, else no attack.
+    Attack AttackFor(int roll) const {
+        return roll < indexStream ? Attack::Stream : roll < indexBullet ? Attack::Throw : Attack::None;
+    }
+
     void On_CriticalSituation();
     void ChangeCreatePossibilityFalse();
     void ChangeCreatePossibilityTrue();
@@ -79,7 +87,7 @@ public:
     void BackInIdle();
     void StopBackInIdle();
 
-protected:
+public:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;

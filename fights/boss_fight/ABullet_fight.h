@@ -30,10 +30,12 @@ public:
     /// The reaction to the tag of a touched object.
     void CrashBullet(const std::string& tag);
 
-protected:
+public:
     /// The tap.
     void OnMouseDown() override;
     void OnCollisionEnter2D(engine::Collision2D& collision) override;
+
+protected:
     /// The kind's extra on a tap, before the shot is destroyed.
     virtual void OnTapped() {}
 

@@ -25,6 +25,9 @@ public:
 
     ~AHeroFight() override = 0;
 
+    /// Sends the hero back to its start position (the monster calls it when super attack 1 lands).
+    virtual void StandBack(bool toStart) { (void)toStart; }
+
 private:
     inline static const bool s_reset = engine::StaticReset::Register([] {
         Shot.Clear();

@@ -15,7 +15,9 @@ public:
     /// Back to the pool: the object is deactivated.
     void Destroy();
 
-protected:
+public:
     void Awake() override;
+
+protected:
     virtual float impulse() const = 0;
 };

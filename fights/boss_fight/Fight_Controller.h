@@ -14,12 +14,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/flow/GameEnums.h"
+#include "levels/playground/UIController.h"
 
 #include <memory>
 #include <string_view>
 #include <vector>
-
-class UIController;
 
 class Fight_Controller : public engine::Behaviour {
 public:
@@ -97,7 +96,7 @@ public:
     void WinLevel();
     void FailLewel();
 
-protected:
+public:
     void Start() override;
     void Update() override;
     void OnDisable() override;
@@ -107,6 +106,9 @@ private:
     void MinusHealthOldVersion();
     void PlusHealthOld(float d);
     void PlayMinusHealthOld();
+    void drainBar(float secondsPerFill);
+    /// Makes `button` not interactable for `limit` seconds of game time, counted in `seconds`.
+    engine::Routine cooldown(engine::Ref<engine::Button> button, int& seconds, const int& limit);
     void ShakeCameras();
     bool cloudFight() const;
     void cloudLoss();
@@ -118,6 +120,7 @@ private:
     void endPanel();
 
     bool m_subscribed = false;
+    engine::Coroutine m_cooldown1, m_cooldown2;
     inline static const bool s_reset = engine::StaticReset::Register([] {
         LevelWon.Clear();
         CriticalSituation.Clear();
