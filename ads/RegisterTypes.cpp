@@ -7,6 +7,8 @@
 #include "ads/mediation/BannerPannelCollider.h"
 #include "ads/mediation/DummyProvider.h"
 #include "ads/mediation/MediationInfo.h"
+#include "ads/popularity/PopularityRating.h"
+#include "ads/promo/PromoModule.h"
 #include "ads/rateme/CloseButton.h"
 #include "ads/rateme/PanelScript.h"
 #include "ads/rateme/RateButtonScript.h"
@@ -99,6 +101,10 @@ void RegisterTypes() {
 
     StartupHooks::Add(StartupHooks::Phase::AfterFirstScene, "AdsManager::ForceInitialize",
                       AdsManager::ForceInitialize);
+    StartupHooks::Add(StartupHooks::Phase::AfterFirstScene, "PopularityRating::InitDefault",
+                      [] { PopularNotify::PopularityRating::InitDefault(); });
+    StartupHooks::Add(StartupHooks::Phase::AfterFirstScene, "PromoModule::StaticAwake",
+                      PromoPlugin::PromoModule::StaticAwake);
 }
 
 } // namespace KWB::ADS
