@@ -110,7 +110,8 @@ void HomeAdsBox::SwitchToNextScene() {
     if (auto* music = AudioController::GetGroup(StreamGroup::MUSIC)) music->Solo(m_isSoloMusic);
     HideWarning();
     if (isSimulatedTransition) {
-        SceneManagement::SceneLoaderBase::SimulateTransition({this, &HomeAdsBox::Hide}, &HomeAdsBox::ShowHomeInterstitial);
+        SceneManagement::SceneLoaderBase::SimulateTransition({this, &HomeAdsBox::Hide},
+                                                             &HomeAdsBox::ShowHomeInterstitial);
         return;
     }
     const std::string target = SceneManagement::SceneLoaderBase::GetSuspendedSceneName();
@@ -133,7 +134,8 @@ void HomeAdsBox::Hide() {
 
 void HomeAdsBox::ShowErrorReadyPanel() {
     const bool russian = LocalizationManager::GetLanguage() == Languages::Language::Russian;
-    WarningPanel* panel = WarningPanel::Show(russian ? "Ой, нужно подождать." : "Oh, you need to wait.", false, true);
+    WarningPanel* panel =
+        WarningPanel::Show(russian ? "Ой, нужно подождать." : "Oh, you need to wait.", false, true);
     m_warningPanel = engine::Ref<WarningPanel>(panel);
 }
 

@@ -60,7 +60,7 @@ public:
     /// Scaled game time before which taps are ignored.
     float delayTime() const { return m_delayTime; }
 
-protected:
+public:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;

@@ -18,7 +18,8 @@
 
 namespace KWB::PopularNotify {
 
-void HomeAdsChildrenElem::Init(std::shared_ptr<engine::Sprite> marketSprite, std::shared_ptr<engine::Sprite> closedSprite,
+void HomeAdsChildrenElem::Init(std::shared_ptr<engine::Sprite> marketSprite,
+                               std::shared_ptr<engine::Sprite> closedSprite,
                                std::shared_ptr<engine::Sprite> openSprite, bool isReadyToOpen) {
     if (button) button->onClick().AddListener({this, &HomeAdsChildrenElem::OnPointerClick});
     if (marketIcon) {
@@ -57,11 +58,12 @@ void HomeAdsChildrenElem::OnPointerClick() {
     }
     if (OnOpenMarket && !OnOpenMarket(m_targetAlias)) return;
     if (button) button->interactable(false);
-    const std::string field =
-        NativeNotifications::GetLaunchIntent() == HomeAdsBaseOffer::ACTION_OPEN_NOTIFY ? "ChildrenBoxPush" : "ChildrenBox";
+    const std::string field = NativeNotifications::GetLaunchIntent() == HomeAdsBaseOffer::ACTION_OPEN_NOTIFY
+                                  ? "ChildrenBoxPush"
+                                  : "ChildrenBox";
     AnalyticsManager::Log("Promo", field, m_targetAlias);
-    const std::string link =
-        ConstSettings::GetUTMLink(m_targetAlias, field, "kwb_referral", ConstSettings::GetApplicationAlias(), "");
+    const std::string link = ConstSettings::GetUTMLink(m_targetAlias, field, "kwb_referral",
+                                                       ConstSettings::GetApplicationAlias(), "");
     if (!link.empty()) engine::Application::OpenURL(link);
 }
 

@@ -53,10 +53,12 @@ void HomeChildrenBox::InitContent(std::shared_ptr<HomeChildrenAdsData> data) {
     const bool portrait = orientation == engine::ScreenOrientation::Portrait ||
                           orientation == engine::ScreenOrientation::PortraitUpsideDown;
     if (portrait || HomeAdsBaseOffer::nextShowByOpenNotify()) {
-        InstantiateElement(indices[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(indices.size())))]);
+        InstantiateElement(
+            indices[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(indices.size())))]);
     } else {
         std::vector<int> order = Utils::Shuffle(indices, true);
-        const std::size_t count = std::min<std::size_t>(static_cast<std::size_t>(data->countShow), order.size());
+        const std::size_t count =
+            std::min<std::size_t>(static_cast<std::size_t>(data->countShow), order.size());
         for (std::size_t i = 0; i < count; ++i)
             InstantiateElement(order[i]);
     }
@@ -147,8 +149,9 @@ bool HomeChildrenBox::OnOpenMarket(const std::string& alias) {
 }
 
 void HomeChildrenBox::OnOpenCard() {
-    const bool allOpen = std::all_of(m_elements.begin(), m_elements.end(),
-                                     [](const auto& e) { return !e.alive() || !e->gameObject()->activeSelf() || e->isOpen(); });
+    const bool allOpen = std::all_of(m_elements.begin(), m_elements.end(), [](const auto& e) {
+        return !e.alive() || !e->gameObject()->activeSelf() || e->isOpen();
+    });
     if (!allOpen || !blocker || m_blockerArmed) return;
     m_blockerArmed = true;
     blocker->AddComponent<PointerClickHandler>()->OnClick({this, &HomeChildrenBox::OnBlockerclick});

@@ -52,7 +52,7 @@ public:
     const std::vector<engine::Ref<HomeAdsChildrenElem>>& elements() const { return m_elements; }
     bool isMarketOpen() const { return m_isMarketOpen; }
 
-protected:
+public:
     void Awake() override;
     void OnApplicationPause(bool pause) override;
 
