@@ -7,6 +7,20 @@
 
 namespace PromoPlugin {
 
+namespace {
+// Places a rectangle at a world point through its anchored position (the layout keeps that one).
+void PlaceAt(engine::RectTransform& rect, engine::Vector3 world) {
+    const engine::Vector3 delta = world - rect.position();
+    engine::Vector3 scale{1, 1, 1};
+    if (auto* parent = rect.parent()) scale = parent->lossyScale();
+    const float sx = scale.x != 0 ? scale.x : 1, sy = scale.y != 0 ? scale.y : 1;
+    rect.anchoredPosition(rect.anchoredPosition() + engine::Vector2(delta.x / sx, delta.y / sy));
+    engine::Vector3 local = rect.localPosition();
+    local.z = 0;
+    rect.localPosition(local);
+}
+} // namespace
+
 void MovableObject::Start() {
     if (!obj) return;
     SetObjInitialPosition();
@@ -43,8 +57,7 @@ void MovableObject::SetObjInitialPosition() {
         p.x = m.x + GetDistToRight(*mask) - GetDistToRight(*obj);
     else
         p.y = m.y + GetDistToTop(*mask) - GetDistToTop(*obj);
-    p.z = 0;
-    obj->position(p);
+    PlaceAt(*obj, p);
 }
 
 void MovableObject::FillInMissingObjects() {
@@ -81,7 +94,7 @@ void MovableObject::AddObjClone(engine::Vector3 a_pos) {
     copy->anchorMin(obj->anchorMin());
     copy->anchorMax(obj->anchorMax());
     copy->sizeDelta(obj->sizeDelta());
-    copy->position(a_pos);
+    PlaceAt(*copy, a_pos);
     items_to_move.emplace_back(copy);
     ItemRepositioned(static_cast<int>(items_to_move.size()) - 1);
 }
