@@ -206,13 +206,10 @@ void HomeChildrenAdsData::LoadContent(int index, OnLoadContent onLoad) const {
 
 std::string HomeChildrenAdsData::ContentRequestUrl(const std::string& alias) {
     const KWBServiceSettingsData& service = KWBServiceSettings::settings();
-    if (!KWBServiceSettings::IsUsableBaseUrl(service.promo_server_url) || service.home_ads_signing.empty())
-        return {};
+    const std::string base = ServerContent::BaseUrl(service.promo_server_url);
+    if (base.empty() || service.home_ads_signing.empty()) return {};
     const std::string platform =
         engine::Application::platform() == engine::RuntimePlatform::IPhonePlayer ? "1" : "0";
-    std::string base = service.promo_server_url;
-    while (!base.empty() && base.back() == '/')
-        base.pop_back();
     return base + contentPath + "?alias=" + engine::net::WebRequest::EscapeURL(alias) +
            "&platform=" + platform + "&hash=" + Utils::Md5Sum(alias + platform + service.home_ads_signing);
 }

@@ -2,6 +2,7 @@
 
 #include "ads/popularity/HomeChildrenAdsData.h"
 #include "ads/popularity/PopularityRatingAndroid.h"
+#include "ads/promo/ServerContent.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Log.h"
@@ -74,10 +75,8 @@ std::shared_ptr<PopularityRating> PopularityRating::Builder() {
 }
 
 std::string PopularityRating::dataFileServerURL() {
-    std::string base = KWBServiceSettings::settings().data_server_url;
-    if (!KWBServiceSettings::IsUsableBaseUrl(base)) return {};
-    while (!base.empty() && base.back() == '/')
-        base.pop_back();
+    const std::string base = ADS::ServerContent::BaseUrl(KWBServiceSettings::settings().data_server_url);
+    if (base.empty()) return {};
     std::string platform;
     switch (engine::Application::platform()) {
     case engine::RuntimePlatform::IPhonePlayer:

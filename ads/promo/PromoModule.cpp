@@ -107,12 +107,8 @@ void PromoModule::LoadLocalResources() {
 std::string PromoModule::RequestUrl(const std::string& bundle, const std::string& platform,
                                     const std::string& locale) {
     const KWB::KWBServiceSettingsData& service = KWB::KWBServiceSettings::settings();
-    if (!KWB::KWBServiceSettings::IsUsableBaseUrl(service.promo_server_url) ||
-        service.promo_set_signing.empty())
-        return {};
-    std::string base = service.promo_server_url;
-    while (!base.empty() && base.back() == '/')
-        base.pop_back();
+    const std::string base = ServerContent::BaseUrl(service.promo_server_url);
+    if (base.empty() || service.promo_set_signing.empty()) return {};
     const std::string hash = Utils::Md5Sum(bundle + platform + locale + service.promo_set_signing);
     return base + request_path + "?bundle=" + engine::net::WebRequest::EscapeURL(bundle) +
            "&platform=" + engine::net::WebRequest::EscapeURL(platform) +

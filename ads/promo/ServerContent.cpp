@@ -220,6 +220,14 @@ std::shared_ptr<engine::Texture2D> ServerContent::DecodePicture(const std::vecto
     }
 }
 
+std::string ServerContent::BaseUrl(const std::string& url) {
+    if (!KWBServiceSettings::IsUsableBaseUrl(url)) return {};
+    std::string base = url;
+    while (!base.empty() && base.back() == '/')
+        base.pop_back();
+    return base;
+}
+
 std::string ServerContent::WithoutQuery(std::string_view url) {
     return std::string(url.substr(0, url.find('?')));
 }

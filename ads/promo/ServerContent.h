@@ -37,6 +37,8 @@ public:
     /// Decodes a downloaded picture of at most 2048 pixels a side; null with the reason in `error`.
     static std::shared_ptr<engine::Texture2D> DecodePicture(const std::vector<std::uint8_t>& bytes,
                                                             std::string& error);
+    /// A server's base address from the service settings without trailing '/'; empty when it is unusable.
+    static std::string BaseUrl(const std::string& url);
     /// The address without its query, for log lines.
     static std::string WithoutQuery(std::string_view url);
 };
