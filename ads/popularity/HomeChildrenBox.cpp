@@ -139,6 +139,7 @@ void HomeChildrenBox::UnlockItems() {
     m_isReadyToOpen = true;
     for (auto& e : m_elements)
         if (e.alive() && e->button) e->button->interactable(true);
+    OnOpenCard(); // arms the way out at once when no card has a game to open
 }
 
 bool HomeChildrenBox::OnOpenMarket(const std::string& alias) {
@@ -149,10 +150,11 @@ bool HomeChildrenBox::OnOpenMarket(const std::string& alias) {
 }
 
 void HomeChildrenBox::OnOpenCard() {
-    const bool allOpen = std::all_of(m_elements.begin(), m_elements.end(), [](const auto& e) {
-        return !e.alive() || !e->gameObject()->activeSelf() || e->isOpen();
+    // Cards whose game never arrived cannot open; they do not hold the box (else nothing would lead out).
+    const bool done = std::all_of(m_elements.begin(), m_elements.end(), [](const auto& e) {
+        return !e.alive() || !e->gameObject()->activeSelf() || e->isOpen() || e->targetAlias().empty();
     });
-    if (!allOpen || !blocker || m_blockerArmed) return;
+    if (!done || !blocker || m_blockerArmed) return;
     m_blockerArmed = true;
     blocker->AddComponent<PointerClickHandler>()->OnClick({this, &HomeChildrenBox::OnBlockerclick});
 }

@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/platform/Paths.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/render/Texture2D.h"
@@ -17,6 +18,7 @@
 #include "framework/core/Texture2DUtils.h"
 #include "framework/ui/PointerClickHandler.h"
 
+#include <filesystem>
 #include <limits>
 
 namespace {
@@ -127,6 +129,22 @@ TEST_F(HomeAdsBoxTest, AChildrensGameWithNothingToShowGoesOn) {
     StepSeconds(1.3);
     EXPECT_EQ(closed, 0);
     StepSeconds(2.0); // 2 s after the chest closed without data
+    EXPECT_EQ(closed, 1);
+}
+
+TEST_F(HomeAdsBoxTest, CardsWhoseGamesNeverArriveStillLeaveAWayOut) {
+    ChildrenGame();
+    std::filesystem::remove_all(engine::Paths::persistentDataPath() / "KWBPromo"); // no pictures, no server
+    Enter();
+    auto* cards = engine::Object::FindObjectOfType<HomeChildrenBox>();
+    StepSeconds(1.1);
+    box->OnPointerClick(tap);
+    StepSeconds(1.3);
+    EXPECT_FALSE(cards->blocker->GetComponent<KWB::PointerClickHandler>()); // still growing
+    StepSeconds(1.6);
+    auto* blocker = cards->blocker->GetComponent<KWB::PointerClickHandler>();
+    ASSERT_TRUE(blocker);
+    blocker->Click(nullptr);
     EXPECT_EQ(closed, 1);
 }
 
