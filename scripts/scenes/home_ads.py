@@ -235,10 +235,10 @@ def carousel():
 def priority_games():
     return {"version": 3, "delayUpdateDays": 1,
             "scheduleOfWeek": [{"day": [10, 18]} for _ in range(7)], "triggerTime": [10, 18],
-            "rating": ["com.kwb.gorva", "com.kwb.colors", "com.kwb.puzzles", "com.kwb.music",
+            "rating": ["com.kwb.colors", "com.kwb.puzzles", "com.kwb.music", "com.kwb.gorva",
                        "com.kwb.animals", "com.kwb.letters"],
-            "isChildrens": [2, 3, 3, 3, 3, 3],
-            "adsAlias": [2, 3], "adsContent": ["", ""],
+            "isChildrens": [3, 3, 3, 3, 3, 3],
+            "adsAlias": [1, 2], "adsContent": ["", ""],
             "languages": ["English", "Russian"],
             "localTitle": ["Gorva", "Горва"],
             "localMessage": ["A new monster is in the city!", "В городе новый монстр!"]}
