@@ -27,8 +27,6 @@ using ADS::AdType;
 using ADS::Core::AdsInterop;
 using Window = HiddenInformation::HiddenWindow;
 
-std::optional<int> (*Window::ratingPosition)() = nullptr;
-
 namespace {
 engine::RectTransform* MakeCanvas() {
     return CanvasConstructor::CreateCanvas("HiddenInfo", engine::RenderMode::ScreenSpaceOverlay, -500);

@@ -104,9 +104,6 @@ public:
     engine::Ref<engine::Image> bannerPlace;
     engine::Coroutine updateAdStatusInvoke;
 
-    /// The rating position source (the popularity rating, where the platform has one); absent: none.
-    static std::optional<int> (*ratingPosition)();
-
 private:
     engine::Routine Build();
     void RebuildList();

@@ -1,6 +1,7 @@
 // The service window's information text and the handlers of its controls.
 #include "ads/mediation/AdsManager.h"
 #include "ads/mediation/AdsSettings.h"
+#include "ads/popularity/PopularityRating.h"
 #include "ads/service_window/HiddenWindow.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -80,7 +81,10 @@ std::string Window::InformationText() {
             engine::EnumName(ADS::AdsSettings::loadingMode()) + "</b>|Consent:<b>" +
             Bool(ADS::AdsSettings::GetConsent()) + "</b>";
     text += "\nRate Me " + RateMeInfo();
-    text += "\nRating:<b>" + RatingInfo(ratingPosition ? ratingPosition() : std::nullopt) + "</b>";
+    // No rating object where the platform has none: "Not popular".
+    const auto rating = PopularNotify::PopularityRating::Builder();
+    text += "\nRating:<b>" +
+            RatingInfo(rating ? std::optional<int>(rating->GetLastRatingPosition()) : std::nullopt) + "</b>";
     text += "\n" + NativeNotifications::CallNative<std::string>("getAllSavedNotificationsString");
     return text;
 }
