@@ -2,11 +2,21 @@
 # and reaches DressUp with the monster logged; a full row taps the all-heroes choice and reaches AllFight; a
 # fresh run saves the first visit's four stars and the advanced threat.
 # cmake -DGORVA=<exe> -DWORK=<folder> -DPLAY=<folder of the scripts> -P IntroRuns.cmake
-include(${CMAKE_CURRENT_LIST_DIR}/PlayRuns.cmake)
-
 function(run name)
-  play_run(${name} --scene Intro ${ARGN})
-  set(log "${log}" PARENT_SCOPE)
+  execute_process(COMMAND ${GORVA} --headless --scene Intro --platform android --offline ${ARGN}
+                          --data-dir ${WORK}/${name}
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "${name}: exit status ${rc}:\n${out}${err}")
+  endif()
+  set(log "${out}${err}" PARENT_SCOPE)
+endfunction()
+
+function(expect_in name text haystack)
+  string(FIND "${haystack}" "${text}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "${name}: '${text}' is missing:\n${haystack}")
+  endif()
 endfunction()
 
 file(REMOVE_RECURSE ${WORK})
