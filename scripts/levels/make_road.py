@@ -6,7 +6,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_city import ref, write  # noqa: E402
+from make_city import rect, ref, ui, write  # noqa: E402
 
 BOSSES = ["LavaMonster", "WaterMonster", "SpiderMonster", "TornadoMonster", "CloudMonster", "SlimeMonster",
           "FlowerMonster", "CleshMonster", "OsaMonster", "StoneMonster", "BrownMonster", "SlugMonster",
@@ -82,19 +82,6 @@ def light_controller():
                 {"time": 0, "value": [-1, 3.5, 1]}, {"time": 0.3, "value": [-1.3, 3.8, 1]},
                 {"time": 0.6, "value": [-1, 3.5, 1]}]}]}],
         "states": [{"name": "Blink", "clip": "blink"}], "defaultState": "Blink", "transitions": []}}
-
-
-def rect(anchor, pivot, pos, size):
-    return {"anchorMin": anchor, "anchorMax": anchor, "pivot": pivot, "anchoredPosition": pos, "sizeDelta": size}
-
-
-def ui(name, r, components, children=None, active=True):
-    o = {"name": name, "layer": 5, "rect": r, "components": components}
-    if not active:
-        o["active"] = False
-    if children:
-        o["children"] = children
-    return o
 
 
 def image(sprite, **extra):
