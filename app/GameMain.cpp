@@ -252,6 +252,8 @@ int GameMain(int argc, char** argv) {
             // The OnGUI overlay on the offscreen pictures.
             if (auto* sdl = dynamic_cast<engine::SdlRenderDevice*>(&engine::Graphics::device()))
                 engine::ImGuiOverlay::Install(*sdl);
+            // Periodic pictures alone: only the captured frames are drawn.
+            engine::ScreenCapture::DrawOnlyCapturedFrames(o.screenshot.empty());
         }
         engine::LoopLimits limits;
         limits.frames = o.frames;

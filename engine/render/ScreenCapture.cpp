@@ -17,7 +17,11 @@ int s_every = 0;
 std::filesystem::path s_everyDir;
 int s_written = 0;
 int s_failed = 0;
+bool s_capturedOnly = false;
+bool s_skipped = false;
 const bool s_reset = StaticReset::Register([] {
+    s_capturedOnly = false;
+    s_skipped = false;
     s_failed = 0;
     s_pending.clear();
     s_every = 0;
@@ -51,7 +55,18 @@ bool ScreenCapture::WriteNow(const std::filesystem::path& file) {
     return true;
 }
 
+void ScreenCapture::DrawOnlyCapturedFrames(bool on) {
+    s_capturedOnly = on;
+}
+
+void ScreenCapture::BeforeDrawing() {
+    const bool periodic = s_every > 0 && Time::frameCount() % s_every == 0;
+    s_skipped = s_capturedOnly && !periodic && s_pending.empty();
+    Graphics::device().SkipDrawing(s_skipped);
+}
+
 void ScreenCapture::EndOfFrame() {
+    if (s_skipped) return; // a request made after drawing waits for the next drawn frame
     std::vector<std::filesystem::path> due;
     due.swap(s_pending);
     for (auto& p : due)
