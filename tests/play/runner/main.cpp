@@ -96,10 +96,22 @@ int Fail(const std::string& run, const play::RunOutcome& out, const std::string&
     return 1;
 }
 
+std::map<std::string, std::string> Pictures(const fs::path& dir) {
+    std::map<std::string, std::string> shots;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(dir, ec))
+        if (e.path().extension() == ".png") shots[e.path().filename().string()] = ReadFile(e.path());
+    return shots;
+}
+
 int RunOne(const Options& o, const play::RunEntry& entry) {
     const fs::path dir = o.out / entry.name;
     const play::RunOutcome out = Play(o, entry, dir, entry.frames);
     if (auto d = play::FirstDifference(entry, out); !d.empty()) return Fail(entry.name, out, d, dir);
+    const bool pictured = std::any_of(entry.args.begin(), entry.args.end(), [](const std::string& a) {
+        return a.find("{shots}") != std::string::npos;
+    });
+    if (pictured && Pictures(dir).empty()) return Fail(entry.name, out, "no pictures were written", dir);
     std::cout << entry.name << ": " << entry.scenes.size() << " scenes in " << entry.frames << " frames\n";
     return 0;
 }
@@ -115,14 +127,6 @@ nlohmann::json Progress(const fs::path& data) {
     for (const char* key : {"countFilledStars", "indexBoss"})
         p[key] = prefs.is_object() ? prefs["ints"].value(key, -1) : -1;
     return p;
-}
-
-std::map<std::string, std::string> Pictures(const fs::path& dir) {
-    std::map<std::string, std::string> shots;
-    std::error_code ec;
-    for (const auto& e : fs::directory_iterator(dir, ec))
-        if (e.path().extension() == ".png") shots[e.path().filename().string()] = ReadFile(e.path());
-    return shots;
 }
 
 int Twice(const Options& o, const play::RunEntry& entry) {
