@@ -30,3 +30,16 @@ add_test(NAME play-coverage COMMAND play_runner coverage ${play_runner_args})
 set_tests_properties(play-coverage PROPERTIES TIMEOUT 30 LABELS play)
 add_test(NAME play-determinism COMMAND play_runner twice whole-pass --seed 4242 ${play_runner_args})
 set_tests_properties(play-determinism PROPERTIES TIMEOUT 300 LABELS play ENVIRONMENT "${play_env}")
+
+# The window build under a virtual X server plays the start of "whole-pass" to the hub and writes the picture.
+find_program(PLAY_XVFB_RUN xvfb-run)
+if(PLAY_XVFB_RUN)
+  set(play_window_dir ${PROJECT_BINARY_DIR}/play/window)
+  add_test(NAME play-window
+    COMMAND ${CMAKE_COMMAND} -E env SDL_AUDIODRIVER=dummy
+            ${PLAY_XVFB_RUN} -a -s "-screen 0 1280x720x24" $<TARGET_FILE:gorva>
+            --script ${CMAKE_CURRENT_LIST_DIR}/whole-pass.json --seconds 40
+            --screenshot ${play_window_dir}/F.png --data-dir ${play_window_dir})
+  set_tests_properties(play-window PROPERTIES TIMEOUT 180 LABELS play
+    PASS_REGULAR_EXPRESSION "Scene \"Intro\" is now the active scene")
+endif()
