@@ -1,5 +1,6 @@
 #include "engine/render/ScreenCapture.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"
@@ -61,7 +62,8 @@ void ScreenCapture::DrawOnlyCapturedFrames(bool on) {
 
 void ScreenCapture::BeforeDrawing() {
     const bool periodic = s_every > 0 && Time::frameCount() % s_every == 0;
-    s_skipped = s_capturedOnly && !periodic && s_pending.empty();
+    // The frame that asks to quit is drawn as well: it may be the run's last picture.
+    s_skipped = s_capturedOnly && !periodic && s_pending.empty() && !Engine::quitRequested();
     Graphics::device().SkipDrawing(s_skipped);
 }
 

@@ -17,7 +17,8 @@ public:
     /// when it cannot.
     static bool WriteNow(const std::filesystem::path& file);
     /// While on, only the frames that are captured (a periodic capture or a request made before drawing)
-    /// are drawn; a request made after drawing is taken at the end of the next drawn frame.
+    /// and a frame that asks to quit are drawn; a request made after drawing is taken at the end of the next
+    /// drawn frame.
     static void DrawOnlyCapturedFrames(bool on);
     /// Sets the render device's skip switch for this frame (the engine calls this before drawing).
     static void BeforeDrawing();
