@@ -3,16 +3,26 @@
 #include "engine/core/Engine.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/RegisterTypes.h"
+#include "levels/playground/BombMissile.h"
 #include "levels/playground/Box3DController.h"
 #include "levels/playground/CityGenerator.h"
+#include "levels/playground/CityMissile.h"
 #include "levels/playground/CloseAnimationEvent.h"
 #include "levels/playground/Counterfinal.h"
 #include "levels/playground/JumpButtonController.h"
+#include "levels/playground/LittleOsa_controller.h"
 #include "levels/playground/Obsticle.h"
 #include "levels/playground/ParticleWeapon.h"
 #include "levels/playground/PersonageHero.h"
 #include "levels/playground/PlaygroundController.h"
+#include "levels/playground/Playground_sity_brown.h"
+#include "levels/playground/Playground_sity_cloud.h"
+#include "levels/playground/Playground_sity_flower.h"
+#include "levels/playground/Playground_sity_orange.h"
+#include "levels/playground/Playground_sity_osa.h"
+#include "levels/playground/Playground_sity_slug.h"
 #include "levels/playground/ShotInBossPlayground.h"
+#include "levels/playground/Strike_ball_controller.h"
 #include "levels/playground/UIController.h"
 #include "levels/scenery/ParalaxBackground.h"
 
@@ -109,6 +119,17 @@ void RegisterPlaygroundTypes() {
         .Method("SetMoovingState", &CloseAnimationEvent::SetMoovingState);
 }
 
+template <class T> void RegisterBombGenerator(const char* name) {
+    using Point = engine::Ref<engine::Transform> T::*;
+    using Object = engine::Ref<engine::GameObject> T::*;
+    engine::TypeRegistry::Component<T>(name)
+        .template Base<CityGenerator>()
+        .Field("spikePosSky", static_cast<Point>(&T::spikePosSky))
+        .Field("spikePosMonster", static_cast<Point>(&T::spikePosMonster))
+        .Field("spike", static_cast<Object>(&T::spike))
+        .Field("spikeBall", static_cast<Object>(&T::spikeBall));
+}
+
 void RegisterGeneratorTypes() {
     using engine::TypeRegistry;
     using G = CityGenerator;
@@ -125,6 +146,70 @@ void RegisterGeneratorTypes() {
         .Method("BreakAllInvoke", &G::BreakAllInvoke)
         .Method("GenerateBox3D", &G::GenerateBox3D)
         .Method("MonsterScream", &G::MonsterScream);
+
+    using Fl = Playground_sity_flower;
+    TypeRegistry::Component<Fl>("Playground_sity_flower")
+        .Base<G>()
+        .Field("spikePosSky", &Fl::spikePosSky)
+        .Field("spikePosMonster", &Fl::spikePosMonster)
+        .Field("polePosStart", &Fl::polePosStart)
+        .Field("polePosEnd", &Fl::polePosEnd)
+        .Field("spike", &Fl::spike)
+        .Field("spikeBall", &Fl::spikeBall);
+    using Br = Playground_sity_brown;
+    TypeRegistry::Component<Br>("Playground_sity_brown")
+        .Base<G>()
+        .Field("bombPosSky", &Br::bombPosSky)
+        .Field("bombPosMonster", &Br::bombPosMonster)
+        .Field("spike", &Br::spike)
+        .Field("spikeBall", &Br::spikeBall);
+    RegisterBombGenerator<Playground_sity_orange>("Playground_sity_orange");
+    RegisterBombGenerator<Playground_sity_slug>("Playground_sity_slug");
+    using Os = Playground_sity_osa;
+    TypeRegistry::Component<Os>("Playground_sity_osa")
+        .Base<G>()
+        .Field("smallOsaPoses", &Os::smallOsaPoses)
+        .Field("smallOsa", &Os::smallOsa);
+    using Cl = Playground_sity_cloud;
+    TypeRegistry::Component<Cl>("Playground_sity_cloud")
+        .Base<G>()
+        .Field("strikePoses", &Cl::strikePoses)
+        .Field("strikeBallStopPos", &Cl::strikeBallStopPos)
+        .Field("strike", &Cl::strike)
+        .Field("strikeBall", &Cl::strikeBall);
+}
+
+void RegisterMissileTypes() {
+    using engine::TypeRegistry;
+    using M = CityMissile;
+    TypeRegistry::Component<M>("CityMissile")
+        .Base<engine::Behaviour>()
+        .Field("transf", &M::transf)
+        .Field("posSplash", &M::posSplash)
+        .Field("rb", &M::rb)
+        .Field("col", &M::col)
+        .Field("splash", &M::splash)
+        .Field("ground", &M::ground);
+    TypeRegistry::Component<Spike_controller>("Spike_controller").Base<M>();
+    TypeRegistry::Component<Orange_bomb_controller>("Orange_bomb_controller").Base<M>();
+    TypeRegistry::Component<Slug_bomb_controller>("Slug_bomb_controller").Base<M>();
+    TypeRegistry::Component<BrownBomb_controller>("BrownBomb_controller").Base<M>();
+    using Lo = LittleOsa_controller;
+    TypeRegistry::Component<Lo>("LittleOsa_controller")
+        .Base<M>()
+        .Field("poses", &Lo::poses)
+        .Field("body", &Lo::body)
+        .Field("lastPos", &Lo::lastPos)
+        .Field("player", &Lo::player)
+        .Field("canMove", &Lo::canMove)
+        .Field("rotate", &Lo::rotate)
+        .Method("Attack", &Lo::Attack);
+    using S = Strike_ball_controller;
+    TypeRegistry::Component<S>("Strike_ball_controller")
+        .Base<M>()
+        .Field("animator", &S::animator)
+        .Field("maxVal", &S::maxVal)
+        .Field("minVal", &S::minVal);
 }
 
 void RegisterSceneryTypes() {
@@ -147,5 +232,6 @@ void RegisterLevelTypes() {
     RegisterGameTypes();
     RegisterPlaygroundTypes();
     RegisterGeneratorTypes();
+    RegisterMissileTypes();
     RegisterSceneryTypes();
 }
