@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/RegisterTypes.h"
+#include "levels/playground/ABoss_playground_city_controller.h"
 #include "levels/playground/BombMissile.h"
 #include "levels/playground/Box3DController.h"
 #include "levels/playground/CityGenerator.h"
@@ -22,6 +23,7 @@
 #include "levels/playground/Playground_sity_osa.h"
 #include "levels/playground/Playground_sity_slug.h"
 #include "levels/playground/ShotInBossPlayground.h"
+#include "levels/playground/Slime_monster_controller.h"
 #include "levels/playground/Strike_ball_controller.h"
 #include "levels/playground/UIController.h"
 #include "levels/scenery/ParalaxBackground.h"
@@ -212,6 +214,32 @@ void RegisterMissileTypes() {
         .Field("minVal", &S::minVal);
 }
 
+void RegisterFigureTypes() {
+    using engine::TypeRegistry;
+    using A = ABoss_playground_city_controller;
+    TypeRegistry::Component<A>("ABoss_playground_city_controller")
+        .Base<engine::Behaviour>()
+        .Field("animator", &A::animator)
+        .Field("transf", &A::transf)
+        .Field("subscribed", &A::subscribed)
+        .Field("isRunning", &A::isRunning)
+        .Field("finish", &A::finish)
+        .Method("Idle", &A::Idle);
+    TypeRegistry::Component<Flower_monster_controller>("Flower_monster_controller").Base<A>();
+    TypeRegistry::Component<Clesh_monster_controller>("Clesh_monster_controller").Base<A>();
+    TypeRegistry::Component<CloudMonster_controller>("CloudMonster_controller").Base<A>();
+    TypeRegistry::Component<Brown_monster_controller>("Brown_monster_controller").Base<A>();
+    TypeRegistry::Component<Orange_monster_controller>("Orange_monster_controller").Base<A>();
+    TypeRegistry::Component<Osa_monster_controller>("Osa_monster_controller").Base<A>();
+    TypeRegistry::Component<Slug_monster_controller>("Slug_monster_controller").Base<A>();
+    TypeRegistry::Component<TornadoConroll>("TornadoConroll").Base<A>();
+    using Sl = Slime_monster_controller;
+    TypeRegistry::Component<Sl>("Slime_monster_controller")
+        .Base<engine::Behaviour>()
+        .Field("startPosBall", &Sl::startPosBall)
+        .Field("ball", &Sl::ball);
+}
+
 void RegisterSceneryTypes() {
     using engine::TypeRegistry;
     using B = ParalaxBackground;
@@ -233,5 +261,6 @@ void RegisterLevelTypes() {
     RegisterPlaygroundTypes();
     RegisterGeneratorTypes();
     RegisterMissileTypes();
+    RegisterFigureTypes();
     RegisterSceneryTypes();
 }
