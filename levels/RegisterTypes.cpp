@@ -26,7 +26,16 @@
 #include "levels/playground/Slime_monster_controller.h"
 #include "levels/playground/Strike_ball_controller.h"
 #include "levels/playground/UIController.h"
+#include "levels/scenery/CloudLevitateScr.h"
+#include "levels/scenery/CloudsControler.h"
+#include "levels/scenery/GroundRotate.h"
 #include "levels/scenery/ParalaxBackground.h"
+#include "levels/scenery/ParalaxBackgroundRoad.h"
+#include "levels/scenery/ParalaxGroup.h"
+#include "levels/scenery/ParalaxPlanDecorated.h"
+#include "levels/scenery/ParalaxSpeedController.h"
+#include "levels/scenery/ParallaxScrollingBackground.h"
+#include "levels/scenery/ThunderController.h"
 
 namespace {
 
@@ -240,16 +249,140 @@ void RegisterFigureTypes() {
         .Field("ball", &Sl::ball);
 }
 
+template <class T> engine::TypeBuilder<T> RegisterDriver(const char* name) {
+    using D = ParalaxDriver;
+    using Cam = engine::Ref<engine::Camera> T::*;
+    using Tr = engine::Ref<engine::Transform> T::*;
+    using Plans = std::vector<engine::Ref<ParalaxPlan>> T::*;
+    using V2 = engine::Vector2 T::*;
+    using V3 = engine::Vector3 T::*;
+    using F = float T::*;
+    return std::move(engine::TypeRegistry::Component<T>(name)
+                         .template Base<engine::Behaviour>()
+                         .Field("Cam", static_cast<Cam>(&D::Cam))
+                         .Field("ActionCamT", static_cast<Tr>(&D::ActionCamT))
+                         .Field("Paralaxers", static_cast<Plans>(&D::Paralaxers))
+                         .Field("Shift", static_cast<V2>(&D::Shift))
+                         .Field("CamPos", static_cast<F>(&D::CamPos))
+                         .Field("LastCamPos", static_cast<F>(&D::LastCamPos))
+                         .Field("tmpV3", static_cast<V3>(&D::tmpV3))
+                         .Field("Movespeed", static_cast<F>(&D::Movespeed)));
+}
+
 void RegisterSceneryTypes() {
     using engine::TypeRegistry;
     using B = ParalaxBackground;
-    TypeRegistry::Component<B>("ParalaxBackground")
-        .Base<engine::Behaviour>()
-        .Field("Movespeed", &B::Movespeed)
+    RegisterDriver<B>("ParalaxBackground")
+        .Field("Clouds", &B::Clouds)
         .Field("goBack", &B::goBack)
-        .Field("factors", &B::factors)
-        .Field("wrapWidth", &B::wrapWidth)
-        .Method("Stop", &B::Stop);
+        .Field("Sky", &B::Sky)
+        .Field("BlueSky", &B::BlueSky)
+        .Field("canMoove", &B::canMoove)
+        .Method("Stop", &B::Stop)
+        .Method("Go", &B::Go)
+        .Method("Release", &B::Release);
+    RegisterDriver<ParalaxBackgroundRoad>("ParalaxBackgroundRoad")
+        .Method("Release", &ParalaxBackgroundRoad::Release);
+
+    using P = ParalaxPlan;
+    TypeRegistry::Component<P>("ParalaxPlan")
+        .Base<engine::Behaviour>()
+        .Field("secondPlanParalax", &P::secondPlanParalax)
+        .Field("y_max_shift", &P::y_max_shift)
+        .Field("backChangeInteval", &P::backChangeInteval)
+        .Field("SpriteShift", &P::SpriteShift)
+        .Field("Overlap", &P::Overlap)
+        .Field("LeftBound", &P::LeftBound)
+        .Field("ScreenHalfWidth", &P::ScreenHalfWidth)
+        .Field("ActiveBackground", &P::ActiveBackground)
+        .Field("ActiveSprite", &P::ActiveSprite)
+        .Field("Sprites", &P::Sprites)
+        .Field("BackgroundGroup", &P::BackgroundGroup)
+        .Field("Offset", &P::Offset)
+        .Field("BacksT", &P::BacksT)
+        .Field("BacksSR", &P::BacksSR)
+        .Field("tmpV3", &P::tmpV3)
+        .Field("Decor", &P::Decor);
+    using PD = ParalaxPlanDecorated;
+    TypeRegistry::Record<PD::BackDecorPos>("ParalaxPlanDecorated.BackDecorPos")
+        .Field("Positions", &PD::BackDecorPos::Positions);
+    TypeRegistry::Record<PD::BackDecorFixedPos>("ParalaxPlanDecorated.BackDecorFixedPos")
+        .Field("Pos", &PD::BackDecorFixedPos::Pos)
+        .Field("Templates", &PD::BackDecorFixedPos::Templates);
+    TypeRegistry::Record<PD::BackDecorFixed>("ParalaxPlanDecorated.BackDecorFixed")
+        .Field("ActiveSprite", &PD::BackDecorFixed::ActiveSprite)
+        .Field("Data", &PD::BackDecorFixed::Data);
+    TypeRegistry::Component<PD>("ParalaxPlanDecorated")
+        .Base<P>()
+        .Field("dec_z_offset", &PD::dec_z_offset)
+        .Field("DecorationTemplates", &PD::DecorationTemplates)
+        .Field("DecorationWeights", &PD::DecorationWeights)
+        .Field("DecorationWeights2", &PD::DecorationWeights2)
+        .Field("emptyDecorationChance", &PD::emptyDecorationChance)
+        .Field("BackgroundDecPos", &PD::BackgroundDecPos)
+        .Field("DecFixedTemplates", &PD::DecFixedTemplates)
+        .Field("DecFixedChance", &PD::DecFixedChance);
+    TypeRegistry::Component<ParalaxGroup>("ParalaxGroup")
+        .Base<engine::Behaviour>()
+        .Field("Paralaxers", &ParalaxGroup::Paralaxers);
+    using SC = ParalaxSpeedController;
+    TypeRegistry::Component<SC>("ParalaxSpeedController")
+        .Base<engine::Behaviour>()
+        .Field("ParalaxBack", &SC::ParalaxBack)
+        .Field("backSpeed", &SC::backSpeed)
+        .Field("fastSpeed", &SC::fastSpeed)
+        .Field("normalSpeed", &SC::normalSpeed);
+    using PS = ParallaxScrollingBackground;
+    TypeRegistry::Record<PS::PSBElement>("ParallaxScrollingBackground.PSBElement")
+        .Field("layer", &PS::PSBElement::layer)
+        .Field("tileSize", &PS::PSBElement::tileSize)
+        .Field("speedRatio", &PS::PSBElement::speedRatio)
+        .Field("startPos", &PS::PSBElement::startPos);
+    TypeRegistry::Component<PS>("ParallaxScrollingBackground")
+        .Base<engine::Behaviour>()
+        .Field("parallaxAllowed", &PS::parallaxAllowed)
+        .Field("scrollSpeed", &PS::scrollSpeed)
+        .Field("layers", &PS::layers);
+
+    using C = CloudsControler;
+    TypeRegistry::Component<C>("CloudsControler")
+        .Base<engine::Behaviour>()
+        .Field("Cam", &C::Cam)
+        .Field("ActionCamera", &C::ActionCamera)
+        .Field("GeneralLight", &C::GeneralLight)
+        .Field("ParentObj", &C::ParentObj)
+        .Field("CloudTemplates", &C::CloudTemplates)
+        .Field("CloudsCount", &C::CloudsCount)
+        .Field("min_a", &C::min_a)
+        .Field("max_a", &C::max_a)
+        .Field("min_velocity", &C::min_velocity)
+        .Field("max_velocity", &C::max_velocity)
+        .Field("min_y", &C::min_y)
+        .Field("max_y", &C::max_y)
+        .Field("left_margin", &C::left_margin)
+        .Field("right_margin", &C::right_margin)
+        .Field("offset_range", &C::offset_range)
+        .Field("Shadow", &C::Shadow)
+        .Field("CloudsScale", &C::CloudsScale)
+        .Field("CloudsColor", &C::CloudsColor);
+    using T = ThunderController;
+    TypeRegistry::Component<T>("ThunderController")
+        .Base<engine::Behaviour>()
+        .Field("GeneralLight", &T::GeneralLight)
+        .Field("Thunderbolts", &T::Thunderbolts)
+        .Field("ThunderChance", &T::ThunderChance)
+        .Method("SpawnThunder", &T::SpawnThunder);
+    using L = CloudLevitateScr;
+    TypeRegistry::Component<L>("CloudLevitateScr")
+        .Base<engine::Behaviour>()
+        .Field("time", &L::time)
+        .Field("factor1", &L::factor1)
+        .Field("factor2", &L::factor2)
+        .Field("divForse", &L::divForse)
+        .Field("Plane", &L::Plane);
+    TypeRegistry::Component<GroundRotate>("GroundRotate")
+        .Base<engine::Behaviour>()
+        .Field("localTransform", &GroundRotate::localTransform);
 }
 
 } // namespace
