@@ -87,6 +87,9 @@ public:
 
 public:
     void Awake() override;
+    /// "Start level" is sent here, on the generator's first frame: the analytics services of a level that is
+    /// the first scene subscribe after the scene has woken.
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
 

@@ -34,7 +34,8 @@ void CloudsControler::FixedUpdate() {
 
 void CloudsControler::Init() {
     transform()->position({0, 0, transform()->position().z});
-    ScreenHalfWidth = Cam ? 2 * Cam->orthographicSize() * Cam->aspect() * 0.5f : 0;
+    engine::Camera* cam0 = Cam ? Cam.get() : engine::Camera::main();
+    ScreenHalfWidth = cam0 ? 2 * cam0->orthographicSize() * cam0->aspect() * 0.5f : 0;
     const engine::Vector3 cam = camera();
     for (std::size_t i = 0; i < Clouds_Transform.size(); ++i) {
         if (!Clouds_Transform[i]) continue;

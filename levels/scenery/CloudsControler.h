@@ -2,7 +2,8 @@
 // A fixed number of clouds drifting left across the view: copies of random templates, each recycled at the
 // right (5 to 15 units beyond the right edge, with the default margins) with a new height, speed, alpha and
 // size once it is left of the view; and, with Shadow, a slow sunlight cycle as if clouds passed the sun.
-// Driven by the backdrop (Init at its start, Process on its frames).
+// Driven by the backdrop (Init at its start, Process on its frames). Without Cam the main camera sizes the
+// view.
 #include "engine/animation/Sequence.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the city levels' shared data: the five hero figures (assets/Resources/Heroes), the templates every
-city scene reuses (assets/Resources/City) and the scene Playground_Flower. Run from anywhere."""
+city scene reuses (assets/Resources/City). Run from anywhere."""
 import json
 import os
 
@@ -183,8 +183,9 @@ def level_template():
 
 # Backdrop layers: name, sprite, parallax factor, y offset, sorting order. Tiles are drawn 1.4 times their
 # size; four of them cover a wide screen while the leftmost waits to be recycled.
-LAYERS = [("sky", "sky", 0.05, 0, 0), ("city_far", "city_far", 0.15, 0, 1), ("city_near", "city_near", 0.4, -1.26, 2),
-          ("street", "street", 1, -5.6, 3)]
+LAYERS = [("sky", "sky", 0.05, 0, 0), ("city_far", "city_far", 0.15, 0, 2), ("city_near", "city_near", 0.4, -1.26, 3),
+          ("street", "street", 1, -5.6, 4)]
+CLOUDS = ["cloud_0", "cloud_1"]  # drawn between the sky and the far city (order 1)
 TILE_SCALE = 1.4
 TILES = 4
 FOLLOW_X = -8.5  # the point the layers start from, left of the view
@@ -204,10 +205,22 @@ def backdrop():
              "BacksT": [ref(f"{c}/{name}/{name}_{i}", "Transform") for i in range(TILES)],
              "BacksSR": [ref(f"{c}/{name}/{name}_{i}", "SpriteRenderer") for i in range(TILES)]}],
             "children": children})
+    clouds = {"name": "Clouds", "components": [
+        {"type": "CloudsControler", "ActionCamera": ref(c + "/Follow", "Transform"),
+         "ParentObj": ref(c + "/Clouds", "Transform"), "CloudsCount": 5,
+         "CloudTemplates": [{"template": "City/Clouds/" + n} for n in CLOUDS], "CloudsScale": [0.8, 1.4]}]}
     return {"name": "Backdrop", "components": [
         {"type": "ParalaxBackground", "ActionCamT": ref(c + "/Follow", "Transform"),
+         "Clouds": ref(c + "/Clouds", "CloudsControler"),
          "Paralaxers": [ref(f"{c}/{name}", "ParalaxPlan") for name, *_ in LAYERS]}],
-        "children": [{"name": "Follow", "transform": {"position": [FOLLOW_X, 0, 0]}}] + layers}
+        "children": [{"name": "Follow", "transform": {"position": [FOLLOW_X, 0, 0]}}] + layers + [clouds]}
+
+
+def cloud(name):
+    return {"name": name, "components": [
+        {"type": "Rigidbody2D", "gravityScale": 0},
+        {"type": "SpriteRenderer", "sprite": "Sprites/City/" + name, "sortingLayerName": "Backdrop",
+         "sortingOrder": 1}]}
 
 
 def main():
@@ -215,6 +228,8 @@ def main():
         write(f"Resources/Heroes/{name}.json", hero(name, kind, tag, colour))
     for name, colour in POOLS_3D:
         write(f"Resources/City/Obstacles/{name}.json", street_obstacle(name, colour))
+    for name in CLOUDS:
+        write(f"Resources/City/Clouds/{name}.json", cloud(name))
     write("Resources/City/CityLevel.json", level_template())
     write("Resources/City/CityCamera.json", {"name": "Main Camera", "tag": "MainCamera",
                                              "transform": {"position": [0, 0, -10]}, "components": [
@@ -232,16 +247,7 @@ def main():
     write("Resources/City/CityStreet.json", {"name": "Street", "tag": "GroundParent", "children": [
         {"name": "Ground", "tag": "Ground", "transform": {"position": [0, -5.4, 0]}, "components": [
             {"type": "BoxCollider2D", "size": [80, 2.4]}]}]})
-    write("scenes/Playground_Flower.json", {"objects": [
-        {"template": "GameState/C_Game_Controller"},
-        {"template": "City/CityCamera"},
-        {"template": "City/CityData"},
-        {"template": "City/CityPools"},
-        {"template": "City/CityStreet"},
-        {"template": "City/CityLevel"},
-        {"name": "Badge", "transform": {"position": [6, 2, 0], "scale": [0.8, 0.8, 1]}, "components": [
-            {"type": "SpriteRenderer", "sprite": "Sprites/Badges/FlowerMonster", "sortingLayerName": "Figures"}]},
-    ]})
+
 
 
 if __name__ == "__main__":

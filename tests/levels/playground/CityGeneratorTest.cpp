@@ -142,6 +142,8 @@ TEST_F(CityGeneratorTest, EachMemberStartsUnderItsOwnLevelName) {
         {F::Slime, "Playground_Slime"},   {F::Slug, "Playground_Slug"}};
     for (auto [f, name] : rows) {
         Make(f);
+        EXPECT_FALSE(sent(name, "Start level")) << name; // on its first frame
+        Step();
         EXPECT_TRUE(sent(name, "Start level")) << name;
     }
 }
