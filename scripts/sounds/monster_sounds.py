@@ -47,22 +47,6 @@ def fx_throw_electric():
     return b
 
 
-def fx_electric_impulse():
-    """A strike bursting: a bright zap and a buzz."""
-    b = empty(0.6)
-    tone(b, 0, 0.5, 1300, 0.35, "square", attack=0.001, bend=-0.9)
-    noise(b, 0, 0.4, 0.5, 0.9, attack=0.001, decay=7, seed=61)
-    return b
-
-
-def fx_trash():
-    """A missile bursting into a cloud: a soft pop and a puff."""
-    b = empty(0.5)
-    tone(b, 0, 0.15, 300, 0.5, attack=0.001, bend=-0.6)
-    noise(b, 0.02, 0.45, 0.5, 0.25, attack=0.005, decay=5, seed=71)
-    return b
-
-
 def fx_shyx():
     """The pole rolling: a rumble that repeats."""
     b = empty(1.0)
@@ -72,17 +56,8 @@ def fx_shyx():
     return b
 
 
-def fx_shot():
-    """A shot reaching the monster: a thud."""
-    b = empty(0.4)
-    tone(b, 0, 0.3, 160, 0.6, attack=0.001, bend=-0.5)
-    noise(b, 0, 0.12, 0.5, 0.4, attack=0.001, decay=10, seed=91)
-    return b
-
-
-EFFECTS = {"sliz 3": fx_sliz, "throu_electric-remade": fx_throw_electric,
-           "electric-impulse-remade": fx_electric_impulse, "Space-shap-trash": fx_trash, "shyx 2": fx_shyx,
-           "shot": fx_shot}
+# ("shot", "Space-shap-trash" and "electric-impulse-remade" come from synth.py's table.)
+EFFECTS = {"sliz 3": fx_sliz, "throu_electric-remade": fx_throw_electric, "shyx 2": fx_shyx}
 for _name, (_base, _bend, _growl) in ROARS.items():
     EFFECTS[_name] = (lambda a, b, c, s: lambda: roar(a, b, c, s))(_base, _bend, _growl, len(EFFECTS))
 
