@@ -3,11 +3,11 @@
 Bursts) and the scenes Playground_Flower, Playground_Brown, PlayGround_Cloud, Playground_Orange,
 Playground_Osa and Playground_Slug, each on the shared city templates of make_city.py with its generator,
 its monster figure, its pools and a home control that leaves the level. Run from anywhere."""
-import json
 import os
+import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-ASSETS = os.path.join(HERE, "..", "..", "assets")
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from make_city import ref, write
 
 STREET = "CityLevel/Backdrop/street/Obstacles"  # placed obstacles scroll with the street
 POOLS_3D = ["box3D", "barrel3D", "trash3D", "wood_barrel3D", "gray_box3D"]
@@ -51,21 +51,6 @@ LEVELS = {
                         {"spikePosSky": (-2, 7.5), "spikePosMonster": (3.6, -1.6)},
                         ["SlugSpike", "SlugBomb", "SlugCloud"]),
 }
-
-
-def write(rel, data):
-    p = os.path.join(ASSETS, rel)
-    os.makedirs(os.path.dirname(p), exist_ok=True)
-    with open(p, "w") as out:
-        json.dump(data, out, indent=1, ensure_ascii=False)
-        out.write("\n")
-
-
-def ref(path, component=None):
-    r = {"ref": path}
-    if component:
-        r["component"] = component
-    return r
 
 
 def sprite(path, order=5, layer="Figures"):
