@@ -15,9 +15,6 @@ public:
     Playground_sity_cloud() : CityGenerator(Family::Cloud) {}
     void GenerateStrikeBall();
     void GenerateStrike();
-    /// The hero's stop and go under this class's names.
-    void OnStop() { MonsterStop(); }
-    void OnGo() { MonsterGo(); }
 
 protected:
     void Place(Outcome o) override;
