@@ -8,11 +8,14 @@
 #include "engine/testing/EngineFixture.h"
 #include "levels/scenery/CloudLevitateScr.h"
 #include "levels/scenery/CloudsControler.h"
+#include "levels/scenery/GroundRotate.h"
 #include "levels/scenery/ParalaxBackground.h"
 #include "levels/scenery/ParalaxPlanDecorated.h"
 #include "levels/scenery/ParalaxSpeedController.h"
+#include "levels/scenery/ParallaxScrollingBackground.h"
 #include "levels/travel/AHeroRoadController.h"
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -205,6 +208,34 @@ TEST_F(SceneryTest, ALevitatingCloudHoldsStillWhileTheGameIsPaused) {
     Step(10);
     EXPECT_EQ(l->transform()->localPosition().x, moved.x);
     engine::Time::timeScale(1);
+}
+
+TEST_F(SceneryTest, AScrollingLayerTrailsACopyAndWrapsIntoOneTile) {
+    GameObject* layer = GameObject::Create("Layer");
+    layer->transform()->position({3, 1, 0});
+    auto* s = GameObject::Create("Scroller")->AddComponent<ParallaxScrollingBackground>();
+    s->scrollSpeed = 2;
+    ParallaxScrollingBackground::PSBElement e;
+    e.layer = layer->transform();
+    e.tileSize = 10;
+    e.speedRatio = 2;
+    s->layers = {e};
+    Step();
+    ASSERT_EQ(layer->transform()->childCount(), 1);
+    EXPECT_EQ(layer->transform()->GetChild(0)->localPosition().x, -10);
+    StepSeconds(2); // 4 units a second from 3: past 10 it wraps
+    const float x = layer->transform()->position().x;
+    EXPECT_GE(x, 0);
+    EXPECT_LT(x, 10);
+    EXPECT_NEAR(x, std::fmod(3 + 4 * static_cast<float>(engine::Time::time()), 10.f), 0.1);
+}
+
+TEST_F(SceneryTest, TheGroundTurnsFiveDegreesASecond) {
+    auto* g = GameObject::Create("Ground")->AddComponent<GroundRotate>();
+    Step();
+    const float y0 = g->transform()->eulerAngles().y;
+    StepSeconds(2);
+    EXPECT_NEAR(g->transform()->eulerAngles().y - y0, 10, 0.1);
 }
 
 } // namespace
