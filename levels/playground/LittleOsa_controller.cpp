@@ -36,9 +36,13 @@ void LittleOsa_controller::Move() {
         next[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(next.size())))];
     const engine::Vector3 end = to->position();
     const float duration = 0.5f * (end - from).magnitude();
+    // The path is laid in the body's parent space, so the body keeps with the osa as the street carries it.
+    engine::Transform* space = body->transform()->parent();
+    const auto local = [space](engine::Vector3 w) { return space ? space->InverseTransformPoint(w) : w; };
     engine::Ref<LittleOsa_controller> self(this);
     engine::Ref<engine::Transform> target(to);
-    Keep(GameTweens::Join(engine::tween::Path(body->transform(), {from, end}, duration)
+    Keep(GameTweens::Join(engine::tween::Path(body->transform(), {local(from), local(end)}, duration,
+                                              engine::tween::PathType::Linear, 10, true)
                               .WithEase(engine::tween::Ease::Linear)
                               .OnComplete([self, target] {
                                   if (!self) return;
@@ -67,5 +71,5 @@ void LittleOsa_controller::DestroySpike() {
 
 void LittleOsa_controller::SetBodyInCenter() {
     canMove = false;
-    if (body) body->transform()->position({0, 0, 0});
+    if (body) body->transform()->localPosition({0, 0, 0});
 }

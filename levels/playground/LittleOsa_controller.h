@@ -30,6 +30,8 @@ public:
     /// The burst.
     void DestroySpike();
     void DestroySpike(const std::string&) override { DestroySpike(); }
+    /// Stops the flight and puts the body back at the osa's centre (its local origin), so a reissued osa
+    /// starts from where it is placed.
     void SetBodyInCenter();
 
 public:

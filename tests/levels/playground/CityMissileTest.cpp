@@ -211,6 +211,9 @@ TEST_F(CityMissileTest, AnOsaFliesBetweenItsPointsNeverBackToTheOneItLeaves) {
     osa->DestroySpike();
     EXPECT_EQ(Out("SlimeCloud"), 1);
     EXPECT_FALSE(osa->canMove);
+    osa = Take<LittleOsa_controller>("LittleOsa", {5, 1, 0});
+    EXPECT_NEAR(osa->body->transform()->position().x, 5, 1e-4); // the body back at its osa
+    EXPECT_TRUE(osa->canMove);
 }
 
 TEST_F(CityMissileTest, AnOsaWithOneWayPointStaysAndAttackAtNoDistanceDoesNothing) {
