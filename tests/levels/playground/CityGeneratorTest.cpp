@@ -5,10 +5,14 @@
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/testing/EngineFixture.h"
+#include "framework/audio/AudioControllerBase.h"
 #include "framework/bridges/AnalyticsManager.h"
+#include "framework/localization/InitLocalization.h"
 #include "game/data/PoolManager.h"
 #include "levels/playground/PersonageHero.h"
 #include "levels/playground/PlaygroundController.h"
+#include "levels/playground/UIController.h"
+#include "levels/scenery/ParalaxBackground.h"
 
 #include <cmath>
 #include <string>
@@ -152,6 +156,38 @@ TEST_F(CityGeneratorTest, RoarIntervalIsAThirdOfTheLevelInWholeSecondsAndAtLeast
     const std::pair<int, float> cases[] = {{45, 15}, {10, 3}, {44, 14}, {2, 1}, {0, 1}};
     for (auto [level, interval] : cases)
         EXPECT_EQ(CityGenerator::RoarInterval(level), interval) << level;
+}
+
+TEST_F(CityGeneratorTest, TheRoarComesTwoOrThreeSecondsAfterTheCallThenEveryThirdOfTheLevelUntilItsEnd) {
+    KWB::Localization::InitLocalization::Init(); // sounds by name
+    struct Case {
+        int level;
+        double until;
+        int roars;
+        double interval;
+    };
+    for (const Case& c : {Case{45, 55, 3, 15}, Case{10, 20, 2, 3}}) {
+        auto* p = GameObject::Create("Controller")->AddComponent<PlaygroundController>();
+        p->ParalaxBack = GameObject::Create("Backdrop")->AddComponent<ParalaxBackground>();
+        p->UIManager = GameObject::Create("Display")->AddComponent<UIController>();
+        p->timeforlevel = c.level;
+        const double start = static_cast<double>(engine::Time::time());
+        TickGen* g = Make(F::Flower);
+        std::vector<double> roars;
+        bool was = false;
+        while (static_cast<double>(engine::Time::time()) - start < c.until) {
+            Step();
+            const bool now = KWB::Audio::AudioControllerBase::IsSoundPlaying("big monster2");
+            if (now && !was) roars.push_back(static_cast<double>(engine::Time::time()) - start);
+            was = now;
+        }
+        ASSERT_EQ(static_cast<int>(roars.size()), c.roars) << c.level;
+        EXPECT_TRUE(std::abs(roars[0] - 5) < 0.05 || std::abs(roars[0] - 6) < 0.05) << roars[0];
+        for (std::size_t i = 1; i < roars.size(); ++i)
+            EXPECT_NEAR(roars[i] - roars[i - 1], c.interval, 0.05) << c.level;
+        g->gameObject()->SetActive(false);
+        p->gameObject()->SetActive(false);
+    }
 }
 
 TEST_F(CityGeneratorTest, AStreetObstacleComesFromItsPoolUnderTheParentAtTheRowsDepth) {
