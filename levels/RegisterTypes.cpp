@@ -21,6 +21,7 @@
 #include "levels/playground/Playground_sity_flower.h"
 #include "levels/playground/Playground_sity_orange.h"
 #include "levels/playground/Playground_sity_osa.h"
+#include "levels/playground/Playground_sity_slime.h"
 #include "levels/playground/Playground_sity_slug.h"
 #include "levels/playground/ShotInBossPlayground.h"
 #include "levels/playground/Slime_monster_controller.h"
@@ -181,6 +182,19 @@ void RegisterGeneratorTypes() {
         .Base<G>()
         .Field("smallOsaPoses", &Os::smallOsaPoses)
         .Field("smallOsa", &Os::smallOsa);
+    using Sm = Playground_sity_slime;
+    TypeRegistry::Component<Sm>("Playground_sity_slime")
+        .Base<G>()
+        .Field("posLamp", &Sm::posLamp)
+        .Field("posSky", &Sm::posSky)
+        .Field("posMonster", &Sm::posMonster)
+        .Field("lampPostSlime", &Sm::lampPostSlime)
+        .Field("lampPostFree", &Sm::lampPostFree)
+        .Field("smallBall", &Sm::smallBall)
+        .Field("largeBall", &Sm::largeBall)
+        .Field("canCreateLampPost", &Sm::canCreateLampPost)
+        .Method("GenerateLampPosts", &Sm::GenerateLampPosts)
+        .Method("ChangeCreateLampPostPossibility", &Sm::ChangeCreateLampPostPossibility);
     using Cl = Playground_sity_cloud;
     TypeRegistry::Component<Cl>("Playground_sity_cloud")
         .Base<G>()

@@ -21,5 +21,7 @@
 
 GORVA_POINT_EVENT(Box_controller, ShotInBox)
 GORVA_POINT_EVENT(SlimeBall_controller, ShotInBall)
+// Raised when the child cleans a slime lamp post or the post goes back to its pool.
+GORVA_POINT_EVENT(LampPostSlime, CanCreateLampPost)
 
 #undef GORVA_POINT_EVENT

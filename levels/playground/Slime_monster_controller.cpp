@@ -1,10 +1,10 @@
 #include "levels/playground/Slime_monster_controller.h"
 
-#include "engine/core/TypeRegistry.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "framework/audio/AudioController.h"
 #include "game/data/PoolManager.h"
+#include "levels/playground/ByName.h"
 
 void Slime_monster_controller::OnTriggerEnter2D(engine::Collider2D* other) {
     if (!other || other->gameObject()->tag() != "LampPost") return;
@@ -13,9 +13,5 @@ void Slime_monster_controller::OnTriggerEnter2D(engine::Collider2D* other) {
     if (!startPosBall) return;
     ball = PoolManager::GetObject("SlimeBall", startPosBall->position());
     if (!ball) return;
-    // The slime ball's behaviour is found by its registered name.
-    for (const auto& c : ball->components()) {
-        const engine::TypeInfo* t = engine::TypeRegistry::Of(c.get());
-        if (t && t->name == "SlimeBall_controller") engine::TypeRegistry::CallMethod(c.get(), "AddForceUp");
-    }
+    CallByName(ball.get(), "SlimeBall_controller", "AddForceUp");
 }

@@ -9,8 +9,10 @@
 #include "framework/bridges/AnalyticsManager.h"
 #include "framework/localization/InitLocalization.h"
 #include "game/data/PoolManager.h"
+#include "levels/playground/HazardEvents.h"
 #include "levels/playground/PersonageHero.h"
 #include "levels/playground/PlaygroundController.h"
+#include "levels/playground/Playground_sity_slime.h"
 #include "levels/playground/UIController.h"
 #include "levels/scenery/ParalaxBackground.h"
 
@@ -215,6 +217,40 @@ TEST_F(CityGeneratorTest, AStreetObstacleComesFromItsPoolUnderTheParentAtTheRows
     EXPECT_NEAR(box->transform()->localPosition().x, -6, 1e-4);
     EXPECT_NEAR(box->transform()->localPosition().y, -2, 1e-4);
     EXPECT_NEAR(box->transform()->localPosition().z, -4, 1e-4);
+}
+
+TEST_F(CityGeneratorTest, AtMostOneSlimedLampPostIsOutAndItsReturnAllowsTheNext) {
+    std::vector<PoolManager::PoolPart> parts;
+    for (const char* name : {"LampPostSlime", "LampPostFree"}) {
+        GameObject* t = GameObject::Create(name);
+        t->SetActive(false);
+        PoolManager::PoolPart part;
+        part.name = name;
+        part.prefab = t->AddComponent<PoolObject>();
+        part.count = 1;
+        parts.push_back(part);
+    }
+    PoolManager::Initialize(parts);
+    auto* g = GameObject::Create("Slime")->AddComponent<Playground_sity_slime>();
+    GameObject* lamp = GameObject::Create("Lamp");
+    lamp->transform()->position({9, -3, 0});
+    g->posLamp = lamp->transform();
+    int hidden = 0;
+    Playground_sity_slime::HideSlime += [&hidden] { ++hidden; };
+    int slimed = 0;
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < 30; ++i) {
+            g->lampPostSlime = nullptr;
+            g->GenerateLampPosts();
+            if (g->lampPostSlime) ++slimed;
+        }
+        EXPECT_EQ(slimed, round + 1); // one in 30 even draws, none more while it is out
+        EXPECT_FALSE(g->canCreateLampPost);
+        LampPostSlime::CanCreateLampPost(); // the post is cleaned or back in its pool
+        EXPECT_TRUE(g->canCreateLampPost);
+    }
+    EXPECT_EQ(hidden, 2);
+    EXPECT_NEAR(g->lampPostFree->transform()->position().x, 9, 1e-4);
 }
 
 } // namespace
