@@ -17,6 +17,7 @@
 #include "levels/playground/PersonageHero.h"
 #include "levels/playground/PlaygroundController.h"
 #include "levels/playground/Playground_sity_brown.h"
+#include "levels/playground/Playground_sity_clesh.h"
 #include "levels/playground/Playground_sity_cloud.h"
 #include "levels/playground/Playground_sity_flower.h"
 #include "levels/playground/Playground_sity_orange.h"
@@ -182,6 +183,11 @@ void RegisterGeneratorTypes() {
         .Base<G>()
         .Field("smallOsaPoses", &Os::smallOsaPoses)
         .Field("smallOsa", &Os::smallOsa);
+    using Ce = Playground_sity_clesh;
+    TypeRegistry::Component<Ce>("Playground_sity_clesh")
+        .Base<G>()
+        .Field("EggTemplate", &Ce::EggTemplate)
+        .Field("eggPos", &Ce::eggPos);
     using Sm = Playground_sity_slime;
     TypeRegistry::Component<Sm>("Playground_sity_slime")
         .Base<G>()

@@ -10,8 +10,10 @@
 #include "framework/localization/InitLocalization.h"
 #include "game/data/PoolManager.h"
 #include "levels/playground/HazardEvents.h"
+#include "levels/playground/ObsticleHazard.h"
 #include "levels/playground/PersonageHero.h"
 #include "levels/playground/PlaygroundController.h"
+#include "levels/playground/Playground_sity_clesh.h"
 #include "levels/playground/Playground_sity_slime.h"
 #include "levels/playground/UIController.h"
 #include "levels/scenery/ParalaxBackground.h"
@@ -33,6 +35,20 @@ public:
     void Lamp() { lamps.push_back(static_cast<double>(engine::Time::time())); }
     std::vector<double> ticks, lamps;
     inline static F family = F::Brown;
+};
+
+/// An egg that records where it was told to appear.
+class FakeEgg : public ObsticleHazard {
+public:
+    Kind kind() const override { return Kind::Egg; }
+    void Appear(engine::Transform* parent, engine::Vector3 pos) override {
+        appearedUnder = parent;
+        appearedAt = pos;
+        ++appeared;
+    }
+    inline static engine::Transform* appearedUnder = nullptr;
+    inline static engine::Vector3 appearedAt;
+    inline static int appeared = 0;
 };
 
 class CityGeneratorTest : public engine::testing::EngineFixture {
@@ -251,6 +267,26 @@ TEST_F(CityGeneratorTest, AtMostOneSlimedLampPostIsOutAndItsReturnAllowsTheNext)
     }
     EXPECT_EQ(hidden, 2);
     EXPECT_NEAR(g->lampPostFree->transform()->position().x, 9, 1e-4);
+}
+
+TEST_F(CityGeneratorTest, AnEggIsANewCopyToldToAppearUnderTheParentAtItsPoint) {
+    engine::TypeRegistry::Component<FakeEgg>("FakeEgg").Base<engine::Behaviour>();
+    GameObject* tpl = GameObject::Create("Egg");
+    tpl->SetActive(false);
+    tpl->AddComponent<FakeEgg>();
+    GameObject* street = GameObject::Create("Street");
+    GameObject* at = GameObject::Create("EggPos");
+    at->transform()->position({7, -2, 0});
+    auto* g = GameObject::Create("Clesh")->AddComponent<Playground_sity_clesh>();
+    g->EggTemplate = tpl;
+    g->eggPos = at->transform();
+    g->parent = street->transform();
+    FakeEgg::appeared = 0;
+    g->GenerateCleshEgg();
+    g->GenerateCleshEgg();
+    EXPECT_EQ(FakeEgg::appeared, 2);
+    EXPECT_EQ(FakeEgg::appearedUnder, street->transform());
+    EXPECT_NEAR(FakeEgg::appearedAt.x, 7, 1e-4);
 }
 
 } // namespace
