@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/TypeRegistry.h"
 #include "framework/RegisterTypes.h"
+#include "framework/core/StartupHooks.h"
 #include "game/data/GD.h"
 #include "game/data/PoolManager.h"
 #include "game/demo/Test.h"
@@ -10,6 +11,7 @@
 #include "game/flow/C_Game_Controller.h"
 #include "game/flow/GoToSceneButton.h"
 #include "game/flow/RegisterOfferTypes.h"
+#include "game/flow/SmallBannerLifecycle.h"
 #include "game/flow/SwitchBackToScene.h"
 #include "game/intro/BossCards.h"
 #include "game/intro/IntroController.h"
@@ -307,4 +309,6 @@ void RegisterGameTypes() {
     RegisterMenuControlTypes();
     RegisterOfferTypes();
     RegisterDressTypes();
+    KWB::StartupHooks::Add(KWB::StartupHooks::Phase::AfterFirstScene, "SmallBannerLifecycle::StaticAwake",
+                           KWB::ADS::SmallBannerLifecycle::StaticAwake);
 }
