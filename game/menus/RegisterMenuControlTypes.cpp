@@ -9,6 +9,7 @@
 #include "game/menus/C_ParticleSimulationSpeedCorrector.h"
 #include "game/menus/C_PositionController.h"
 #include "game/menus/FadeScreenController.h"
+#include "game/menus/GoToGameScript.h"
 #include "game/menus/HintButton.h"
 #include "game/menus/MainMenuController.h"
 #include "game/menus/MenuController.h"
@@ -18,6 +19,8 @@
 #include "game/menus/PauseManager.h"
 #include "game/menus/PauseSlider.h"
 #include "game/menus/SettingButton.h"
+#include "game/menus/SettingsSlider.h"
+#include "game/menus/SlidingPannel.h"
 
 void RegisterMenuControlTypes() {
     using engine::TypeRegistry;
@@ -78,6 +81,24 @@ void RegisterMenuControlTypes() {
         .Field("sliderDeuration", &S::sliderDeuration)
         .Field("sliderOffset", &S::sliderOffset)
         .Method("ShowMenu", &S::ShowMenu);
+    TypeRegistry::Component<SlidingMenu>("SlidingMenu")
+        .Base<engine::Behaviour>()
+        .Field("sliderShown", &SlidingMenu::sliderShown)
+        .Field("Slider", &SlidingMenu::Slider)
+        .Field("Rotator", &SlidingMenu::Rotator)
+        .Field("sliderDeuration", &SlidingMenu::sliderDeuration)
+        .Method("ShowMenu", &SlidingMenu::ShowMenu);
+    TypeRegistry::Component<SettingsSlider>("SettingsSlider")
+        .Base<SlidingMenu>()
+        .Field("sliderOffset", &SettingsSlider::sliderOffset);
+    TypeRegistry::Component<GoToGameScript>("GoToGameScript")
+        .Base<SlidingMenu>()
+        .Field("sliderOffset", &GoToGameScript::sliderOffset);
+    TypeRegistry::Component<SlidingPannel>("SlidingPannel")
+        .Base<SlidingMenu>()
+        .Field("scroller", &SlidingPannel::scroller)
+        .Field("slide_direction", &SlidingPannel::slide_direction)
+        .Method("Init", &SlidingPannel::Init);
     TypeRegistry::Component<FadeScreenController>("FadeScreenController")
         .Base<engine::Behaviour>()
         .Field("logo", &FadeScreenController::logo)

@@ -1,0 +1,16 @@
+#pragma once
+// A sliding panel that starts out (at its own width) and slides sideways while its arrow turns a full turn.
+#include "game/menus/SlidingMenu.h"
+
+class GoToGameScript : public SlidingMenu {
+public:
+    engine::Vector2 sliderOffset{-8.5f, 0};
+
+protected:
+    void Start() override { ResetToStart(true, {Slider.alive() ? Slider->sizeDelta().x : 0.f, 0, 0}); }
+    engine::tween::Tween Slide(engine::RectTransform& slider, bool open) override {
+        return engine::tween::MoveLocalX(&slider, open ? slider.rect().width : 0.f, sliderDeuration);
+    }
+    float OpenAngle() const override { return 360.f; }
+    engine::tween::RotateMode TurnMode() const override { return engine::tween::RotateMode::FastBeyond360; }
+};
