@@ -8,16 +8,20 @@
 #include "game/menus/C_GoMylt.h"
 #include "game/menus/C_ParticleSimulationSpeedCorrector.h"
 #include "game/menus/C_PositionController.h"
+#include "game/menus/EmptyAudioComponents.h"
 #include "game/menus/FadeScreenController.h"
 #include "game/menus/GoToGameScript.h"
 #include "game/menus/HintButton.h"
+#include "game/menus/Loading.h"
 #include "game/menus/MainMenuController.h"
 #include "game/menus/MenuController.h"
 #include "game/menus/MenuMainCamera.h"
 #include "game/menus/MenuTimeFix.h"
+#include "game/menus/MessageReciver.h"
 #include "game/menus/MySettingPanel.h"
 #include "game/menus/PauseManager.h"
 #include "game/menus/PauseSlider.h"
+#include "game/menus/RestartButton.h"
 #include "game/menus/SettingButton.h"
 #include "game/menus/SettingsSlider.h"
 #include "game/menus/SlidingPannel.h"
@@ -133,6 +137,22 @@ void RegisterMenuControlTypes() {
         .Base<engine::Behaviour>()
         .Field("ps", &PS::ps)
         .Field("hSliderValue", &PS::hSliderValue);
+    TypeRegistry::Component<MessageReciver>("MessageReciver")
+        .Base<engine::Behaviour>()
+        .Field("Back", &MessageReciver::Back)
+        .Field("Message", &MessageReciver::Message)
+        .Field("Cloud", &MessageReciver::Cloud)
+        .Method("ReciveMessage", &MessageReciver::ReciveMessage)
+        .Method("CloudAppear", &MessageReciver::CloudAppear);
+    TypeRegistry::Component<Loading>("Loading")
+        .Base<engine::Behaviour>()
+        .Field("Gr", &Loading::Gr)
+        .Field("Panel", &Loading::Panel)
+        .Field("LoadingTxt", &Loading::LoadingTxt)
+        .Method("ShowLoading", &Loading::ShowLoading);
+    TypeRegistry::Component<RestartButton>("RestartButton").Base<KWB::ButtonClickHandler>();
+    TypeRegistry::Component<AudioManager>("AudioManager").Base<engine::Behaviour>();
+    TypeRegistry::Component<AudioManger8>("AudioManger8").Base<engine::Behaviour>();
     TypeRegistry::Component<SaveManager>("SaveManager")
         .Base<engine::Behaviour>()
         .Method("SaveInfo", &SaveManager::SaveInfo);
