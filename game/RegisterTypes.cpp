@@ -6,6 +6,7 @@
 #include "framework/core/StartupHooks.h"
 #include "game/data/GD.h"
 #include "game/data/PoolManager.h"
+#include "game/demo/RegisterDemoTypes.h"
 #include "game/demo/Test.h"
 #include "game/dress/RegisterDressTypes.h"
 #include "game/flow/C_Game_Controller.h"
@@ -305,6 +306,7 @@ void RegisterGameTypes() {
         .Field("array2", &Test::array2)
         .Field("array3", &Test::array3)
         .Method("Check", &Test::Check);
+    RegisterDemoTypes();
     RegisterToolkitTypes();
     RegisterMenuControlTypes();
     RegisterOfferTypes();
