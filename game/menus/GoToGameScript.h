@@ -8,8 +8,9 @@ public:
 
 protected:
     void Start() override { ResetToStart(true, {Slider.alive() ? Slider->sizeDelta().x : 0.f, 0, 0}); }
-    engine::tween::Tween Slide(engine::RectTransform& slider, bool open) override {
-        return engine::tween::MoveLocalX(&slider, open ? slider.rect().width : 0.f, sliderDeuration);
+    engine::Vector3 SlideEnd(const engine::RectTransform& slider, bool open) const override {
+        const engine::Vector3 p = slider.localPosition();
+        return {open ? slider.rect().width : 0.f, p.y, p.z};
     }
     float OpenAngle() const override { return 360.f; }
     engine::tween::RotateMode TurnMode() const override { return engine::tween::RotateMode::FastBeyond360; }

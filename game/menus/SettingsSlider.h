@@ -8,7 +8,8 @@ public:
 
 protected:
     void Start() override { ResetToStart(false, {0, 0, 0}); }
-    engine::tween::Tween Slide(engine::RectTransform& slider, bool open) override {
-        return engine::tween::MoveLocalY(&slider, open ? slider.rect().height : 0.f, sliderDeuration);
+    engine::Vector3 SlideEnd(const engine::RectTransform& slider, bool open) const override {
+        const engine::Vector3 p = slider.localPosition();
+        return {p.x, open ? slider.rect().height : 0.f, p.z};
     }
 };

@@ -6,7 +6,30 @@
 void SlidingMenu::ResetToStart(bool shown, engine::Vector3 sliderAt) {
     sliderShown = shown;
     if (Rotator.alive()) Rotator->localRotation(engine::Quaternion::identity());
-    if (Slider.alive()) Slider->localPosition(sliderAt);
+    if (Slider.alive()) PlaceLocal(*Slider, sliderAt);
+}
+
+void SlidingMenu::PlaceLocal(engine::RectTransform& slider, engine::Vector3 at) {
+    if (!dynamic_cast<engine::RectTransform*>(slider.parent())) {
+        slider.localPosition(at);
+        return;
+    }
+    const engine::Vector3 d = at - slider.localPosition();
+    slider.anchoredPosition(slider.anchoredPosition() + engine::Vector2(d.x, d.y));
+}
+
+engine::tween::Tween SlidingMenu::SlideLocal(engine::RectTransform& slider, engine::Vector3 to) const {
+    if (!dynamic_cast<engine::RectTransform*>(slider.parent()))
+        return engine::tween::MoveLocal(&slider, to, sliderDeuration);
+    const engine::Vector3 d = to - slider.localPosition();
+    engine::Ref<engine::RectTransform> ref(&slider);
+    return engine::tween::Tweens::To<engine::Vector2>(
+               [ref] { return ref.alive() ? ref->anchoredPosition() : engine::Vector2(); },
+               [ref](engine::Vector2 v) {
+                   if (ref.alive()) ref->anchoredPosition(v);
+               },
+               slider.anchoredPosition() + engine::Vector2(d.x, d.y), sliderDeuration)
+        .WithTarget(&slider);
 }
 
 void SlidingMenu::OnDestroy() {
@@ -32,8 +55,10 @@ void SlidingMenu::ShowMenu() {
                                             TurnMode()));
     if (Slider.alive()) {
         m_slide.Kill(); // the slide restarts from where it is
-        m_slide = GameTweens::Join(
-            Slide(*Slider, open).WithEase(engine::tween::Ease::OutSine).Snapping().WithTarget(Slider.get()));
+        m_slide = GameTweens::Join(SlideLocal(*Slider, SlideEnd(*Slider, open))
+                                       .WithEase(engine::tween::Ease::OutSine)
+                                       .Snapping()
+                                       .WithTarget(Slider.get()));
     }
     engine::Ref<SlidingMenu> self(this);
     seq.AppendCallback([self] {

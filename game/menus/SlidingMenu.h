@@ -27,8 +27,8 @@ protected:
     void OnDestroy() override;
     /// The start state: shut, the rotator unturned and the slider at local (0, 0, 0).
     void ResetToStart(bool shown, engine::Vector3 sliderAt);
-    /// The slide towards `open`; a null tween when the leaf has none.
-    virtual engine::tween::Tween Slide(engine::RectTransform& slider, bool open) = 0;
+    /// The slider's local position at the `open` end.
+    virtual engine::Vector3 SlideEnd(const engine::RectTransform& slider, bool open) const = 0;
     /// The rotator's end angle (z) when opening, and how it turns there.
     virtual float OpenAngle() const { return 180.f; }
     virtual engine::tween::RotateMode TurnMode() const { return engine::tween::RotateMode::Fast; }
@@ -36,5 +36,9 @@ protected:
     virtual void OnToggled() {}
 
 private:
+    /// Moves the slider's local position; under a parent rectangle through its anchored position, which
+    /// the layout keeps.
+    static void PlaceLocal(engine::RectTransform& slider, engine::Vector3 at);
+    engine::tween::Tween SlideLocal(engine::RectTransform& slider, engine::Vector3 to) const;
     engine::tween::Tween m_slide;
 };

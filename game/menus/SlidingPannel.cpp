@@ -16,12 +16,10 @@ void SlidingPannel::Start() {
     Init();
 }
 
-engine::tween::Tween SlidingPannel::Slide(engine::RectTransform& slider, bool open) {
+engine::Vector3 SlidingPannel::SlideEnd(const engine::RectTransform& slider, bool open) const {
+    if (!open) return {};
     const engine::Rect r = slider.rect();
-    const engine::Vector3 to =
-        open ? engine::Vector3(r.width * slide_direction.x, r.height * slide_direction.y, 0)
-             : engine::Vector3();
-    return engine::tween::MoveLocal(&slider, to, sliderDeuration);
+    return {r.width * slide_direction.x, r.height * slide_direction.y, 0};
 }
 
 void SlidingPannel::OnToggled() {

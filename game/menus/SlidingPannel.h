@@ -20,6 +20,6 @@ protected:
     void Awake() override;
     /// Takes the toggles once every one has woken (a toggle of a language not offered hides itself then).
     void Start() override;
-    engine::tween::Tween Slide(engine::RectTransform& slider, bool open) override;
+    engine::Vector3 SlideEnd(const engine::RectTransform& slider, bool open) const override;
     void OnToggled() override;
 };
