@@ -153,7 +153,7 @@ def menu(old):
 
 def write(path, data):
     with open(path, "w") as f:
-        json.dump(data, f, indent=1)
+        json.dump(data, f, indent=1, ensure_ascii=False)
         f.write("\n")
 
 
