@@ -1,18 +1,9 @@
-# Whole-game runs of the menus: the title hands over to the menu by itself, the play button reaches Intro,
-# and an unreadable save file is kept aside with defaults written in its place.
-# cmake -DGORVA=<exe> -DWORK=<folder> -DTAPS=<script> -P MenuRuns.cmake
+# A whole run of the menu over an unreadable save file: the file is kept aside and defaults are written in its
+# place. (The title sequence and the play button are runs of runs.json.)
+# cmake -DGORVA=<exe> -DWORK=<folder> -P MenuRuns.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../support/PlayRuns.cmake)
 
 file(REMOVE_RECURSE ${WORK})
-
-run(first --seconds 20 --screenshot ${WORK}/first/menu.png)
-expect_in_order(first "Scene \"KWB_Splash\" is now the active scene" "Scene \"MainMenu\" is now the active scene")
-if(NOT EXISTS ${WORK}/first/menu.png)
-  message(FATAL_ERROR "first: no screenshot")
-endif()
-
-run(play --scene MainMenu --seconds 6 --script ${TAPS})
-expect_in_order(play "Scene \"MainMenu\" is now the active scene" "Scene \"Intro\" is now the active scene")
 
 file(WRITE ${WORK}/corrupt/data/Save.json "{oops")
 run(corrupt --scene MainMenu --seconds 2)
