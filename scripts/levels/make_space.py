@@ -360,7 +360,7 @@ def main():
     trigger_controller("SpaceSatellite", [("Idle", [(0, [1, 1, 1]), (0.1, [1, 1, 1])]),
                                           ("Explosion", [(0, [1, 1, 1]), (0.4, [1.6, 1.6, 1]), (1, [0, 0, 1])])])
     trigger_controller("SpaceKit", [("Idle", [(0, [1, 1, 1]), (0.5, [1.08, 1.08, 1]), (1, [1, 1, 1])]),
-                                    ("ShowUp", [(0, [0, 0, 1]), (0.4, [1.2, 1.2, 1]), (0.5, [1, 1, 1])])])
+                                    ("ShowUp", [(0, [0.3, 0.3, 1]), (0.4, [1.2, 1.2, 1]), (0.5, [1, 1, 1])])])
     trigger_controller("SkyBump", [("Idle", [(0, [1, 1, 1]), (0.1, [1, 1, 1])]),
                                    ("Bump", [(0, [1, 1, 1]), (0.15, [1.3, 0.8, 1]), (0.4, [1, 1, 1])])])
     write("Resources/Space/HitFireBallSmall.json", dict(burst("HitFireBallSmall", "Sprites/Space/fireball"),
