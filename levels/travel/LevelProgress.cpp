@@ -1,12 +1,32 @@
 #include "levels/travel/LevelProgress.h"
 
 #include "engine/animation/TransformTweens.h"
+#include "engine/animation/Tweens.h"
 #include "engine/core/Log.h"
 #include "framework/audio/AudioControllerBase.h"
 #include "framework/audio/AudioHandler.h"
 #include "game/flow/GameTweens.h"
 
 #include <string>
+
+namespace {
+
+/// A rectangle to world height `y`: the layout places it from its anchored position, so that is tweened by
+/// the same distance in the parent's units.
+engine::tween::Tween MoveWorldY(engine::RectTransform* r, float y, float seconds) {
+    const engine::Transform* p = r->parent();
+    const float unit = p ? p->lossyScale().y : 1;
+    const float end = r->anchoredPosition().y + (y - r->position().y) / (unit != 0 ? unit : 1);
+    return GameTweens::Join(
+        engine::tween::Tweens::To<float>([r] { return r->anchoredPosition().y; },
+                                         [r](float v) {
+                                             r->anchoredPosition({r->anchoredPosition().x, v});
+                                         },
+                                         end, seconds)
+            .WithTarget(r));
+}
+
+} // namespace
 
 void LevelProgress::Awake() {
     instance = this;
@@ -35,7 +55,10 @@ engine::Routine LevelProgress::panel(int count) {
         if (r)
             GameTweens::Join(engine::tween::MoveY(r.get(), 10, 0.5f)).WithEase(engine::tween::Ease::InBack);
     if (blocker) blocker->SetActive(true);
-    GameTweens::Join(engine::tween::MoveY(transform(), 0, 1)).WithEase(engine::tween::Ease::InOutBack);
+    if (auto* own = dynamic_cast<engine::RectTransform*>(transform()))
+        MoveWorldY(own, 0, 1).WithEase(engine::tween::Ease::InOutBack);
+    else
+        GameTweens::Join(engine::tween::MoveY(transform(), 0, 1)).WithEase(engine::tween::Ease::InOutBack);
     co_await engine::WaitForSeconds(1);
     for (int i = 0; i < count; ++i) {
         co_await engine::WaitForSeconds(0.5f);
