@@ -10,7 +10,6 @@
 #include "levels/travel/RegisterSpaceTypes.h"
 #include "levels/travel/RoadController.h"
 #include "levels/travel/RoadControls.h"
-#include "levels/travel/RoadTrack.h"
 #include "levels/travel/TravelObstacles.h"
 #include "levels/travel/TravelVehicles.h"
 #include "levels/travel/WhileBecameVisible.h"
@@ -63,10 +62,6 @@ void RegisterControls() {
         .Base<engine::Behaviour>()
         .Field("ID", &DropPesonRoad::ID);
     TypeRegistry::Component<PlayTrain>("PlayTrain").Base<engine::Behaviour>();
-    TypeRegistry::Component<RoadTrack>("RoadTrack")
-        .Base<engine::Behaviour>()
-        .Field("ParalaxBack", &RoadTrack::ParalaxBack)
-        .Field("factor", &RoadTrack::factor);
 }
 
 void RegisterVehicles() {
