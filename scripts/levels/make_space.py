@@ -147,10 +147,8 @@ def result_canvas():
 
 
 def space_backdrop():
-    tiles = [{"name": f"space_{i}", "transform": {"position": [(i - 1) * 10.24, 0, 0], "scale": [1, 1.2, 1]},
-              "components": [spr("Sprites/Space/space_back", "Backdrop")]} for i in range(3)]
-    return {"name": "Backdrop", "components": [
-        {"type": "ParalaxBackground", "Movespeed": 2, "factors": [1, 1, 1], "wrapWidth": 30.72}], "children": tiles}
+    return road_backdrop("Space/Backdrop", [("space", "Sprites/Space/space_back", 1, 0, 1.2, 0, 4)], speed=2,
+                         carrier=None)
 
 
 def space_level():
@@ -246,18 +244,9 @@ def plane(hero, path_root, position):
 
 
 def sky_backdrop():
-    tiles = []
-    for name, sprite, y, scale, order, count in (("sky", "Sprites/City/sky", 0, 1, 0, 3),
-                                                 ("cloud", "Sprites/Sky/cloud", 3.2, 1, 1, 4),
-                                                 ("low", "Sprites/Sky/cloud", -3.6, 1.4, 2, 4)):
-        width = 30.72 / count
-        for i in range(count):
-            tiles.append({"name": f"{name}_{i}", "transform": {"position": [(i - (count - 1) / 2) * width, y, 0],
-                                                             "scale": [scale, scale, 1]},
-                          "components": [spr(sprite, "Backdrop", order)]})
-    return {"name": "Backdrop", "components": [
-        {"type": "ParalaxBackground", "Movespeed": 10, "factors": [0.05] * 3 + [0.3] * 4 + [0.7] * 4,
-         "wrapWidth": 30.72}], "children": tiles}
+    return road_backdrop("Sky/Backdrop", [("sky", "Sprites/City/sky", 0.05, 0, 1, 0, 6),
+                                          ("clouds", "Sprites/Sky/cloud", 0.3, 3.2, 1, 1, 12),
+                                          ("low", "Sprites/Sky/cloud", 1, -3.6, 1.4, 2, 10)], carrier="low")
 
 
 def gauges_canvas(controller, target, method):
@@ -297,7 +286,7 @@ def sky_level():
              "objectsToHide": [ref(L + "/Canvas/PlayDisplay")],
              "Timer": ref(L + "/Canvas/PlayDisplay/Time/Gauge/Fill", "Image"),
              "Fuel": ref(L + "/Canvas/PlayDisplay/FuelGauge/Fill", "Image"),
-             "box_poses": [[12, y, 0] for y in (3, 1, -1, -3)], "parent": ref(L + "/Track", "Transform"),
+             "box_poses": [[12, y, 0] for y in (3, 1, -1, -3)], "parent": ref(L + "/Backdrop/low/Obstacles", "Transform"),
              "panelBurn": ref(L + "/Canvas/Burn", "Image"), "Heroes": [ref(L + "/" + h) for h in FLYERS],
              "heroesImage": ["Sprites/Road/Portraits/" + h for h in HEROES],
              "bossesImage": ["Sprites/Badges/" + b for b in BOSSES],
@@ -310,7 +299,6 @@ def sky_level():
             {"type": "PlaygroundController", "ParalaxBack": ref(L + "/Backdrop", "ParalaxBackground"),
              "normalSpeedForRoad": 10}]},
         sky_backdrop(),
-        {"name": "Track", "components": [{"type": "RoadTrack", "ParalaxBack": ref(L + "/Backdrop", "ParalaxBackground")}]},
         {"name": "SkyEdges", "components": [
             {"type": "EdgeCollider2D", "points": [[-30, 4.6], [30, 4.6]]},
             {"type": "EdgeCollider2D", "points": [[-30, -4.9], [30, -4.9]]}]},
