@@ -9,6 +9,9 @@
 //   co_await OtherRoutine();              // nested, runs to its end (its first step at once)
 //   co_await instruction;                 // an IEnumerator / CustomYieldInstruction / AsyncOperation
 //   co_await coroutineHandle;             // another started routine, until it ends
+//   co_await tween;  co_await request;    // a tween's end, a web request's completion (see AsYield)
+// Other modules make their types awaitable with a function `Yield AsYield(const T&)` beside the type (found
+// by argument-dependent lookup); it answers one of the waits above, usually a polled WaitWhile.
 // A routine that throws is logged and ends alone. Routines end when their object is deactivated or their
 // component destroyed, not when the component is only disabled.
 #include "engine/core/IEnumerator.h"
@@ -18,6 +21,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -132,7 +136,12 @@ public:
             void await_suspend(std::coroutine_handle<>) noexcept { p->pending = &y; }
             void await_resume() const noexcept {}
         };
-        template <class T> Awaiter await_transform(T&& v) { return Awaiter{this, Yield(std::forward<T>(v))}; }
+        template <class T> Awaiter await_transform(T&& v) {
+            if constexpr (std::is_constructible_v<Yield, T&&>)
+                return Awaiter{this, Yield(std::forward<T>(v))};
+            else
+                return Awaiter{this, AsYield(std::as_const(v))};
+        }
     };
     using Handle = std::coroutine_handle<promise_type>;
 
