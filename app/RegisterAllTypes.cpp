@@ -1,6 +1,7 @@
 #include "app/RegisterAllTypes.h"
 
 #include "ads/RegisterTypes.h"
+#include "fights/RegisterTypes.h"
 #include "game/RegisterTypes.h"
 #include "levels/RegisterTypes.h"
 
@@ -10,6 +11,7 @@ void RegisterAllTypes() {
     KWB::ADS::RegisterTypes();
     RegisterGameTypes();
     RegisterLevelTypes();
+    RegisterFightTypes();
 }
 
 } // namespace app

@@ -4,6 +4,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/RegisterTypes.h"
 #include "levels/playground/Box3DController.h"
+#include "levels/playground/CityGenerator.h"
 #include "levels/playground/CloseAnimationEvent.h"
 #include "levels/playground/Counterfinal.h"
 #include "levels/playground/JumpButtonController.h"
@@ -108,6 +109,24 @@ void RegisterPlaygroundTypes() {
         .Method("SetMoovingState", &CloseAnimationEvent::SetMoovingState);
 }
 
+void RegisterGeneratorTypes() {
+    using engine::TypeRegistry;
+    using G = CityGenerator;
+    TypeRegistry::Component<G>("CityGenerator")
+        .Base<engine::Behaviour>()
+        .Field("box_3D_pos", &G::box_3D_pos)
+        .Field("parent", &G::parent)
+        .Field("obstacles_3D", &G::obstacles_3D)
+        .Field("current3DBox", &G::current3DBox)
+        .Field("mooved", &G::mooved)
+        .Method("GenerateLet", &G::GenerateLet)
+        .Method("StartGenerateLet", &G::StartGenerateLet)
+        .Method("ExitLevel", &G::ExitLevel)
+        .Method("BreakAllInvoke", &G::BreakAllInvoke)
+        .Method("GenerateBox3D", &G::GenerateBox3D)
+        .Method("MonsterScream", &G::MonsterScream);
+}
+
 void RegisterSceneryTypes() {
     using engine::TypeRegistry;
     using B = ParalaxBackground;
@@ -127,5 +146,6 @@ void RegisterLevelTypes() {
     if (!engine::Engine::FirstCallThisStart(&once)) return;
     RegisterGameTypes();
     RegisterPlaygroundTypes();
+    RegisterGeneratorTypes();
     RegisterSceneryTypes();
 }

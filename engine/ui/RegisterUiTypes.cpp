@@ -17,6 +17,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/Outline.h"
 #include "engine/ui/Physics2DRaycaster.h"
+#include "engine/ui/PressReleaseTrigger.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
@@ -148,6 +149,10 @@ void RegisterUiTypes() {
         .Property("transition", &Selectable::transition, &Selectable::transition)
         .Field("colors", &Selectable::m_colors);
     TypeRegistry::Component<Button>("Button").Base<Selectable>().Field("onClick", &Button::m_onClick);
+    TypeRegistry::Component<PressReleaseTrigger>("PressReleaseTrigger")
+        .Base<Behaviour>()
+        .Field("onPointerDown", &PressReleaseTrigger::m_onPointerDown)
+        .Field("onPointerUp", &PressReleaseTrigger::m_onPointerUp);
     TypeRegistry::Component<Toggle>("Toggle")
         .Base<Selectable>()
         .Field("isOn", &Toggle::m_isOn)

@@ -394,15 +394,6 @@ FLOWER_BONES = [
 ]
 
 
-def flower_idel():
-    return {"name": "idel", "duration": 2.0, "bones": [
-        {"bone": "head", "rotate": [{"time": 0, "angle": -6}, {"time": 1, "angle": 6}, {"time": 2, "angle": -6}]},
-        {"bone": "leaf_l", "rotate": [{"time": 0, "angle": 10}, {"time": 1, "angle": -10}, {"time": 2, "angle": 10}]},
-        {"bone": "leaf_r", "rotate": [{"time": 0, "angle": -10}, {"time": 1, "angle": 10},
-                                      {"time": 2, "angle": -10}]},
-    ]}
-
-
 # ---------------------------------------------------------------- badges
 
 # One badge per monster: colour, body, eyes, feature.
@@ -704,7 +695,6 @@ def main():
         sprite("Monsters/FlowerMonster/" + name, *fn())
     w, h, s = flower_leaf()
     sprite("Monsters/FlowerMonster/leaf_right", w, h, f'<g transform="translate({w},0) scale(-1,1)">{s}</g>')
-    write_skeleton("FlowerMonster", FLOWER_BONES, [flower_idel()], "idel")
     for row in BADGES:
         sprite("Badges/" + row[0], *badge(*row))
     interface()

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes a placeholder for every scene of the build list that has no scene file yet, or whose file is still a
 placeholder: the game state first, the main camera, the tiling city backdrop, in a city level or fight its
-monster's badge, a home button in the lower-left corner (to DressOff in a fight, else to Intro) and, in a
+monster's badge (a fight also the fights' frame), a home button in the lower-left corner (to DressOff in a fight, else to Intro) and, in a
 travel or city level, a next button in the lower-right corner (to the monster's city level from a travel
 level, to its fight from a city level), so a whole pass of play walks through the placeholders.
 Real scenes (files without the placeholder mark) are never touched. Run: scripts/scenes/placeholders.py"""
@@ -90,6 +90,9 @@ def scene(name):
         for i, x in enumerate((-5.12, 5.12)):
             tiles.append(sprite_object(f"{sprite}_{i}", "Sprites/City/" + sprite, x, y, "Backdrop", order))
     objects = [camera, {"name": "Backdrop", "children": tiles}]
+    if name in MONSTER and name.startswith("Fight_"):
+        # A fight scene holds the fights' frame (its own two cameras) in place of the camera.
+        objects = [{"template": "Fights/FightFrame"}, {"//": MARK, "name": "Backdrop", "children": tiles}]
     if name in MONSTER:
         objects.append(sprite_object("Badge", "Sprites/Badges/" + MONSTER[name], 0, 0.6, "Figures", 0))
     if name not in DEMOS:

@@ -21,9 +21,12 @@ for lang in "English en 2" "Russian ru 3"; do
   grep -v '^#' "$here/voices.tsv" | while IFS=$'\t' read -r -a row; do
     key="${row[0]}"
     text="${row[$(($3 - 1))]}"
-    espeak-ng -v "$2+f3" -s 150 -p 65 -w "$tmp/voice.wav" "$text"
+    # Gorva speaks high; the monsters' lines ("b-N") are low and slow.
+    voice="+f3" speed=150 pitch=250
+    case "$key" in b-*) voice="+m3" speed=130 pitch=-350 ;; esac
+    espeak-ng -v "$2$voice" -s "$speed" -p 65 -w "$tmp/voice.wav" "$text"
     sox "$tmp/voice.wav" -r 22050 -c 1 -C 1 "$sounds/MultiLanguage/$1/$key.ogg" \
-      pitch 250 silence 1 0.02 0.5% reverse silence 1 0.02 0.5% reverse pad 0.05 0.1 norm -1
+      pitch "$pitch" silence 1 0.02 0.5% reverse silence 1 0.02 0.5% reverse pad 0.05 0.1 norm -1
   done
 done
 

@@ -220,11 +220,56 @@ for _key, (_thump, _zap, _kind) in COSTUME_SOUNDS.items():
     CITY_EFFECTS[_key + "_2"] = (lambda z, k: lambda: fx_shot(z, k))(_zap, _kind)
 
 
+def fx_splat(pitch, seed):
+    """A soft wet splat: a low plop under a short smear of noise."""
+    b = empty(0.5)
+    tone(b, 0, 0.35, pitch, 0.45, "sine", attack=0.003, bend=-0.5)
+    noise(b, 0, 0.4, 0.5, 0.12, sweep=-0.5, attack=0.003, decay=6, seed=seed)
+    return b
+
+
+def fx_crash():
+    """A shot breaking up: a bright rattle of small pieces."""
+    b = empty(0.6)
+    for k in range(6):
+        noise(b, k * 0.05, 0.15, 0.5 - k * 0.06, 0.7, attack=0.001, decay=9, seed=60 + k)
+    tone(b, 0, 0.2, 260, 0.2, "square", attack=0.002, bend=-0.6)
+    return b
+
+
+def fx_thud():
+    """A heavy thud."""
+    b = empty(0.5)
+    tone(b, 0, 0.45, 90, 0.7, attack=0.002, bend=-0.5)
+    noise(b, 0, 0.2, 0.5, 0.2, attack=0.001, decay=10, seed=71)
+    return b
+
+
+def fx_zap_impulse():
+    b = empty(0.7)
+    for k in range(5):
+        tone(b, k * 0.08, 0.12, 900 + 300 * (k % 2), 0.2, "square", attack=0.001, bend=-0.3)
+        noise(b, k * 0.08, 0.08, 0.4, 0.95, attack=0.001, decay=10, seed=80 + k)
+    return b
+
+
+def fx_explosion():
+    b = empty(1.3)
+    tone(b, 0, 1.1, 90, 0.6, attack=0.004, bend=-0.6)
+    noise(b, 0, 1.3, 0.8, 0.1, sweep=-0.6, attack=0.003, decay=4, seed=91)
+    return b
+
+
+FIGHT_EFFECTS = {"shot": lambda: fx_shot(1100, "square"), "explosion": fx_explosion,
+                 "slime": lambda: fx_splat(160, 51), "Space-shap-trash": fx_crash, "ydar": fx_thud,
+                 "electric-impulse-remade": fx_zap_impulse, "mt_fight": lambda: fx_splat(120, 52)}
+
+
 EFFECTS = {
     "show_hero": fx_show_hero, "message": fx_message, "WHOOSH": fx_whoosh, "flipcard": fx_flipcard,
     "THUNDER": fx_thunder, "flash": fx_flash, "super_whooh": fx_super_whooh, "mt_boom_big": fx_boom,
     "fireworks": fx_fireworks, "coins_passing_level": fx_coins, "Departure_side_windows": fx_departure,
-    "alarm": fx_alarm, "win": fx_win, **CITY_EFFECTS,
+    "alarm": fx_alarm, "win": fx_win, **CITY_EFFECTS, **FIGHT_EFFECTS,
 }
 
 # ---------------------------------------------------------------- music loops

@@ -41,12 +41,20 @@ const std::vector<std::pair<std::string, Range>> kSounds = {{"Loop 1 song", kLoo
                                                             {"coins_passing_level", kEffect},
                                                             {"Departure_side_windows", kEffect},
                                                             {"alarm", kEffect},
-                                                            {"win", {1.5f, 4}}};
+                                                            {"win", {1.5f, 4}},
+                                                            {"shot", kEffect},
+                                                            {"explosion", kEffect},
+                                                            {"slime", kEffect},
+                                                            {"Space-shap-trash", kEffect},
+                                                            {"ydar", kEffect},
+                                                            {"electric-impulse-remade", kEffect},
+                                                            {"mt_fight", kEffect}};
 
 const std::vector<std::string> kVoiceKeys = {
     "gv - 2",  "gv - 3",  "gv - 4",  "gv - 7",  "gv - 8",  "gv - 9",  "gv - 10", "gv - 11", "gv - 12",
     "gv - 13", "gv - 14", "gv - 15", "gv - 16", "gv - 17", "gv - 18", "gv - 19", "gv - 20", "gv - 31",
-    "gv - 35", "gv - 36", "gv - 37", "gv - 38", "gv - 53", "gv - 54", "gv - 55"};
+    "gv - 35", "gv - 36", "gv - 37", "gv - 38", "gv - 53", "gv - 54", "gv - 55", "gv - 21", "gv - 22",
+    "gv - 23", "gv - 24", "gv - 25", "b-1",     "b-3",     "b-4"};
 
 class ClipTableTest : public engine::testing::EngineFixture {};
 

@@ -16,6 +16,9 @@
 #ifdef GORVA_TEST_LEVELS
 #include "levels/RegisterTypes.h"
 #endif
+#ifdef GORVA_TEST_FIGHTS
+#include "fights/RegisterTypes.h"
+#endif
 
 #include <gtest/gtest.h>
 
@@ -36,6 +39,9 @@ int main(int argc, char** argv) {
 #endif
 #ifdef GORVA_TEST_LEVELS
     engine::Engine::AddInitHook(RegisterLevelTypes);
+#endif
+#ifdef GORVA_TEST_FIGHTS
+    engine::Engine::AddInitHook(RegisterFightTypes);
 #endif
     return RUN_ALL_TESTS();
 }

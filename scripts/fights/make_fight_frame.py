@@ -1,0 +1,232 @@
+#!/usr/bin/env python3
+"""Writes the one-monster fights' shared data under assets/Resources/Fights: the frame every fight scene holds
+(FightFrame: two cameras, the controller with its bar and buttons, the display's panels, the hero figures,
+the monster's place, the game data with the winning and family figures, the pools, the ground, the top edge
+and an event system), the monster shot templates, their splashes, the super-attack projectiles and the hit
+effects. Run from anywhere; then scripts/scenes/placeholders.py puts the frame into the fight scenes."""
+import json
+import os
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+RES = os.path.join(HERE, "..", "..", "assets", "Resources")
+F = "FightFrame"
+HEROES = ["SuperGorva", "GorvaBetman", "SpiderGorva", "IronGorva", "GorvaHulk"]
+POWERS = ["super", "bat", "spider", "iron", "hulk"]
+EFFECT_LAYER = 1  # drawn by the second camera, over the figures
+
+# Shot template name: (kind component, sprite, radius)
+SHOTS = {
+    "SlimeBall": ("C_SlimeBall_fight", "slime_ball", 0.4), "SlugSpike": ("C_SlugSpike_fight", "slug_spike", 0.4),
+    "SmallOsa": ("C_SmallOsa_fight", "small_osa", 0.4), "Sosulka": ("C_Sosulka_fight", "icicle", 0.35),
+    "SpiderBullet": ("C_Spider_bullet_fight", "spider_bullet", 0.3), "Spike": ("C_Spike_fight", "spike", 0.4),
+    "Strike": ("C_Strike_fight", "strike", 0.35), "Box": ("C_Box_fight", "box", 0.45),
+    "BrownSpike": ("C_BrownSpike_fight", "brown_spike", 0.4), "Meteor": ("C_Meteor_fight", "meteor", 0.45),
+    "OrangeSpike": ("C_OrangeSpike_fight", "orange_spike", 0.4),
+}
+# Splash pool: (sprite, colour, size, lifetime). A lifetime is at least the longest delay of the shots using it.
+SPLASHES = {
+    "SlimeCloud": ("puff", [0.55, 0.8, 0.3, 1], 0.8, 1.4), "SlugCloud": ("puff", [0.7, 0.85, 0.45, 1], 0.8, 1.4),
+    "Smoke": ("puff", [0.85, 0.9, 0.95, 1], 0.8, 1.2), "Smoke_dark": ("puff", [0.35, 0.3, 0.45, 1], 0.8, 1.2),
+    "Hit_Electric": ("spark", [1, 0.95, 0.3, 1], 0.5, 2), "BoxCrash": ("spark", [0.8, 0.55, 0.3, 1], 0.5, 1.4),
+    "CloudBrown": ("puff", [0.55, 0.43, 0.39, 1], 0.8, 1.4), "OrangeCloud": ("puff", [1, 0.55, 0.3, 1], 0.8, 1.4),
+    "meteor_blast_big": ("puff", [1, 0.5, 0.2, 1], 1.2, 1.2), "meteor_blast_small": ("puff", [1, 0.6, 0.3, 1], 0.7, 1.2),
+}
+# The monster's hit effects.
+HITS = {"SparksExplosionBigger": [1, 0.85, 0.3, 1], "HitFireBallBig": [1, 0.5, 0.15, 1],
+        "BlueExplosion": [0.4, 0.85, 1, 1], "HitFireBallSmall": [1, 0.65, 0.2, 1]}
+
+
+def write(rel, data):
+    p = os.path.join(RES, rel + ".json")
+    os.makedirs(os.path.dirname(p), exist_ok=True)
+    with open(p, "w") as out:
+        json.dump(data, out, indent=1, ensure_ascii=False)
+        out.write("\n")
+
+
+def ref(path, component=None):
+    r = {"ref": F + "/" + path}
+    if component:
+        r["component"] = component
+    return r
+
+
+def call(path, component, method):
+    return {"target": ref(path, component), "method": method}
+
+
+def rect(anchor, pivot, pos, size):
+    return {"anchorMin": anchor, "anchorMax": anchor, "pivot": pivot, "anchoredPosition": pos, "sizeDelta": size}
+
+
+def ui(name, r, components, children=None, active=True):
+    o = {"name": name, "layer": 5, "rect": r, "components": components}
+    if not active:
+        o["active"] = False
+    if children:
+        o["children"] = children
+    return o
+
+
+def burst(sprite, colour, size, count=14, speed=2.5):
+    return {"type": "ParticleSystem", "playOnAwake": True, "loop": False, "duration": 0.3, "burstCount": count,
+            "emissionRate": 0, "startLifetime": 0.6, "startSpeed": speed, "startSize": size, "startColor": colour,
+            "sprite": "Sprites/" + sprite, "sortingLayerName": "Effects"}
+
+
+def effect(name, sprite, colour, size, lifetime):
+    return {"name": name, "layer": EFFECT_LAYER, "components": [
+        {"type": "PoolObject"}, {"type": "EffectLifetime", "lifetime": lifetime}, burst(sprite, colour, size)]}
+
+
+def shot(name, kind, sprite, radius):
+    return {"name": name, "layer": EFFECT_LAYER, "components": [
+        {"type": "PoolObject"}, {"type": kind},
+        {"type": "SpriteRenderer", "sprite": "Sprites/Fights/Shots/" + sprite, "sortingLayerName": "Effects"},
+        {"type": "Rigidbody2D", "bodyType": "Dynamic", "gravityScale": 1, "mass": 1},
+        {"type": "CircleCollider2D", "radius": radius}]}
+
+
+def projectile(name, kind, sprite):
+    return {"name": name, "tag": name, "layer": EFFECT_LAYER, "components": [
+        {"type": "PoolObject"}, {"type": kind},
+        {"type": "SpriteRenderer", "sprite": "Sprites/Fights/" + sprite, "sortingLayerName": "Effects"},
+        {"type": "Rigidbody2D", "bodyType": "Dynamic", "gravityScale": 0, "mass": 1},
+        {"type": "CircleCollider2D", "radius": 0.35}]}
+
+
+def hero_figure(name):
+    """A costume's figure: hidden until the fight shows the chosen one."""
+    return {"name": name, "tag": "Personage", "layer": 2, "active": False,
+            "transform": {"position": [-5, -3.9, 0], "scale": [0.75, 0.75, 1]}, "components": [
+                {"type": "SkeletonAnimation", "skeletonDataAsset": "Skeletons/" + name,
+                 "animationName": "heroic_idle", "loop": True, "sortingOrder": 10},
+                {"type": "Rigidbody2D", "bodyType": "Kinematic", "freezeRotation": True},
+                {"type": "BoxCollider2D", "size": [1.4, 2.8], "offset": [0, 1.4]}]}
+
+
+def button(name, pos, sprite, component, down, up, image_field=True):
+    path = "Canvas/" + name
+    return ui(name, rect([1, 0], [1, 0], pos, [150, 150]), [
+        {"type": "Image", "sprite": sprite},
+        {"type": "Button"},
+        {"type": component},
+        {"type": "PressReleaseTrigger", "onPointerDown": {"calls": [call(path, component, down)]},
+         "onPointerUp": {"calls": [call(path, component, up)]}}])
+
+
+def panel(name, y, buttons):
+    return ui(name, rect([0.5, 0.5], [0.5, 0.5], [0, y], [600, 400]),
+              [{"type": "Image", "sprite": "Sprites/UI/card_play"}], buttons, active=False)
+
+
+def home(name, sprite, target):
+    return ui(name, rect([0.5, 0.5], [0.5, 0.5], [0, -60], [170, 170]), [
+        {"type": "Image", "sprite": sprite}, {"type": "GoToSceneButtonExtended", "target": target}])
+
+
+def canvas():
+    return ui("Canvas", {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}, [
+        {"type": "Canvas", "renderMode": "ScreenSpaceOverlay", "sortingOrder": 10},
+        {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [1280, 720],
+         "matchWidthOrHeight": 0.5},
+        {"type": "GraphicRaycaster"}], [
+        ui("BarBack", rect([0.5, 1], [0.5, 1], [0, -24], [560, 48]),
+           [{"type": "Image", "sprite": "Sprites/UI/timer_back"}], [
+            ui("Bar", {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+               [{"type": "Image", "sprite": "Sprites/UI/timer_fill", "imageType": "Filled",
+                 "fillMethod": "Horizontal", "fillAmount": 0.5}])]),
+        button("AuraButton", [-30, 30], "Sprites/Fights/button_aura", "AuraButton", "AuraOnO", "AuraOffO"),
+        button("SuperButton", [-200, 30], "Sprites/Fights/button_super1", "SuperAttackButton", "SuperOn",
+               "SuperOff"),
+        button("SuperButton2", [-370, 30], "Sprites/Fights/HeroesImages/SuperGorva", "SuperAttack2Button",
+               "SuperOn", "SuperOff"),
+        panel("Winscreen", 900, [home("NextButton", "Sprites/UI/button_next", "DressOff")]),
+        panel("FallScreen", -900, [home("HomeButton", "Sprites/UI/button_home", "DressOff")]),
+    ])
+
+
+def frame():
+    pools = ([{"name": n, "prefab": {"template": "Fights/Shots/" + n}, "count": 3} for n in SHOTS]
+             + [{"name": n, "prefab": {"template": "Fights/Effects/" + n}, "count": 2} for n in SPLASHES]
+             + [{"name": n, "prefab": {"template": "Fights/Effects/" + n}, "count": 2} for n in HITS]
+             + [{"name": "FireBall", "prefab": {"template": "Fights/Effects/FireBall"}, "count": 6},
+                {"name": "BlueCore", "prefab": {"template": "Fights/Effects/BlueCore"}, "count": 1}])
+    controller = {
+        "type": "Fight_Controller", "Camera1": ref("Main Camera"), "Camera2": ref("Camera2"),
+        "UIManager": ref("Display", "UIController"), "Health": ref("Canvas/BarBack/Bar", "Image"),
+        "SuperAtackBtn": ref("Canvas/SuperButton", "Button"), "SuperAtackBtn2": ref("Canvas/SuperButton2", "Button"),
+        "Boss": ref("Boss"), "Heroes": [ref("Heroes/" + h) for h in HEROES],
+        "HeroesImages": ["Sprites/Fights/HeroesImages/" + h for h in HEROES]}
+    playground = [ref("Canvas/BarBack"), ref("Canvas/AuraButton"), ref("Canvas/SuperButton"),
+                  ref("Canvas/SuperButton2")]
+    return {"name": F, "children": [
+        {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]}, "components": [
+            {"type": "Camera", "orthographic": True, "orthographicSize": 5, "depth": 0,
+             "cullingMask": 0xFFFFFFFF & ~(1 << EFFECT_LAYER), "backgroundColor": [0.36, 0.72, 0.95, 1]}]},
+        {"name": "Camera2", "transform": {"position": [0, 0, -10]}, "components": [
+            {"type": "Camera", "orthographic": True, "orthographicSize": 5, "depth": 1, "clearFlags": "Depth",
+             "cullingMask": 1 << EFFECT_LAYER}]},
+        {"name": "Controller", "components": [controller]},
+        {"name": "Display", "components": [
+            {"type": "UIController", "Winscreen": ref("Canvas/Winscreen"), "FallScreen": ref("Canvas/FallScreen"),
+             "PlaygroundObjects": playground}]},
+        {"name": "Heroes", "children": [hero_figure(h) for h in HEROES]},
+        {"name": "Boss", "active": False, "transform": {"position": [6, -2.4, 0]}, "components": [
+            {"type": "ABossFight"},
+            {"type": "Rigidbody2D", "bodyType": "Kinematic"},
+            {"type": "BoxCollider2D", "size": [3, 4], "offset": [0, 0.5]}]},
+        {"name": "GD", "components": [
+            {"type": "GD",
+             "AllUIHeroes": [{"type": p, "Object": {"template": "Fights/WinHeroes/" + h}}
+                             for h, p in zip(HEROES, POWERS)],
+             "AllPersonages": [{"type": a, "Object": {"template": "Fights/Family/" + a}}
+                               for a in ("giraf", "racoon", "gorvo")]}]},
+        {"name": "Pools", "components": [{"type": "PoolSetup", "pools": pools}]},
+        {"name": "Ground", "tag": "Ground", "layer": 8, "transform": {"position": [0, -5.4, 0]}, "components": [
+            {"type": "BoxCollider2D", "size": [80, 2.4]}]},
+        {"name": "Top", "tag": "Finish", "transform": {"position": [0, 5.5, 0]}, "components": [
+            {"type": "EdgeCollider2D", "points": [[-30, 0], [30, 0]]}]},
+        {"name": "EventSystem", "components": [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}]},
+        canvas(),
+    ]}
+
+
+def win_hero(name):
+    return {"name": name, "transform": {"scale": [0.9, 0.9, 1]}, "components": [
+        {"type": "SkeletonAnimation", "skeletonDataAsset": "Skeletons/" + name, "animationName": "heroic_idle",
+         "loop": True, "sortingOrder": 20}]}
+
+
+def family():
+    gorva = lambda scale, anim: {"transform": {"scale": [scale, scale, 1]}, "components": [
+        {"type": "SkeletonAnimation", "skeletonDataAsset": "Skeletons/Gorva", "animationName": anim,
+         "loop": True, "sortingOrder": 20}]}
+    return {
+        "giraf": {"transform": {"position": [0, 1.3, 0]}, "components": [
+            {"type": "SpriteRenderer", "sprite": "Sprites/Fights/giraffe", "sortingLayerName": "Figures",
+             "sortingOrder": 20}]},
+        "racoon": gorva(0.65, "idle"),
+        "gorvo": gorva(0.9, "heroic_idle"),
+    }
+
+
+def main():
+    write("Fights/" + F, frame())
+    for name, (kind, sprite, radius) in SHOTS.items():
+        write("Fights/Shots/" + name, shot(name, kind, sprite, radius))
+    for name, (sprite, colour, size, lifetime) in SPLASHES.items():
+        write("Fights/Effects/" + name, effect(name, "Effects/" + sprite if sprite == "spark" else "Fights/" + sprite,
+                                               colour, size, lifetime))
+    for name, colour in HITS.items():
+        write("Fights/Effects/" + name, effect(name, "Effects/spark", colour, 0.5, 1.5))
+    write("Fights/Effects/FireBall", projectile("FireBall", "C_Fire_Ball_fight", "fire_ball"))
+    write("Fights/Effects/BlueCore", projectile("BlueCore", "C_Blue_Core_fight", "blue_core"))
+    for h in HEROES:
+        write("Fights/WinHeroes/" + h, win_hero(h))
+    for name, data in family().items():
+        write("Fights/Family/" + name, dict(name=name, **data))
+
+
+if __name__ == "__main__":
+    main()
