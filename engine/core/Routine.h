@@ -118,7 +118,11 @@ public:
 class Routine {
 public:
     struct promise_type {
-        Yield* pending = nullptr; // the awaited wait, kept in the suspended frame's awaiter
+        // The awaited wait: a plain one (a frame, a step, seconds) is kept as its kind and seconds alone, so
+        // a routine's frame stays small; others are kept in the suspended frame's awaiter (`pending`).
+        Yield* pending = nullptr;
+        Yield::Kind plainKind = Yield::Kind::NextFrame;
+        double plainSeconds = 0;
         std::exception_ptr error;
 
         Routine get_return_object() {
@@ -136,6 +140,26 @@ public:
             void await_suspend(std::coroutine_handle<>) noexcept { p->pending = &y; }
             void await_resume() const noexcept {}
         };
+        struct PlainAwaiter {
+            promise_type* p;
+            Yield::Kind kind;
+            double seconds;
+            bool await_ready() const noexcept { return false; }
+            void await_suspend(std::coroutine_handle<>) noexcept {
+                p->pending = nullptr;
+                p->plainKind = kind;
+                p->plainSeconds = seconds;
+            }
+            void await_resume() const noexcept {}
+        };
+        PlainAwaiter await_transform(NextFrame) { return {this, Yield::Kind::NextFrame, 0}; }
+        PlainAwaiter await_transform(std::nullptr_t) { return {this, Yield::Kind::NextFrame, 0}; }
+        PlainAwaiter await_transform(WaitForEndOfFrame) { return {this, Yield::Kind::EndOfFrame, 0}; }
+        PlainAwaiter await_transform(WaitForFixedUpdate) { return {this, Yield::Kind::FixedUpdate, 0}; }
+        PlainAwaiter await_transform(WaitForSeconds w) { return {this, Yield::Kind::Seconds, w.seconds}; }
+        PlainAwaiter await_transform(WaitForSecondsRealtime w) {
+            return {this, Yield::Kind::SecondsRealtime, w.seconds};
+        }
         template <class T> Awaiter await_transform(T&& v) {
             if constexpr (std::is_constructible_v<Yield, T&&>)
                 return Awaiter{this, Yield(std::forward<T>(v))};

@@ -10,6 +10,7 @@
 #include <array>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -43,29 +44,31 @@ public:
     }
 
 private:
+    std::size_t m_size = 0;
     Frame m_root;
     std::vector<Frame> m_above;
-    std::size_t m_size = 0;
 };
 
 // Where a run waits. Timed waits sit in a wheel per clock, the others in a list each.
 enum List : std::uint8_t { kNone, kNextFrame, kFixed, kEndOfFrame, kPolled, kTimer, kRealtime, kLists };
 
-struct Run {
-    std::uint32_t slot = 0;
+// What a resume reads (serial, list, flags, owner, the top frame's handle) sits in the run's first cache
+// line; the rest is read when starting, stopping or waiting on a polled wait.
+struct alignas(64) Run {
     std::uint32_t serial = 0; // 0: a free slot
+    std::uint32_t slot = 0;
+    std::uint32_t ticket = 0; // the current timed wait's
+    int waitFrame = 0;        // the frame in which the current wait began
+    List list = kNone;
+    bool stopped = false;
+    bool running = false;
     Ref<Behaviour> owner;
+    FrameStack stack;
+    std::unique_ptr<Yield> wait; // a polled wait
     const Behaviour* ownerKey = nullptr;
     Run* prevOwned = nullptr;
     Run* nextOwned = nullptr;
     std::string name;
-    FrameStack stack;
-    Yield wait; // kept for polled waits only
-    List list = kNone;
-    std::uint32_t ticket = 0; // the current timed wait's
-    int waitFrame = 0;        // the frame in which the current wait began
-    bool stopped = false;
-    bool running = false;
 };
 struct Entry {
     Run* run;
@@ -186,8 +189,7 @@ void finish(Run& r) {
     --g_live;
     FrameStack stack = std::move(r.stack);
     r.stack = FrameStack();
-    Yield wait = std::move(r.wait);
-    r.wait = Yield();
+    std::unique_ptr<Yield> wait = std::move(r.wait);
     r.owner.reset();
     r.ownerKey = nullptr;
     r.name.clear();
@@ -216,6 +218,27 @@ void enqueueTimed(Run& r, List k, double due) {
     if (++g_ticket == 0) ++g_ticket;
     r.ticket = g_ticket;
     timers(k).push({due, r.ticket, r.slot});
+}
+
+/// Queues the run on a plain wait (a frame, a step, seconds).
+void acceptPlain(Run& r, Yield::Kind kind, double seconds) {
+    switch (kind) {
+    case Yield::Kind::EndOfFrame:
+        enqueue(r, kEndOfFrame);
+        break;
+    case Yield::Kind::FixedUpdate:
+        enqueue(r, kFixed);
+        break;
+    case Yield::Kind::Seconds:
+        enqueueTimed(r, kTimer, Time::timeAsDouble() + seconds);
+        break;
+    case Yield::Kind::SecondsRealtime:
+        enqueueTimed(r, kRealtime, Time::realtimeAsDouble() + seconds);
+        break;
+    default:
+        enqueue(r, kNextFrame);
+        break;
+    }
 }
 
 /// Pushes a nested wait or queues the run where it waits; answers true when the run must resume at once.
@@ -261,15 +284,16 @@ bool accept(Run& r, Yield& y) {
         if (!RoutineScheduler::IsRunning(y.run)) return true;
         break;
     }
-    r.wait = std::move(y);
+    r.wait = std::make_unique<Yield>(std::move(y));
     enqueue(r, kPolled);
     return false;
 }
 
 enum class Step { Ended, FrameDone, Yielded };
 
-/// Resumes the run's top frame once; `out` is the wait it yielded (an enumerator's is kept in `scratch`).
-Step step(Run& r, Yield& scratch, Yield*& out) {
+/// Resumes the run's top frame once; `out` is the wait it yielded (an enumerator's is kept in `scratch`), or
+/// null for a plain wait, which the routine's promise holds.
+Step step(Run& r, std::optional<Yield>& scratch, Yield*& out) {
     Frame& top = r.stack.back();
     if (top.h) {
         Routine::Handle h = top.h;
@@ -307,7 +331,7 @@ Step step(Run& r, Yield& scratch, Yield*& out) {
         return Step::FrameDone;
     }
     scratch = r.stack.back().e->Current();
-    out = &scratch;
+    out = &*scratch;
     return Step::Yielded;
 }
 
@@ -315,12 +339,18 @@ Step step(Run& r, Yield& scratch, Yield*& out) {
 void advance(Run& r) {
     r.running = true;
     bool waiting = false;
-    Yield scratch;
+    std::optional<Yield> scratch;
     Yield* y = nullptr;
     while (!r.stopped && !r.stack.empty()) {
         Step s = step(r, scratch, y);
         if (s == Step::Ended) break;
         if (s == Step::FrameDone) continue;
+        if (!y) {
+            const auto& pr = r.stack.back().h.promise();
+            acceptPlain(r, pr.plainKind, pr.plainSeconds);
+            waiting = true;
+            break;
+        }
         if (!accept(r, *y)) {
             waiting = true;
             break;
@@ -381,13 +411,15 @@ void takeDue(List k, double now, std::vector<Entry>& out) {
 }
 
 bool ready(Run& r) {
-    switch (r.wait.kind) {
+    if (!r.wait) return true;
+    const Yield& w = *r.wait;
+    switch (w.kind) {
     case Yield::Kind::Until:
-        return r.wait.pred && r.wait.pred();
+        return w.pred && w.pred();
     case Yield::Kind::While:
-        return !r.wait.pred || !r.wait.pred();
+        return !w.pred || !w.pred();
     case Yield::Kind::Run:
-        return !RoutineScheduler::IsRunning(r.wait.run);
+        return !RoutineScheduler::IsRunning(w.run);
     default:
         return true;
     }
@@ -506,7 +538,7 @@ void RoutineScheduler::RunFramePass() {
                 g_lists[kPolled].push_back(e);
                 continue;
             }
-            r.wait = Yield();
+            r.wait.reset();
             resume(e);
         }
     }
