@@ -30,6 +30,11 @@ class FrameStack {
 public:
     bool empty() const { return m_size == 0; }
     Frame& back() { return m_size > 1 ? m_above.back() : m_root; }
+    /// The top routine frame's memory, to fetch ahead of a resume (null for none).
+    const void* topAddress() const {
+        const Frame& f = m_size > 1 ? m_above.back() : m_root;
+        return f.h ? f.h.address() : nullptr;
+    }
     void push_back(Frame f) {
         if (m_size++ == 0)
             m_root = std::move(f);
@@ -89,10 +94,11 @@ std::size_t g_live = 0;
 std::uint32_t g_ticket = 0;
 std::unordered_map<const Behaviour*, OwnerRuns> g_owners;
 
-std::array<std::vector<Entry>, kLists> g_lists; // kNextFrame .. kPolled
-std::array<TimerWheel, 2> g_timers;             // game time, real time
-std::array<std::size_t, kLists> g_stale{};      // entries of stopped runs still stored
-std::vector<std::vector<Entry>> g_spare;        // buffers handed out to passes
+std::array<std::vector<Entry>, kLists> g_lists;     // kNextFrame .. kPolled
+std::array<TimerWheel, 2> g_timers;                 // game time, real time
+std::array<std::size_t, kLists> g_stale{};          // entries of stopped runs still stored
+std::array<std::vector<Entry>, kLists> g_listSpare; // each list's second buffer
+std::vector<Entry> g_due;                           // the timed waits a pass resumes
 
 struct Invoke {
     Ref<Behaviour> owner;
@@ -120,25 +126,24 @@ Run* find(std::uint64_t id) {
     return r.serial == serial ? &r : nullptr;
 }
 
-/// A pass's private copy of a list; the list keeps collecting waits for the next pass meanwhile.
+/// A pass's private copy of a list; the list keeps collecting waits for the next pass meanwhile. Each list
+/// swaps with a spare buffer of its own, so a long list keeps its capacity from frame to frame.
 class Taken {
 public:
-    explicit Taken(std::vector<Entry>& list) {
-        if (!g_spare.empty()) {
-            m_v = std::move(g_spare.back());
-            g_spare.pop_back();
-        }
-        m_v.swap(list);
+    explicit Taken(List k) : m_k(k) {
+        m_v.swap(g_listSpare[k]);
+        m_v.swap(g_lists[k]);
     }
     ~Taken() {
         m_v.clear();
-        g_spare.push_back(std::move(m_v));
+        g_listSpare[m_k].swap(m_v);
     }
     Taken(const Taken&) = delete;
     Taken& operator=(const Taken&) = delete;
     std::vector<Entry>& entries() { return m_v; }
 
 private:
+    List m_k;
     std::vector<Entry> m_v;
 };
 
@@ -372,17 +377,27 @@ void resume(const Entry& e) {
     advance(r);
 }
 
-/// Resumes the entries in order, but those that began waiting in `skipFrame`.
+/// Resumes the entries in order, but those that began waiting in `skipFrame`. Runs and then their routine
+/// frames are fetched a few entries ahead, so a long list does not wait on memory at every resume.
 void resumeAll(const std::vector<Entry>& entries, int skipFrame) {
+    constexpr std::size_t kRunAhead = 8, kFrameAhead = 4;
     std::size_t n = entries.size();
     for (std::size_t i = 0; i < n; ++i) {
+        if (i + kRunAhead < n) __builtin_prefetch(entries[i + kRunAhead].run);
+        if (i + kFrameAhead < n) {
+            const Run& ahead = *entries[i + kFrameAhead].run;
+            if (const void* f = ahead.stack.topAddress()) {
+                __builtin_prefetch(f);
+                __builtin_prefetch(static_cast<const char*>(f) + 64);
+            }
+        }
         if (entries[i].frame != skipFrame) resume(entries[i]);
     }
 }
 
 void runList(List k) {
     if (g_lists[k].empty()) return;
-    Taken cur(g_lists[k]);
+    Taken cur(k);
     g_stale[k] = 0;
     resumeAll(cur.entries(), -1);
 }
@@ -393,6 +408,9 @@ void takeDue(List k, double now, std::vector<Entry>& out) {
     TimerWheel& w = timers(k);
     int frame = Time::frameCount();
     w.takeDue(now, due);
+    // The due runs lie anywhere in the pool: ask for all of them before reading the first.
+    for (const TimerEntry& t : due)
+        __builtin_prefetch(&g_pool[t.slot]);
     for (const TimerEntry& t : due) {
         Run& r = g_pool[t.slot];
         if (r.ticket != t.ticket) {
@@ -497,19 +515,22 @@ void RoutineScheduler::RunFramePass() {
     {
         // Timed waits in order of their due times, game time first.
         std::vector<Entry> due;
-        if (!g_spare.empty()) {
-            due = std::move(g_spare.back());
-            g_spare.pop_back();
-        }
+        due.swap(g_due);
         takeDue(kTimer, Time::timeAsDouble(), due);
         takeDue(kRealtime, Time::realtimeAsDouble(), due);
+        // Likewise their routine frames (the first ones; resumeAll fetches ahead through the rest).
+        for (std::size_t i = 0; i < due.size() && i < 64; ++i)
+            if (const void* f = due[i].run->stack.topAddress()) {
+                __builtin_prefetch(f);
+                __builtin_prefetch(static_cast<const char*>(f) + 64);
+            }
         resumeAll(due, -1);
         due.clear();
-        g_spare.push_back(std::move(due));
+        g_due.swap(due);
     }
     {
         // Next-frame waits that began in this frame (before this pass) wait for the next one.
-        Taken cur(g_lists[kNextFrame]);
+        Taken cur(kNextFrame);
         g_stale[kNextFrame] = 0;
         auto& entries = cur.entries();
         for (const Entry& e : entries)
@@ -517,7 +538,7 @@ void RoutineScheduler::RunFramePass() {
         resumeAll(entries, frame);
     }
     {
-        Taken cur(g_lists[kPolled]);
+        Taken cur(kPolled);
         g_stale[kPolled] = 0;
         for (const Entry& e : cur.entries()) {
             if (!e.valid()) continue;
@@ -608,6 +629,9 @@ void RoutineScheduler::Reset() {
     g_owners.clear();
     for (auto& l : g_lists)
         l.clear();
+    for (auto& l : g_listSpare)
+        l = {};
+    g_due = {};
     for (auto& h : g_timers)
         h.clear();
     g_stale = {};
