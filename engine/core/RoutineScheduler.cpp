@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <array>
-#include <deque>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -87,7 +86,28 @@ struct OwnerRuns {
     Run* tail = nullptr;
 };
 
-std::deque<Run> g_pool; // stable addresses; slots are reused through g_free
+/// Runs in blocks of 256: stable addresses, and a slot's run is found through a short list of blocks that
+/// stays in cache (a deque of runs this size keeps a block per two runs).
+class RunPool {
+public:
+    std::size_t size() const { return m_size; }
+    Run& operator[](std::size_t i) { return m_blocks[i >> kShift][i & kMask]; }
+    Run& emplace_back() {
+        if ((m_size >> kShift) == m_blocks.size()) m_blocks.push_back(std::make_unique<Run[]>(kBlock));
+        return (*this)[m_size++];
+    }
+    void clear() {
+        m_blocks.clear();
+        m_size = 0;
+    }
+
+private:
+    static constexpr std::size_t kShift = 8, kBlock = std::size_t(1) << kShift, kMask = kBlock - 1;
+    std::vector<std::unique_ptr<Run[]>> m_blocks;
+    std::size_t m_size = 0;
+};
+
+RunPool g_pool; // slots are reused through g_free
 std::vector<Run*> g_free;
 std::uint32_t g_serial = 0; // never reset, so an old handle never names a new run
 std::size_t g_live = 0;
