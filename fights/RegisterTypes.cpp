@@ -11,6 +11,8 @@
 #include "fights/boss_fight/EffectLifetime.h"
 #include "fights/boss_fight/Fight_Controller.h"
 #include "fights/boss_fight/GoFightButton.h"
+#include "fights/boss_fight/LavaMonster_fight_controller.h"
+#include "fights/boss_fight/MonsterFightFamily.h"
 #include "fights/boss_fight/ShotKinds.h"
 #include "fights/boss_fight/SuperAttack2Button.h"
 #include "fights/boss_fight/SuperAttackButton.h"
@@ -137,6 +139,28 @@ void RegisterBossFightTypes() {
         .Method("Action", &GoFightButton::Action);
 }
 
+void RegisterMonsterFamilyTypes() {
+    using engine::TypeRegistry;
+    using M = MonsterFightFamily;
+    TypeRegistry::Component<M>("MonsterFightFamily")
+        .Base<ABossFight>()
+        .Field("water", &M::water)
+        .Field("bullet", &M::bullet)
+        .Field("startPosStream", &M::startPosStream)
+        .Method("MonsterScream", &M::MonsterScream)
+        .Method("GoStream", &M::GoStream)
+        .Method("DelayedStopStream", &M::DelayedStopStream)
+        .Method("FinishSceneWin", &M::FinishSceneWin)
+        .Method("FinishSceneFail", &M::FinishSceneFail)
+        .Method("ExitLevel", &M::ExitLevel);
+    using L = LavaMonster_fight_controller;
+    TypeRegistry::Component<L>("LavaMonster_fight_controller")
+        .Base<M>()
+        .Field("particle", &L::particle)
+        .Field("ParentStream", &L::ParentStream)
+        .Field("startRotat", &L::startRotat);
+}
+
 void RegisterHeroTypes() {
     using engine::TypeRegistry;
     using H = AHeroFight;
@@ -213,4 +237,5 @@ void RegisterFightTypes() {
     RegisterMonsterTypes();
     RegisterBossFightTypes();
     RegisterHeroTypes();
+    RegisterMonsterFamilyTypes();
 }
