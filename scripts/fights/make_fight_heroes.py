@@ -127,7 +127,10 @@ def weapon(name, tag, sprite, colour):
     """The thrown weapon: hidden, a dynamic body without gravity so its touch reaches the monster."""
     collider = ({"type": "BoxCollider2D", "size": [2.4, 0.3]} if sprite == "laser"
                 else {"type": "CircleCollider2D", "radius": 0.35})
-    return {"name": name, "tag": tag, "layer": SHOT_LAYER, "active": False, "transform": {"position": [0, 1.3, 0]},
+    # The laser is a long beam, so its front reaches the monster before its short hide delay.
+    scale = [1.7, 1, 1] if sprite == "laser" else [1, 1, 1]
+    return {"name": name, "tag": tag, "layer": SHOT_LAYER, "active": False,
+            "transform": {"position": [0, 1.3, 0], "scale": scale},
             "components": [
                 {"type": "SpriteRenderer", "sprite": "Sprites/Fights/Weapons/" + sprite, "color": [1, 1, 1, 1],
                  "sortingLayerName": "Effects"},
