@@ -76,6 +76,9 @@ void MonsterFightFamily::Throw(int k) {
     if (!body) return;
     engine::Log::Info(std::to_string(k));
     const MonsterThrow& t = r.throws[static_cast<std::size_t>(std::clamp(k, 0, 2))];
+    // A pooled shot keeps the velocity it had when it went back: each throw starts from rest.
+    body->velocity({0, 0});
+    body->angularVelocity(0);
     body->AddForce({0, t.up});
     body->AddForce(t.side);
 }

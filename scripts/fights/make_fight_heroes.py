@@ -184,7 +184,7 @@ def hero(name):
             "transform": {"position": POSITION}, "components": [
                 component,
                 {"type": "Rigidbody2D", "bodyType": "Kinematic", "gravityScale": 0, "freezeRotation": True},
-                {"type": "BoxCollider2D", "size": [1.1, 2.6], "offset": [0, 1.3]}],
+                {"type": "BoxCollider2D", "size": [1.1, 3.0], "offset": [0, 1.5]}],
             "children": children}
 
 

@@ -18,7 +18,7 @@ ASSETS = os.path.join(HERE, "..", "..", "assets")
 MONSTER = "LavaMonster"
 COMPONENT = "LavaMonster_fight_controller"
 # Meteor template: (scale, mass, gravity scale); both carry the frame's meteor collider.
-METEORS = {"LavaMeteor": (1, 5.0, 0.8), "LavaMeteorSmall": (0.6, 3.4, 1.65)}
+METEORS = {"LavaMeteor": (1, 4.0, 1.15), "LavaMeteorSmall": (0.6, 4.6, 0.85)}
 
 
 def write(rel, data):
