@@ -274,24 +274,16 @@ def fx_hum(hz, seconds, amp, kind):
     return b
 
 
-def fx_growl(hz, seed):
-    """A monster's roar: a low bending tone under rough noise."""
-    b = empty(1.4)
-    tone(b, 0, 1.3, hz, 0.5, "square", attack=0.05, bend=-0.3)
-    noise(b, 0, 1.3, 0.5, 0.15, attack=0.05, decay=2, seed=seed)
-    return b
-
-
 def fx_fire_loop(seconds=2.0):
     b = empty(seconds)
     noise(b, 0, seconds, 0.5, 0.12, attack=0.001, decay=0.0, seed=41, wrap=True)
     return b
 
 
-# The fight heroes' aura and lightning, the lava monster's roar, throw and fire stream.
+# The fight heroes' aura and lightning, the lava monster's throw and fire stream.
 HERO_FIGHT_EFFECTS = {"aura": lambda: fx_hum(220, 1.0, 0.3, "tri"),
                       "hit-electric-remade": lambda: fx_hum(110, 1.0, 0.25, "square"),
-                      "big monster3": lambda: fx_growl(70, 45), "mt_fly": fx_whoosh,
+                      "mt_fly": fx_whoosh,
                       "FireShoot-remade": fx_fire_loop}
 
 EFFECTS = {
