@@ -39,77 +39,49 @@ bool AuraSilentScene() {
 
 // Subscriptions.
 
-void AHeroFight::Listen(Sub s) {
-    auto add = [this](engine::Event<>& e, void (Self::*m)()) {
-        const Callback h(this, m);
-        if (!e.Contains(h)) e += h;
-    };
+AHeroFight::Binding AHeroFight::Bind(Sub s) {
     switch (s) {
     case Sub::Hit:
-        return add(Fight_Controller::UserTappedEmpty, &Self::Hit);
+        return {&Fight_Controller::UserTappedEmpty, &Self::Hit};
     case Sub::OnAura:
-        return add(AuraButton::OnButtonAuraDown, &Self::OnAura);
+        return {&AuraButton::OnButtonAuraDown, &Self::OnAura};
     case Sub::OffAura:
-        return add(AuraButton::OnButtonAuraUp, &Self::OffAura);
+        return {&AuraButton::OnButtonAuraUp, &Self::OffAura};
     case Sub::Huk1:
-        return add(SuperAttackButton::OnButtonSuperDown, &Self::Huk1);
+        return {&SuperAttackButton::OnButtonSuperDown, &Self::Huk1};
     case Sub::Huk2:
-        return add(SuperAttack2Button::OnButtonSuperDown, &Self::Huk2);
+        return {&SuperAttack2Button::OnButtonSuperDown, &Self::Huk2};
     case Sub::BossWin:
-        return add(Fight_Controller::BossWin, &Self::OnBossWin);
+        return {&Fight_Controller::BossWin, &Self::OnBossWin};
     case Sub::HeroWin:
-        return add(Fight_Controller::HeroWin, &Self::OnHeroWin);
+        return {&Fight_Controller::HeroWin, &Self::OnHeroWin};
     case Sub::Stream:
-        return add(Fight_Controller::StreamInPlayer, &Self::ReactInStream);
+        return {&Fight_Controller::StreamInPlayer, &Self::ReactInStream};
     case Sub::Go:
-        return add(Fight_Controller::StreamStopInPlayer, &Self::Go);
+        return {&Fight_Controller::StreamStopInPlayer, &Self::Go};
     case Sub::Fall:
-        return add(ABullet_fight::ShotInPlayer, &Self::Fall);
+        return {&ABullet_fight::ShotInPlayer, &Self::Fall};
     case Sub::Web:
-        return add(webMoved::ShotInPlayer, &Self::WebOn);
+        return {&webMoved::ShotInPlayer, &Self::WebOn};
     case Sub::Strip:
-        return add(C_StripMove::ShotInPlayer, &Self::StripOn);
+        return {&C_StripMove::ShotInPlayer, &Self::StripOn};
     case Sub::Return:
-        return add(AllFightController::ReturnHero, &Self::ReturnParentInPosition);
+        return {&AllFightController::ReturnHero, &Self::ReturnParentInPosition};
     case Sub::Pos:
-        return add(DropPesonResiverAllFight::TakePos, &Self::On_TakePos);
+        return {&DropPesonResiverAllFight::TakePos, &Self::On_TakePos};
     }
+    return {&Shot, &Self::Hit};
+}
+
+void AHeroFight::Listen(Sub s) {
+    const Binding b = Bind(s);
+    const Callback h(this, b.method);
+    if (!b.event->Contains(h)) *b.event += h;
 }
 
 void AHeroFight::Drop(Sub s) {
-    auto remove = [this](engine::Event<>& e, void (Self::*m)()) {
-        while (e.Remove(Callback(this, m))) {
-        }
-    };
-    switch (s) {
-    case Sub::Hit:
-        return remove(Fight_Controller::UserTappedEmpty, &Self::Hit);
-    case Sub::OnAura:
-        return remove(AuraButton::OnButtonAuraDown, &Self::OnAura);
-    case Sub::OffAura:
-        return remove(AuraButton::OnButtonAuraUp, &Self::OffAura);
-    case Sub::Huk1:
-        return remove(SuperAttackButton::OnButtonSuperDown, &Self::Huk1);
-    case Sub::Huk2:
-        return remove(SuperAttack2Button::OnButtonSuperDown, &Self::Huk2);
-    case Sub::BossWin:
-        return remove(Fight_Controller::BossWin, &Self::OnBossWin);
-    case Sub::HeroWin:
-        return remove(Fight_Controller::HeroWin, &Self::OnHeroWin);
-    case Sub::Stream:
-        return remove(Fight_Controller::StreamInPlayer, &Self::ReactInStream);
-    case Sub::Go:
-        return remove(Fight_Controller::StreamStopInPlayer, &Self::Go);
-    case Sub::Fall:
-        return remove(ABullet_fight::ShotInPlayer, &Self::Fall);
-    case Sub::Web:
-        return remove(webMoved::ShotInPlayer, &Self::WebOn);
-    case Sub::Strip:
-        return remove(C_StripMove::ShotInPlayer, &Self::StripOn);
-    case Sub::Return:
-        return remove(AllFightController::ReturnHero, &Self::ReturnParentInPosition);
-    case Sub::Pos:
-        return remove(DropPesonResiverAllFight::TakePos, &Self::On_TakePos);
+    const Binding b = Bind(s);
+    while (b.event->Remove(Callback(this, b.method))) {
     }
 }
 
@@ -402,15 +374,7 @@ bool AHeroFight::CanSuperAttack() const {
 void AHeroFight::Huk1() {
     if (!CanSuperAttack()) return;
     hukInProcess = true;
-    AuraActive.Raise();
-    SuperAttack1.Raise();
-    KillFallAndHit();
-    StopHit();
-    if (ghost) ghost->ghostingEnabled = true;
-    Drop(Sub::Hit);
-    Drop(Sub::OnAura);
-    Drop(Sub::OffAura);
-    engine::Time::timeScale(0.6f);
+    StartSuperAttack(SuperAttack1);
     DelayAddRBVelosity();
 }
 
@@ -423,8 +387,13 @@ void AHeroFight::DelayAddRBVelosity() {
 
 bool AHeroFight::Huk2Frame() {
     if (!CanSuperAttack()) return false;
+    StartSuperAttack(SuperAttack2);
+    return true;
+}
+
+void AHeroFight::StartSuperAttack(engine::Event<>& started) {
     AuraActive.Raise();
-    SuperAttack2.Raise();
+    started.Raise();
     KillFallAndHit();
     StopHit();
     if (ghost) ghost->ghostingEnabled = true;
@@ -432,7 +401,6 @@ bool AHeroFight::Huk2Frame() {
     Drop(Sub::OnAura);
     Drop(Sub::OffAura);
     engine::Time::timeScale(0.6f);
-    return true;
 }
 
 void AHeroFight::Attack2Finished() {

@@ -163,9 +163,17 @@ private:
         Return,
         Pos
     };
+    struct Binding {
+        engine::Event<>* event;
+        void (AHeroFight::*method)();
+    };
+    /// The event and handler of a subscription.
+    static Binding Bind(Sub s);
     void Listen(Sub s);
     void Drop(Sub s);
     void StreamReaction();
+    /// The shared start of both super attacks: their events, the ghost trail, slow time, no tapping or aura.
+    void StartSuperAttack(engine::Event<>& started);
     void BackToStart(bool aborted, bool backScale);
     void GrowBack();
 

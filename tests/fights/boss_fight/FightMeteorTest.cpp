@@ -53,14 +53,7 @@ protected:
         Step();
     }
     void TapMonster() { TapWorld({6.5f, -1, 0}); }
-    static int Out(const std::string& pool) {
-        int n = 0;
-        for (const auto& part : *PoolManager::pools())
-            if (part.name == pool && part.ferula)
-                for (auto& o : part.ferula->objects)
-                    if (o && o->gameObject()->activeSelf()) ++n;
-        return n;
-    }
+    static int Out(const std::string& pool) { return PoolOut(pool); }
 
     C_Game_Controller* game = nullptr;
     Fight_Controller* fight = nullptr;
