@@ -265,6 +265,28 @@ FIGHT_EFFECTS = {"shot": lambda: fx_shot(1100, "square"), "explosion": fx_explos
                  "electric-impulse-remade": fx_zap_impulse, "mt_fight": lambda: fx_splat(120, 52)}
 
 
+
+def fx_hum(hz, seconds, amp, kind):
+    """A steady hum that loops: whole cycles, no attack or release."""
+    b = empty(seconds)
+    tone(b, 0, seconds, hz, amp, kind, attack=0.001, release=1e6, wrap=True)
+    tone(b, 0, seconds, hz * 2, amp / 3, "sine", attack=0.001, release=1e6, wrap=True)
+    return b
+
+
+def fx_fire_loop(seconds=2.0):
+    b = empty(seconds)
+    noise(b, 0, seconds, 0.5, 0.12, attack=0.001, decay=0.0, seed=41, wrap=True)
+    return b
+
+
+# The fight heroes' aura and lightning, the lava monster's throw and fire stream.
+HERO_FIGHT_EFFECTS = {"aura": lambda: fx_hum(220, 1.0, 0.3, "tri"),
+                      "hit-electric-remade": lambda: fx_hum(110, 1.0, 0.25, "square"),
+                      "mt_fly": fx_whoosh,
+                      "FireShoot-remade": fx_fire_loop}
+
+
 def fx_engine():
     """The car's engine idling: a low rumble that loops without a seam."""
     b = empty(2.0)
@@ -366,7 +388,7 @@ EFFECTS = {
     "THUNDER": fx_thunder, "flash": fx_flash, "super_whooh": fx_super_whooh, "mt_boom_big": fx_boom,
     "fireworks": fx_fireworks, "coins_passing_level": fx_coins, "Departure_side_windows": fx_departure,
     "alarm": fx_alarm, "win": fx_win, **CITY_EFFECTS, **FIGHT_EFFECTS, **ROAD_EFFECTS,
-    **SPACE_EFFECTS,
+    **SPACE_EFFECTS, **HERO_FIGHT_EFFECTS,
 }
 
 # ---------------------------------------------------------------- music loops
