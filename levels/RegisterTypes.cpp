@@ -7,6 +7,7 @@
 #include "levels/playground/CityGenerator.h"
 #include "levels/playground/CloseAnimationEvent.h"
 #include "levels/playground/Counterfinal.h"
+#include "levels/playground/HazardTypes.h"
 #include "levels/playground/JumpButtonController.h"
 #include "levels/playground/Obsticle.h"
 #include "levels/playground/ParticleWeapon.h"
@@ -148,4 +149,5 @@ void RegisterLevelTypes() {
     RegisterPlaygroundTypes();
     RegisterGeneratorTypes();
     RegisterSceneryTypes();
+    RegisterHazardTypes();
 }
