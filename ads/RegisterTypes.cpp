@@ -7,17 +7,27 @@
 #include "ads/mediation/BannerPannelCollider.h"
 #include "ads/mediation/DummyProvider.h"
 #include "ads/mediation/MediationInfo.h"
+#include "ads/popularity/HomeAdsBox.h"
+#include "ads/popularity/HomeAdsChildrenElem.h"
+#include "ads/popularity/HomeChildrenBox.h"
+#include "ads/popularity/PopularityRating.h"
+#include "ads/promo/Linker.h"
+#include "ads/promo/PromoModule.h"
 #include "ads/rateme/CloseButton.h"
 #include "ads/rateme/PanelScript.h"
 #include "ads/rateme/RateButtonScript.h"
 #include "ads/rateme/StarScript.h"
 #include "ads/rateme/TextScript.h"
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SettingsAsset.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/RegisterTypes.h"
 #include "framework/core/StartupHooks.h"
@@ -92,6 +102,88 @@ void RegisterTypes() {
         .Base<engine::Behaviour>()
         .Field("txt", &RateMePlugin::TextScript::txt);
 
+    // The home-ads box.
+    using namespace PopularNotify;
+    TypeRegistry::Record<LocalizationAudio>("LocalizationAudio")
+        .Field("lang", &LocalizationAudio::lang)
+        .Field("clip", &LocalizationAudio::clip);
+    TypeRegistry::Component<HomeAdsBox>("HomeAdsBox")
+        .Base<engine::Behaviour>()
+        .Field("isSimulatedTransition", &HomeAdsBox::isSimulatedTransition)
+        .Field("animator", &HomeAdsBox::animator)
+        .Field("homeChildrenBox", &HomeAdsBox::homeChildrenBox)
+        .Field("confettiClickBox", &HomeAdsBox::confettiClickBox)
+        .Field("confettiOpenBox", &HomeAdsBox::confettiOpenBox)
+        .Field("musicVolume", &HomeAdsBox::musicVolume)
+        .Field("musicClip", &HomeAdsBox::musicClip)
+        .Field("openBoxClip", &HomeAdsBox::openBoxClip)
+        .Field("fireworksClip", &HomeAdsBox::fireworksClip)
+        .Method("TryOpenBox", &HomeAdsBox::TryOpenBox)
+        .Method("SwitchToNextScene", &HomeAdsBox::SwitchToNextScene)
+        .Method("PlayFireworksSound", &HomeAdsBox::PlayFireworksSound)
+        .Method("AfterOpenChildrenAds", &HomeAdsBox::AfterOpenChildrenAds)
+        .Method("Show", &HomeAdsBox::Show)
+        .Method("Hide", &HomeAdsBox::Hide)
+        .Method("ShowErrorReadyPanel", &HomeAdsBox::ShowErrorReadyPanel);
+    TypeRegistry::Component<HomeChildrenBox>("HomeChildrenBox")
+        .Base<engine::Behaviour>()
+        .Field("adsBox", &HomeChildrenBox::adsBox)
+        .Field("elementTemplate", &HomeChildrenBox::elementTemplate)
+        .Field("blocker", &HomeChildrenBox::blocker)
+        .Field("gamesContainer", &HomeChildrenBox::gamesContainer)
+        .Field("gorvoLogo", &HomeChildrenBox::gorvoLogo)
+        .Field("otherLogo", &HomeChildrenBox::otherLogo)
+        .Field("openSprite", &HomeChildrenBox::openSprite)
+        .Field("soundsOnShowIcons", &HomeChildrenBox::soundsOnShowIcons)
+        .Method("InitAds", &HomeChildrenBox::InitAds)
+        .Method("Show", &HomeChildrenBox::Show)
+        .Method("UnlockItems", &HomeChildrenBox::UnlockItems)
+        .Method("SkipShow", &HomeChildrenBox::SkipShow);
+    TypeRegistry::Component<HomeAdsChildrenElem>("HomeAdsChildrenElem")
+        .Base<engine::Behaviour>()
+        .Field("gameIcon", &HomeAdsChildrenElem::gameIcon)
+        .Field("panelIcon", &HomeAdsChildrenElem::panelIcon)
+        .Field("glassIcon", &HomeAdsChildrenElem::glassIcon)
+        .Field("marketIcon", &HomeAdsChildrenElem::marketIcon)
+        .Field("contentGroup", &HomeAdsChildrenElem::contentGroup)
+        .Field("lightParticle", &HomeAdsChildrenElem::lightParticle)
+        .Field("button", &HomeAdsChildrenElem::button)
+        .Method("OnPointerClick", &HomeAdsChildrenElem::OnPointerClick);
+
+    // The promotion carousel, and the scene-data subclasses of its widgets.
+    using namespace PromoPlugin;
+    TypeRegistry::Component<PromoUI>("PromoPlugin.PromoUI")
+        .Base<engine::Behaviour>()
+        .Field("viewOrder", &PromoUI::viewOrder)
+        .Method("ProcessItemsQueue", &PromoUI::ProcessItemsQueue);
+    TypeRegistry::Component<PromoAnimatedUI>("PromoPlugin.PromoAnimatedUI")
+        .Base<PromoUI>()
+        .Field("use_swipe", &PromoAnimatedUI::use_swipe)
+        .Field("scroller", &PromoAnimatedUI::scroller);
+    TypeRegistry::Component<MovableObject>("PromoPlugin.MovableObject")
+        .Base<engine::Behaviour>()
+        .Field("direction", &MovableObject::direction)
+        .Field("obj", &MovableObject::obj)
+        .Field("mask", &MovableObject::mask)
+        .Field("acceleration", &MovableObject::acceleration);
+    TypeRegistry::Component<MovableIcon>("PromoPlugin.MovableIcon").Base<MovableObject>();
+    TypeRegistry::Component<PromoButton>("PromoPlugin.PromoButton")
+        .Base<engine::Behaviour>()
+        .Field("img", &PromoButton::img)
+        .Method("Action", &PromoButton::Action);
+    TypeRegistry::Component<RotatableObject>("PromoPlugin.RotatableObject")
+        .Base<engine::Behaviour>()
+        .Field("speed", &RotatableObject::speed)
+        .Field("acceleration", &RotatableObject::acceleration);
+    TypeRegistry::Component<KWB::Linker::PromoUI>("KWB.Linker.PromoUI").Base<PromoUI>();
+    TypeRegistry::Component<KWB::Linker::PromoAnimatedUI>("KWB.Linker.PromoAnimatedUI")
+        .Base<PromoAnimatedUI>();
+    TypeRegistry::Component<KWB::Linker::MovableObject>("KWB.Linker.MovableObject").Base<MovableObject>();
+    TypeRegistry::Component<KWB::Linker::MovableIcon>("KWB.Linker.MovableIcon").Base<MovableIcon>();
+    TypeRegistry::Component<KWB::Linker::PromoButton>("KWB.Linker.PromoButton").Base<PromoButton>();
+    TypeRegistry::Component<PromoPlugin::Linker::RotatableObject>("PromoPlugin.Linker.RotatableObject")
+        .Base<RotatableObject>();
+
     // Provider classes of the waterfall and the networks they serve.
     for (const std::string net : {"", "1", "2", "3"})
         Mediation::AdsProviderNetAttribute::Add(AdNetwork::Dummy + net, false,
@@ -99,6 +191,10 @@ void RegisterTypes() {
 
     StartupHooks::Add(StartupHooks::Phase::AfterFirstScene, "AdsManager::ForceInitialize",
                       AdsManager::ForceInitialize);
+    StartupHooks::Add(StartupHooks::Phase::AfterFirstScene, "PopularityRating::InitDefault",
+                      [] { PopularNotify::PopularityRating::InitDefault(); });
+    StartupHooks::Add(StartupHooks::Phase::AfterFirstScene, "PromoModule::StaticAwake",
+                      PromoPlugin::PromoModule::StaticAwake);
 }
 
 } // namespace KWB::ADS

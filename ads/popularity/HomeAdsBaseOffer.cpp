@@ -1,9 +1,9 @@
 #include "ads/popularity/HomeAdsBaseOffer.h"
 
 #include "ads/mediation/AdsManager.h"
+#include "ads/popularity/HomeChildrenAdsData.h"
 #include "engine/core/StaticReset.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/PlayerPrefs.h"
 #include "framework/bridges/AdsInterop.h"
 #include "framework/bridges/AnalyticsManager.h"
 #include "framework/bridges/NativeNotifications.h"
@@ -19,11 +19,6 @@ struct State {
 };
 State s;
 const bool s_reset = engine::StaticReset::Register([] { s = State{}; });
-
-// The children's-game mark that the children ads data keep.
-bool IsChildrenGame() {
-    return engine::PlayerPrefs::HasKey("IsChildrenAdsOnly");
-}
 } // namespace
 
 void HomeAdsBaseOffer::EnsureInit() {
@@ -78,7 +73,7 @@ float HomeAdsBaseOffer::Interval(const std::string& current_scene) {
 OfferReply HomeAdsBaseOffer::OnClose() {
     SceneOfferBase::OnClose();
     field_force_show = false;
-    if (IsChildrenGame()) return OfferReply::Skipped;
+    if (HomeChildrenAdsData::isChildrenGame()) return OfferReply::Skipped;
     return AdsManager::ShowInterstitial(true) ? OfferReply::ShowWithAds : OfferReply::Skipped;
 }
 
