@@ -18,6 +18,9 @@
 #include "ads/rateme/RateButtonScript.h"
 #include "ads/rateme/StarScript.h"
 #include "ads/rateme/TextScript.h"
+#include "ads/service_window/HiddenInformation.h"
+#include "ads/service_window/PointerClickHandler.h"
+#include "ads/service_window/TestHelper.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
@@ -101,6 +104,19 @@ void RegisterTypes() {
     TypeRegistry::Component<RateMePlugin::TextScript>("TextScript")
         .Base<engine::Behaviour>()
         .Field("txt", &RateMePlugin::TextScript::txt);
+
+    // The service window's tap target.
+    TypeRegistry::Component<HiddenInformation>("HiddenInformation")
+        .Base<engine::Behaviour>()
+        .Field("active", &HiddenInformation::active)
+        .Field("clicksInRow", &HiddenInformation::clicksInRow)
+        .Method("ClearCountClicks", &HiddenInformation::ClearCountClicks);
+    // Its row clicks, apart from the framework's click handler of the same short name, and its overlay.
+    TypeRegistry::Component<HiddenInformation::PointerClickHandler>("HiddenInformation.PointerClickHandler")
+        .Base<engine::Behaviour>();
+    TypeRegistry::Component<HiddenInformation::TestHelper>("HiddenInformation.TestHelper")
+        .Base<engine::Behaviour>()
+        .Field("open", &HiddenInformation::TestHelper::open);
 
     // The home-ads box.
     using namespace PopularNotify;

@@ -252,12 +252,30 @@ int GameMain(int argc, char** argv) {
             // The OnGUI overlay on the offscreen pictures.
             if (auto* sdl = dynamic_cast<engine::SdlRenderDevice*>(&engine::Graphics::device()))
                 engine::ImGuiOverlay::Install(*sdl);
+            // Only the captured frames are drawn: the periodic ones and the last one.
+            engine::ScreenCapture::DrawOnlyCapturedFrames(true);
         }
         engine::LoopLimits limits;
         limits.frames = o.frames;
         limits.seconds = o.seconds;
-        engine::RunHeadlessLoop(limits);
-        if (!o.screenshot.empty()) engine::ScreenCapture::WriteNow(o.screenshot);
+        const long last = engine::HeadlessFrameLimit(limits);
+        bool lastAsked = false;
+        auto askLast = [&] {
+            engine::ScreenCapture::CaptureScreenshot(o.screenshot);
+            lastAsked = true;
+        };
+        if (!o.screenshot.empty() && last > 0) {
+            if (last == 1)
+                askLast();
+            else
+                limits.afterFrame = [&](long n) {
+                    if (n == last - 1) askLast();
+                };
+        }
+        const long played = engine::RunHeadlessLoop(limits);
+        // Ended early (quit) or without a limit: the last drawn frame.
+        if (!o.screenshot.empty() && !(lastAsked && played == last))
+            engine::ScreenCapture::WriteNow(o.screenshot);
     }
     engine::Application::DeliverQuit();
     engine::PlayerPrefs::Save();

@@ -4,6 +4,7 @@
 #include "ads/mediation/EditorBannerUtils.h"
 #include "ads/mediation/MediationManager.h"
 #include "ads/mediation/SmallBannerAdLifecycle.h"
+#include "ads/mediation/android/CASBridge.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"
@@ -37,6 +38,12 @@ const bool s_reset = engine::StaticReset::Register([] { s_state = State{}; });
 ADS::Core::IAdsInternalManager* Internal() {
     return dynamic_cast<ADS::Core::IAdsInternalManager*>(AdsInterop::manager.get());
 }
+
+// The Android bridge when it is the installed back-end on Android, else null.
+ADS::Android::CASBridge* AndroidBridge() {
+    if (engine::Application::platform() != engine::RuntimePlatform::Android) return nullptr;
+    return dynamic_cast<ADS::Android::CASBridge*>(AdsInterop::manager.get());
+}
 } // namespace
 
 void AdsManager::EnsureInit() {
@@ -53,7 +60,12 @@ void AdsManager::ForceInitialize() {
     if (engine::Application::platform() != engine::RuntimePlatform::Android) {
         AdsInterop::manager = std::make_shared<ADS::Core::MediationManager>();
         DelayedCallHandler::DelayedCall(&ADS::Core::MediationManager::LoadProvidersInfo, 1.f, true);
+        return;
     }
+    // A failure leaves no back-end and passes on to the hook's caller, which logs it.
+    auto bridge = std::make_shared<ADS::Android::CASBridge>(std::nullopt, AdsInterop::GetEnabledAdTypes());
+    AdsInterop::manager = bridge;
+    if (!s_state.statusChanged.empty()) bridge->EnableStatusChangedListener();
 }
 
 bool AdsManager::IsAdsEnabled() {
@@ -120,9 +132,15 @@ void AdsManager::RemoveOnRewardedComplete(const Action& h) {
 }
 void AdsManager::AddOnStatusChanged(StatusHandler h) {
     s_state.statusChanged += std::move(h);
+    if (auto* bridge = AndroidBridge()) bridge->EnableStatusChangedListener();
 }
 void AdsManager::RemoveOnStatusChanged(const StatusHandler& h) {
     s_state.statusChanged -= h;
+    if (auto* bridge = AndroidBridge(); bridge && s_state.statusChanged.empty())
+        bridge->DisableStatusChangedListener();
+}
+bool AdsManager::HasStatusHandlers() {
+    return !s_state.statusChanged.empty();
 }
 
 std::shared_ptr<ADS::Core::BaseBannerLifecycle> AdsManager::smallBannerLifecycle() {

@@ -51,6 +51,8 @@ public:
     static void RemoveOnRewardedComplete(const Action& h);
     static void AddOnStatusChanged(StatusHandler h);
     static void RemoveOnStatusChanged(const StatusHandler& h);
+    /// Whether the status event has a handler.
+    static bool HasStatusHandlers();
 
     // Banner.
     static std::shared_ptr<ADS::Core::BaseBannerLifecycle> smallBannerLifecycle();

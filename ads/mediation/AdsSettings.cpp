@@ -3,6 +3,7 @@
 #include "ads/mediation/AdNetwork.h"
 #include "ads/mediation/AdsManager.h"
 #include "ads/mediation/MediationManager.h"
+#include "ads/mediation/android/CASSettings.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
 #include "engine/platform/Application.h"
@@ -42,6 +43,16 @@ template <class L> void Tell(const std::vector<L*>& list, const std::function<vo
         } catch (...) {
             engine::Log::Debug(AdsSettings::log_tag() + "unknown error of a listener");
         }
+    }
+}
+
+// On Android, hands a changed value to the SDK's settings class; a Java failure is logged.
+void PushToSdk(const std::function<void()>& push) {
+    if (engine::Application::platform() != engine::RuntimePlatform::Android) return;
+    try {
+        push();
+    } catch (const std::exception& e) {
+        AdsManager::LogError(std::string("SDK settings not reached: ") + e.what());
     }
 }
 
@@ -136,7 +147,10 @@ void AdsSettings::BannerRefreshDelay(int value) {
 
 void AdsSettings::SetBannerRefreshDelay(int value) {
     value = std::clamp(value, 10, 32767);
-    if (auto d = settings()) d->banner_refresh = value;
+    auto d = settings();
+    if (d && d->banner_refresh != value)
+        PushToSdk([value] { Android::CASSettings::SetRefreshBannerDelay(value); });
+    if (d) d->banner_refresh = value;
 }
 
 void AdsSettings::SetNativeDebug(bool debug) {
@@ -175,6 +189,7 @@ Core::LoadingManagerMode AdsSettings::loadingMode() {
 
 void AdsSettings::loadingMode(Core::LoadingManagerMode mode) {
     if (auto d = settings()) d->loadingMode = mode;
+    PushToSdk([mode] { Android::CASSettings::SetLoadingMode(mode); });
 }
 
 bool AdsSettings::forcePrepareAllNetworksMode() {

@@ -1,22 +1,20 @@
 #include "engine/animation/TransformTweens.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/StaticReset.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 
 #include <algorithm>
 #include <cmath>
-#include <random>
 
 namespace engine::tween {
 namespace {
 
-std::mt19937 s_rng(20240611u);
-const bool s_reset = StaticReset::Register([] { s_rng.seed(20240611u); });
-
+// Shakes draw from the engine's seeded generator, so a run with one --seed shakes alike.
 float Uniform(float lo, float hi) {
-    return std::uniform_real_distribution<float>(lo, hi)(s_rng);
+    return Random::Range(lo, hi);
 }
 
 Tween Refused(const char* what) {

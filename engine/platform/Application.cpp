@@ -89,6 +89,9 @@ const std::string& Application::productName() {
 const std::string& Application::companyName() {
     return ProjectSettings::companyName();
 }
+std::string Application::engineName() {
+    return "gorva-engine";
+}
 std::string Application::engineVersion() {
     return "gorva-engine 0.1";
 }

@@ -70,6 +70,8 @@ public:
     static const std::string& identifier();
     static const std::string& productName();
     static const std::string& companyName();
+    /// The engine layer's name.
+    static std::string engineName();
     /// The engine layer's version text.
     static std::string engineVersion();
     /// From LANGUAGE / LC_ALL / LC_MESSAGES / LANG ("ru_RU.UTF-8" -> Russian); English when unset or "C".

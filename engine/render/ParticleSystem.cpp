@@ -1,6 +1,7 @@
 #include "engine/render/ParticleSystem.h"
 
 #include "engine/core/ActiveList.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
@@ -24,7 +25,12 @@ const bool s_reset = StaticReset::Register([] { s_active.Clear(); });
 
 ParticleSystem::ParticleSystem() {
     (void)s_reset;
-    m_rng ^= static_cast<std::uint32_t>(serial() * 2654435761u);
+    // Each emitter's own stream, from the run's seed (--seed) and the emitter's serial: runs repeat, and
+    // drawing from it takes nothing from the engine's generator.
+    std::uint64_t h = (Engine::config().seed + 0x9E3779B97F4A7C15ull) ^ (serial() * 0xBF58476D1CE4E5B9ull);
+    h = (h ^ (h >> 31)) * 0x94D049BB133111EBull;
+    m_rng = static_cast<std::uint32_t>(h ^ (h >> 32));
+    if (m_rng == 0) m_rng = 0x9E3779B9u; // xorshift needs a bit set
 }
 
 float ParticleSystem::random01() {

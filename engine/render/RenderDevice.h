@@ -88,6 +88,11 @@ public:
     virtual bool SavePng(const std::filesystem::path& file) = 0;
     /// Follows a change of the target's size (window resize).
     virtual void Resize(int w, int h) = 0;
+    /// While on, the frame's drawing calls change no pixel (measuring text still works); the pixels of the
+    /// last drawn frame stay. Devices that draw nothing ignore it.
+    virtual void SkipDrawing(bool) {}
+    /// The switch of SkipDrawing.
+    virtual bool skipsDrawing() const { return false; }
 
     /// A quad with corners in order bottom-left, bottom-right, top-right, top-left and their texture
     /// coordinates, tinted by `color`. Channels above 1 brighten the texture: the part above 1 is added in

@@ -47,7 +47,10 @@ void RenderSystem::Install() {
         ParticleSystem::StepAll();
         TrailRenderer::StepAll();
     });
-    Engine::AddFrameCallback(FrameStage::BeforeRender, [] { UpdateVisibility(); });
+    Engine::AddFrameCallback(FrameStage::BeforeRender, [] {
+        UpdateVisibility();
+        ScreenCapture::BeforeDrawing();
+    });
     Engine::AddFrameCallback(FrameStage::Render, [] { RenderFrame(); });
     Engine::AddFrameCallback(FrameStage::EndOfFrame, [] { FinishFrame(); });
 }

@@ -11,9 +11,12 @@ namespace engine {
 namespace {
 std::vector<Renderer*> s_registry;
 std::uint64_t s_serial = 0;
+// Serials count from one in every engine start, so a run's emitters get the same streams (ParticleSystem).
+const bool s_reset = StaticReset::Register([] { s_serial = 0; });
 } // namespace
 
 Renderer::Renderer() {
+    (void)s_reset;
     m_serial = ++s_serial;
     m_index = s_registry.size();
     s_registry.push_back(this);

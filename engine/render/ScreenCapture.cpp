@@ -1,5 +1,6 @@
 #include "engine/render/ScreenCapture.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"
@@ -17,7 +18,11 @@ int s_every = 0;
 std::filesystem::path s_everyDir;
 int s_written = 0;
 int s_failed = 0;
+bool s_capturedOnly = false;
+bool s_skipped = false;
 const bool s_reset = StaticReset::Register([] {
+    s_capturedOnly = false;
+    s_skipped = false;
     s_failed = 0;
     s_pending.clear();
     s_every = 0;
@@ -51,7 +56,19 @@ bool ScreenCapture::WriteNow(const std::filesystem::path& file) {
     return true;
 }
 
+void ScreenCapture::DrawOnlyCapturedFrames(bool on) {
+    s_capturedOnly = on;
+}
+
+void ScreenCapture::BeforeDrawing() {
+    const bool periodic = s_every > 0 && Time::frameCount() % s_every == 0;
+    // The frame that asks to quit is drawn as well: it may be the run's last picture.
+    s_skipped = s_capturedOnly && !periodic && s_pending.empty() && !Engine::quitRequested();
+    Graphics::device().SkipDrawing(s_skipped);
+}
+
 void ScreenCapture::EndOfFrame() {
+    if (s_skipped) return; // a request made after drawing waits for the next drawn frame
     std::vector<std::filesystem::path> due;
     due.swap(s_pending);
     for (auto& p : due)

@@ -16,6 +16,12 @@ public:
     /// Writes the pixels now held by the render device (the last finished frame); false with a log line
     /// when it cannot.
     static bool WriteNow(const std::filesystem::path& file);
+    /// While on, only the frames that are captured (a periodic capture or a request made before drawing)
+    /// and a frame that asks to quit are drawn; a request made after drawing is taken at the end of the next
+    /// drawn frame.
+    static void DrawOnlyCapturedFrames(bool on);
+    /// Sets the render device's skip switch for this frame (the engine calls this before drawing).
+    static void BeforeDrawing();
     /// Takes the captures due (the engine calls this at the end of every frame).
     static void EndOfFrame();
     /// Number of files written since the engine started.

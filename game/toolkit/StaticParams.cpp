@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/StaticReset.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -15,7 +16,7 @@
 #include "game/toolkit/detail/ColorFades.h"
 
 #include <algorithm>
-#include <chrono>
+#include <climits>
 #include <random>
 
 namespace Fennrow {
@@ -174,8 +175,8 @@ std::vector<int> StaticParams::GenerateRandomMas(int max) {
         engine::Log::Warning("StaticParams.GenerateRandomMas: a negative count " + std::to_string(max));
         return {};
     }
-    std::mt19937 generator(
-        static_cast<std::uint32_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count()));
+    // A new generator per call, seeded from the engine's seeded one (not the wall clock), so runs repeat.
+    std::mt19937 generator(static_cast<std::uint32_t>(engine::Random::Range(0, INT_MAX)));
     std::vector<std::pair<std::uint32_t, int>> keyed;
     keyed.reserve(static_cast<std::size_t>(max));
     for (int i = 0; i < max; ++i)

@@ -1,37 +1,9 @@
-# Whole-game runs of the menus: the title hands over to the menu by itself, the play button reaches Intro,
-# and an unreadable save file is kept aside with defaults written in its place.
-# cmake -DGORVA=<exe> -DWORK=<folder> -DTAPS=<script> -P MenuRuns.cmake
-function(run name)
-  execute_process(COMMAND ${GORVA} --headless ${ARGN} --data-dir ${WORK}/${name}
-                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "${name}: exit status ${rc}:\n${out}${err}")
-  endif()
-  set(log "${out}${err}" PARENT_SCOPE)
-endfunction()
-
-function(expect_in_order name)
-  set(from 0)
-  foreach(line ${ARGN})
-    string(SUBSTRING "${log}" ${from} -1 rest)
-    string(FIND "${rest}" "${line}" at)
-    if(at EQUAL -1)
-      message(FATAL_ERROR "${name}: '${line}' missing or out of order:\n${log}")
-    endif()
-    math(EXPR from "${from} + ${at}")
-  endforeach()
-endfunction()
+# A whole run of the menu over an unreadable save file: the file is kept aside and defaults are written in its
+# place. (The title sequence and the play button are runs of runs.json.)
+# cmake -DGORVA=<exe> -DWORK=<folder> -P MenuRuns.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/../support/PlayRuns.cmake)
 
 file(REMOVE_RECURSE ${WORK})
-
-run(first --seconds 20 --screenshot ${WORK}/first/menu.png)
-expect_in_order(first "Scene \"KWB_Splash\" is now the active scene" "Scene \"MainMenu\" is now the active scene")
-if(NOT EXISTS ${WORK}/first/menu.png)
-  message(FATAL_ERROR "first: no screenshot")
-endif()
-
-run(play --scene MainMenu --seconds 6 --script ${TAPS})
-expect_in_order(play "Scene \"MainMenu\" is now the active scene" "Scene \"Intro\" is now the active scene")
 
 file(WRITE ${WORK}/corrupt/data/Save.json "{oops")
 run(corrupt --scene MainMenu --seconds 2)

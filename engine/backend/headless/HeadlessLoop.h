@@ -13,5 +13,7 @@ struct LoopLimits {
 
 /// Runs frames; answers the number of frames run.
 long RunHeadlessLoop(const LoopLimits& limits);
+/// The number of frames `limits` allow (-1: no limit).
+long HeadlessFrameLimit(const LoopLimits& limits);
 
 } // namespace engine

@@ -61,7 +61,7 @@ bool ImGuiOverlay::Install(SdlRenderDevice& device) {
         GUI::EndPass();
         ImGui::Render();
         dev->Flush();
-        ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
+        if (!dev->skipsDrawing()) ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
     });
     return true;
 }

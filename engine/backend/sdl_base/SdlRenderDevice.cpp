@@ -111,12 +111,14 @@ void SdlRenderDevice::BeginFrame(Color clear) {
             ++it;
         }
     }
+    if (m_skip) return;
     SDL_RenderSetClipRect(m_renderer, nullptr);
     SDL_SetRenderDrawColor(m_renderer, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a));
     SDL_RenderClear(m_renderer);
 }
 
 void SdlRenderDevice::Clear(Color c, const Rect* area) {
+    if (m_skip) return;
     Flush();
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(m_renderer, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
@@ -129,6 +131,7 @@ void SdlRenderDevice::Clear(Color c, const Rect* area) {
 }
 
 void SdlRenderDevice::SetClip(const Rect* area) {
+    if (m_skip) return;
     Flush();
     if (area) {
         SDL_Rect r = toSdl(*area);
@@ -162,7 +165,7 @@ SDL_Texture* SdlRenderDevice::textureFor(const Texture2D* t) {
 
 void SdlRenderDevice::DrawGeometry(const Texture2D* texture, const RenderVertex* vertices, int vertexCount,
                                    const int* indices, int indexCount, BlendMode blend) {
-    if (vertexCount <= 0 || indexCount <= 0) return;
+    if (vertexCount <= 0 || indexCount <= 0 || m_skip) return;
     SDL_Texture* tex = nullptr;
     if (texture) {
         tex = textureFor(texture);
@@ -256,7 +259,7 @@ Vector2 SdlRenderDevice::MeasureText(std::string_view text, const Font* font, fl
 }
 
 void SdlRenderDevice::DrawText(const TextDraw& t) {
-    if (t.text.empty()) return;
+    if (t.text.empty() || m_skip) return;
     Flush();
     int size = fontPixels(t.pixelSize);
     TTF_Font* f = fontFor(t.font, size, 0);

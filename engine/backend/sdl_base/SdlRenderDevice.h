@@ -41,6 +41,8 @@ public:
     bool ReadPixels(std::vector<std::uint8_t>& rgba) override;
     bool SavePng(const std::filesystem::path& file) override;
     void Resize(int, int) override {}
+    void SkipDrawing(bool skip) override { m_skip = skip; }
+    bool skipsDrawing() const override { return m_skip; }
 
     SDL_Renderer* sdlRenderer() const { return m_renderer; }
     /// Sends the pending batch.
@@ -81,6 +83,7 @@ private:
     std::map<std::string, _TTF_Font*> m_fonts;
     std::unordered_map<std::string, TextEntry> m_text;
     std::uint64_t m_frame = 0;
+    bool m_skip = false;
 };
 
 } // namespace engine

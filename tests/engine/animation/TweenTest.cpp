@@ -1,6 +1,7 @@
 #include "engine/animation/TransformTweens.h"
 #include "engine/animation/Tweens.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/testing/EngineFixture.h"
@@ -182,6 +183,25 @@ TEST_F(TweenTest, PauseAllAndPlayAllWithThePausedList) {
     Step(kSecond);
     EXPECT_FLOAT_EQ(value, 1);
     EXPECT_TRUE(other.isPlaying());
+}
+
+// Shakes draw from the engine's seeded generator: one seed shakes alike, another seed differently.
+TEST_F(TweenTest, ShakesFollowTheEngineSeed) {
+    auto path = [this](std::uint64_t seed) {
+        Random::InitState(seed);
+        GameObject* go = GameObject::Create("Shaken");
+        ShakePosition(go->transform(), 0.5f, 1, 10, 90);
+        std::vector<Vector3> points;
+        for (int i = 0; i < 8; ++i) {
+            Step(2);
+            points.push_back(go->transform()->localPosition());
+        }
+        Object::DestroyImmediate(go);
+        return points;
+    };
+    const auto first = path(7);
+    EXPECT_EQ(first, path(7));
+    EXPECT_NE(first, path(8));
 }
 
 TEST_F(TweenTest, ATweenOnADestroyedTargetIsDroppedUntouched) {

@@ -2,6 +2,7 @@
 #include "RenderTestSupport.h"
 
 #include "engine/assets/Resources.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/render/Font.h"
 #include "engine/render/Light.h"
@@ -54,6 +55,28 @@ TEST_F(RenderFeaturesTest, VisibilityFollowsEveryCamera) {
     sr->enabled(false);
     Step();
     EXPECT_EQ(w->seen.back(), "invisible");
+}
+
+// Emitters draw from streams of the run's seed: one seed sprays alike in every start, another differently.
+TEST_F(RenderFeaturesTest, ParticlesFollowTheRunSeed) {
+    auto spray = [this](std::uint64_t seed) {
+        EngineConfig config = Engine::config();
+        config.seed = seed;
+        Engine::Init(config);
+        useNull();
+        GameObject* g = GameObject::Create("fx");
+        auto* ps = g->AddComponent<ParticleSystem>();
+        ps->startSpeed(2);
+        ps->Emit(5);
+        std::vector<Vector3> velocities;
+        for (const auto& p : ps->particles())
+            velocities.push_back(p.velocity);
+        return velocities;
+    };
+    const auto first = spray(11);
+    ASSERT_EQ(first.size(), 5u);
+    EXPECT_EQ(first, spray(11));
+    EXPECT_NE(first, spray(12));
 }
 
 TEST_F(RenderFeaturesTest, ParticlesPlayStopClearAndScaleTime) {

@@ -2,11 +2,13 @@
 #include "RenderTestSupport.h"
 
 #include "engine/assets/Resources.h"
+#include "engine/core/Time.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/SortingLayer.h"
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace engine::testing {
@@ -166,6 +168,48 @@ TEST_F(SpriteDrawingTest, CaptureEveryNFrames) {
     for (auto& e : std::filesystem::directory_iterator(dir))
         files += e.path().extension() == ".png";
     EXPECT_EQ(files, 2);
+}
+
+// Drawing only the captured frames: a moving sprite shows in the periodic pictures exactly as when every
+// frame is drawn, a frame between captures leaves the pixels alone, and a requested capture is drawn.
+TEST_F(SpriteDrawingTest, DrawOnlyCapturedFrames) {
+    makeCamera();
+    SpriteRenderer* r = makeSprite("s", solidSprite("red", 255, 0, 0), {-1, 0, 0});
+    auto shoot = [&](const std::filesystem::path& dir, bool capturedOnly) {
+        ScreenCapture::CaptureEvery(3, dir);
+        ScreenCapture::DrawOnlyCapturedFrames(capturedOnly);
+        while (Time::frameCount() % 3 != 0)
+            Step(1);
+        for (int i = 0; i < 6; ++i) {
+            r->transform()->position({-1 + 0.4f * static_cast<float>(i), 0, 0});
+            Step(1);
+        }
+        std::vector<std::filesystem::path> files;
+        for (auto& e : std::filesystem::directory_iterator(dir))
+            files.push_back(e.path());
+        std::sort(files.begin(), files.end());
+        return files;
+    };
+    const auto all = shoot(tempDir() / "all", false);
+    const auto captured = shoot(tempDir() / "captured", true);
+    ASSERT_EQ(all.size(), 2u);
+    ASSERT_EQ(captured.size(), 2u);
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        auto a = ImageDecoder::DecodeFile(all[i], "a"), b = ImageDecoder::DecodeFile(captured[i], "b");
+        ASSERT_TRUE(a && b);
+        EXPECT_EQ(a->pixels(), b->pixels()) << all[i].filename();
+    }
+    ScreenCapture::CaptureEvery(0, {});
+    std::vector<std::uint8_t> before, after;
+    ASSERT_TRUE(Graphics::device().ReadPixels(before));
+    r->transform()->position({-1, 0, 0});
+    Step(1);
+    ASSERT_TRUE(Graphics::device().ReadPixels(after));
+    EXPECT_EQ(before, after);
+    ScreenCapture::CaptureScreenshot((tempDir() / "asked.png").string());
+    Step(1);
+    EXPECT_TRUE(near(pixel(50, 50), kRed));
+    EXPECT_TRUE(std::filesystem::exists(tempDir() / "asked.png"));
 }
 
 } // namespace

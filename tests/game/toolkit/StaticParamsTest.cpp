@@ -5,6 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/testing/EngineFixture.h"
@@ -149,6 +150,17 @@ TEST_F(StaticParamsTest, RandomOrdersHoldEachNumberOnce) {
     EXPECT_TRUE(StaticParams::GenerateRandomMas(-3).empty());
     EXPECT_EQ(countLogged("negative"), 1);
     EXPECT_EQ(StaticParams::GetNumberFromName("Star (3)"), 3);
+    // The orders come from the engine's seeded generator: one seed, one sequence of orders.
+    auto orders = [](std::uint64_t seed) {
+        engine::Random::InitState(seed);
+        std::vector<std::vector<int>> out;
+        for (int i = 0; i < 4; ++i)
+            out.push_back(StaticParams::GenerateRandomMas(8));
+        return out;
+    };
+    const auto first = orders(3);
+    EXPECT_EQ(first, orders(3));
+    EXPECT_NE(first[0], first[1]);
 }
 
 TEST_F(StaticParamsTest, FireworksAppearAtTheScreenCentreInFrontOfTheCamera) {
