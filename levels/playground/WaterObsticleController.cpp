@@ -24,6 +24,10 @@ void WaterObsticleController::Awake() {
     GameTweens::DelayedCall(3, [self] {
         if (self) self->threeSecondCall();
     });
+}
+
+void WaterObsticleController::Start() {
+    // The rain from the level's first frame, once the scene's sounds are known.
     KWB::Audio::AudioControllerBase::PlayMusic("wt_rain_loop", 1, true);
 }
 

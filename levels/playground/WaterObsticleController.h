@@ -42,6 +42,7 @@ public:
 
 public:
     void Awake() override;
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
