@@ -6,27 +6,13 @@ templates of make_city.py with its generator, its monster figure and a home cont
 Run from anywhere (after make_city.py)."""
 import json
 import os
+import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-ASSETS = os.path.join(HERE, "..", "..", "assets")
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from make_city import ASSETS, ref, write
 HZ = "City/Hazards/"
 POOLS_3D = ["box3D", "barrel3D", "trash3D", "wood_barrel3D", "gray_box3D"]
 GROUND_Y = -4.2  # the street's top
-
-
-def write(rel, data):
-    p = os.path.join(ASSETS, rel)
-    os.makedirs(os.path.dirname(p), exist_ok=True)
-    with open(p, "w") as out:
-        json.dump(data, out, indent=1, ensure_ascii=False)
-        out.write("\n")
-
-
-def ref(path, component=None):
-    r = {"ref": path}
-    if component:
-        r["component"] = component
-    return r
 
 
 def tpl(name):
