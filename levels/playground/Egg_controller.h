@@ -13,7 +13,7 @@ public:
     engine::Ref<engine::Collider2D> Coll;
 
     Kind kind() const override { return Kind::Egg; }
-    void Appear(engine::Transform* tra, engine::Vector3 pos);
+    void Appear(engine::Transform* tra, engine::Vector3 pos) override;
     void Explode() override;
 
 public:

@@ -2,17 +2,15 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "levels/playground/Egg_controller.h"
-
-void Playground_sity_clesh::Place(Outcome o) {
-    if (o == Outcome::Egg) GenerateCleshEgg();
-}
+#include "levels/playground/ObsticleHazard.h"
 
 void Playground_sity_clesh::GenerateCleshEgg() {
     if (!EggTemplate || !eggPos) {
-        engine::Log::Warning("Playground_sity_clesh: no egg template or egg spot");
+        engine::Log::WarningOnce("Playground_sity_clesh.egg",
+                                 "Playground_sity_clesh: no EggTemplate or eggPos");
         return;
     }
     engine::GameObject* egg = engine::Object::Instantiate(EggTemplate.get());
-    if (auto* e = egg->GetComponent<Egg_controller>()) e->Appear(parent.get(), eggPos->position());
+    if (ObsticleHazard* h = ObsticleHazard::On(egg->transform(), ObsticleHazard::Kind::Egg))
+        h->Appear(parent.get(), eggPos->position());
 }

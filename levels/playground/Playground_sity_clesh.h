@@ -1,19 +1,18 @@
 #pragma once
-// The clesh monster level's generator: the family core's row, and eggs laid at the egg spot on the street.
+// The clesh level's generator (pausing kind): 3D obstacles and eggs, each a new copy of EggTemplate told to
+// appear under parent at eggPos through the egg's hazard behaviour.
 #include "levels/playground/CityGenerator.h"
 
 class Playground_sity_clesh : public CityGenerator {
 public:
-    Playground_sity_clesh() : CityGenerator(Family::Clesh) {}
-
-    /// The egg's template.
     engine::Ref<engine::GameObject> EggTemplate;
-    /// The egg spot.
     engine::Ref<engine::Transform> eggPos;
 
-    /// A new egg at the egg spot, riding with parent.
+    Playground_sity_clesh() : CityGenerator(Family::Clesh) {}
     void GenerateCleshEgg();
 
 protected:
-    void Place(Outcome o) override;
+    void Place(Outcome o) override {
+        if (o == Outcome::Egg) GenerateCleshEgg();
+    }
 };
