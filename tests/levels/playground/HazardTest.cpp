@@ -14,6 +14,7 @@
 #include "engine/testing/EngineFixture.h"
 #include "framework/audio/AudioControllerBase.h"
 #include "framework/localization/InitLocalization.h"
+#include "framework/ui/GetScreen.h"
 #include "game/flow/C_Game_Controller.h"
 #include "levels/playground/Egg_controller.h"
 #include "levels/playground/KranScript.h"
@@ -29,6 +30,7 @@
 #include "levels/playground/StandaloneBoss.h"
 #include "levels/playground/WaterBoss.h"
 #include "levels/playground/WaterObsticleController.h"
+#include "levels/playground/WebScr.h"
 
 #include <string>
 #include <vector>
@@ -400,6 +402,32 @@ TEST_F(HazardTest, AfterBossTimeTheSpiderAndWaterGeneratorsIgnoreTheHero) {
     PersonageHero::Go(); // the hero settling after the end
     EXPECT_FALSE(spiders->isMooved);
     EXPECT_FALSE(water->isMooved);
+}
+
+TEST_F(HazardTest, WebsGoThreeAndHydrantsTwentyUnitsPastTheLeftEdge) {
+    GameObject* c = GameObject::Create("Main Camera");
+    c->tag("MainCamera");
+    c->AddComponent<engine::Camera>()->orthographic(true);
+    Step();
+    const float left = KWB::GetScreen::left();
+    struct Case {
+        float past;
+        bool web;
+        bool gone;
+    };
+    for (const Case& k : {Case{2.9f, true, false}, Case{3.1f, true, true}, Case{19.9f, false, false},
+                          Case{20.1f, false, true}}) {
+        GameObject* g = GameObject::Create("Target");
+        g->transform()->position({left - k.past, 0, 0});
+        if (k.web)
+            g->AddComponent<WebScr>();
+        else
+            g->AddComponent<KranScript>();
+        engine::Ref<GameObject> obj(g);
+        StepSeconds(0.05);
+        EXPECT_EQ(!obj.alive(), k.gone) << k.past;
+        if (obj) engine::Object::Destroy(obj.get());
+    }
 }
 
 TEST_F(HazardTest, ACityLevelStartsWithNoHintHandCounted) {
