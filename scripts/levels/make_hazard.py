@@ -198,7 +198,7 @@ def levels(street):
             {"SpawnLukPosition": (13, GROUND_Y + 0.1), "SpawnKranPosition": (13, GROUND_Y + 1.1)}, street),
             water_figure(), False),
         "PlayGround_Spiders": (generator("SpiderController", {
-            "SpiderTemplate": tpl("Spider"), "WebTemplate": tpl("Web")}, {"SpawnPosition": (11, 1)}, street,
+            "SpiderTemplate": tpl("Spider"), "WebTemplate": tpl("Web")}, {"SpawnPosition": (11, -1.2)}, street,
             True), None, False),
         "Playground_Clesh": (generator("Playground_sity_clesh", {"EggTemplate": tpl("Egg")},
                                        {"eggPos": (9, GROUND_Y)}, street),
