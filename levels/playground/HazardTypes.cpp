@@ -7,7 +7,6 @@
 #include "levels/playground/LukScript.h"
 #include "levels/playground/MeteorGenerator.h"
 #include "levels/playground/Metor.h"
-#include "levels/playground/Playground_sity_clesh.h"
 #include "levels/playground/SpiderController.h"
 #include "levels/playground/SpiderScr.h"
 #include "levels/playground/StandaloneBoss.h"
@@ -201,12 +200,6 @@ void RegisterGenerators() {
         .Field("pos", &W::pos)
         .Method("ExitLevel", &W::ExitLevel)
         .Method("MonsterScream", &W::MonsterScream);
-
-    using C = Playground_sity_clesh;
-    TypeRegistry::Component<C>("Playground_sity_clesh")
-        .Base<CityGenerator>()
-        .Field("EggTemplate", &C::EggTemplate)
-        .Field("eggPos", &C::eggPos);
 }
 
 } // namespace
