@@ -40,20 +40,16 @@ void RegisterTargets() {
         .Field("isCrashed", &M::isCrashed)
         .Method("Fall", &M::Fall);
 
-    TypeRegistry::Component<Krater>("Krater")
+    using T = BurstTarget;
+    TypeRegistry::Component<T>("BurstTarget")
         .Base<H>()
-        .Field("Sr", &Krater::Sr)
-        .Field("Crash", &Krater::Crash)
-        .Field("Coll", &Krater::Coll)
-        .Method("Explode", &Krater::Explode);
+        .Field("Crash", &T::Crash)
+        .Field("Coll", &T::Coll)
+        .Method("Explode", &T::Explode);
+    TypeRegistry::Component<Krater>("Krater").Base<T>().Field("Sr", &Krater::Sr);
 
     using E = Egg_controller;
-    TypeRegistry::Component<E>("Egg_controller")
-        .Base<H>()
-        .Field("animator", &E::animator)
-        .Field("Crash", &E::Crash)
-        .Field("Coll", &E::Coll)
-        .Method("Explode", &E::Explode);
+    TypeRegistry::Component<E>("Egg_controller").Base<T>().Field("animator", &E::animator);
 
     using K = KranScript;
     TypeRegistry::Component<K>("KranScript")
