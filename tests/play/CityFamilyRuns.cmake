@@ -5,14 +5,6 @@
 #       -P CityFamilyRuns.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../support/PlayRuns.cmake)
 
-# A run of one city scene on the mobile branches; its analytics file in `analytics`.
-function(city_run name scene)
-  run(${name} --scene ${scene} --platform android --offline --seed 1 ${ARGN})
-  set(log "${log}" PARENT_SCOPE)
-  file(READ ${WORK}/${name}/data/analytics.jsonl events)
-  set(analytics "${events}" PARENT_SCOPE)
-endfunction()
-
 function(expect_in name text haystack)
   string(FIND "${haystack}" "${text}" at)
   if(at EQUAL -1)

@@ -3,20 +3,6 @@
 # cmake -DGORVA=<exe> -DWORK=<folder> -DRUN=shot-<scene>|clesh-47 -P HazardRuns.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../support/PlayRuns.cmake)
 
-# A run of one city scene on the mobile branches; its analytics lines in `analytics`.
-function(city_run name scene)
-  run(${name} --scene ${scene} --platform android --offline --seed 1 ${ARGN})
-  set(log "${log}" PARENT_SCOPE)
-  set(events "")
-  foreach(f analytics.jsonl engine_analytics.jsonl)
-    if(EXISTS ${WORK}/${name}/data/${f})
-      file(READ ${WORK}/${name}/data/${f} part)
-      string(APPEND events "${part}")
-    endif()
-  endforeach()
-  set(analytics "${events}" PARENT_SCOPE)
-endfunction()
-
 function(expect_sent name level message)
   string(FIND "${analytics}" "\"name\":\"${level}\",\"params\":{\"message\":\"${message}\"}" at)
   if(at EQUAL -1)
