@@ -39,6 +39,7 @@
 #include "levels/scenery/ParalaxSpeedController.h"
 #include "levels/scenery/ParallaxScrollingBackground.h"
 #include "levels/scenery/ThunderController.h"
+#include "levels/travel/RegisterTravelTypes.h"
 
 namespace {
 
@@ -418,4 +419,5 @@ void RegisterLevelTypes() {
     RegisterFigureTypes();
     RegisterSceneryTypes();
     RegisterHazardTypes();
+    RegisterTravelTypes();
 }
