@@ -10,6 +10,7 @@
 #include "levels/playground/CityMissile.h"
 #include "levels/playground/CloseAnimationEvent.h"
 #include "levels/playground/Counterfinal.h"
+#include "levels/playground/HazardTypes.h"
 #include "levels/playground/JumpButtonController.h"
 #include "levels/playground/LittleOsa_controller.h"
 #include "levels/playground/Obsticle.h"
@@ -417,5 +418,6 @@ void RegisterLevelTypes() {
     RegisterMissileTypes();
     RegisterFigureTypes();
     RegisterSceneryTypes();
+    RegisterHazardTypes();
     RegisterTravelTypes();
 }

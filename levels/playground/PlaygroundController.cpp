@@ -78,6 +78,7 @@ void PlaygroundController::Start() {
     const bool levelKind =
         game && (game->isFightLevel || game->isRoadLevel || game->isSkyLevel || game->isRoadMylt);
     if (!levelKind) {
+        if (game) game->countHintHand = 0; // a hand left showing by an earlier level blocks no later one
         SpawnHero();
         setSpeed(DefaultSpeed);
     }

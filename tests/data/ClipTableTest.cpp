@@ -48,7 +48,16 @@ const std::vector<std::pair<std::string, Range>> kSounds = {{"Loop 1 song", kLoo
                                                             {"Space-shap-trash", kEffect},
                                                             {"ydar", kEffect},
                                                             {"electric-impulse-remade", kEffect},
-                                                            {"mt_fight", kEffect}};
+                                                            {"mt_fight", kEffect},
+                                                            {"mt_fly", kEffect},
+                                                            {"mt_kill", kEffect},
+                                                            {"wt_valve", kEffect},
+                                                            {"wt_water_loop", kEffect},
+                                                            {"wt_hatch_open", kEffect},
+                                                            {"wt_hatch_close", kEffect},
+                                                            {"sp_big", kEffect},
+                                                            {"sp_small", kEffect},
+                                                            {"sp_fight_big", kEffect}};
 
 const std::vector<std::string> kVoiceKeys = {
     "gv - 2",  "gv - 3",  "gv - 4",  "gv - 7",  "gv - 8",  "gv - 9",  "gv - 10", "gv - 11", "gv - 12",
