@@ -16,6 +16,7 @@
 #include "levels/playground/ShotInBossPlayground.h"
 #include "levels/playground/UIController.h"
 #include "levels/scenery/ParalaxBackground.h"
+#include "levels/travel/RegisterTravelTypes.h"
 
 namespace {
 
@@ -150,4 +151,5 @@ void RegisterLevelTypes() {
     RegisterGeneratorTypes();
     RegisterSceneryTypes();
     RegisterHazardTypes();
+    RegisterTravelTypes();
 }
