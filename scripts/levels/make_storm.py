@@ -56,10 +56,11 @@ def box():
 
 def small_tornado():
     return {"name": "TornadoSmall", "tag": "TornadoSmall", "components": [
-        {"type": "PoolObject"}, {"type": "TornadoSmallController"}],
+        {"type": "PoolObject"}, {"type": "TornadoSmallController"},
+        {"type": "Rigidbody2D", "gravityScale": 0, "mass": 50, "freezeRotation": True}],
         "children": [{"name": "Body", "tag": "TornadoSmall", "transform": {"position": [0, 1.3, 0]},
                       "components": [sprite(PIC + "tornado_small", 5),
-                                     {"type": "BoxCollider2D", "isTrigger": True, "size": [1.3, 2.5]}]}]}
+                                     {"type": "BoxCollider2D", "size": [1.3, 2.5]}]}]}
 
 
 TEMPLATES = {
