@@ -16,6 +16,7 @@
 #include "levels/playground/PlaygroundController.h"
 #include "levels/playground/Playground_tornado_controller.h"
 #include "levels/playground/SlimeBall_controller.h"
+#include "tests/levels/playground/CityPoolFixture.h"
 
 #include <functional>
 #include <string>
@@ -26,10 +27,10 @@ namespace {
 using engine::GameObject;
 using engine::Vector3;
 
-class StormTest : public engine::testing::EngineFixture {
+class StormTest : public CityPoolFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        CityPoolFixture::SetUp();
         engine::Random::InitState(7);
         GameObject::Create("Pool")->tag("MainPool");
         street = GameObject::Create("Street");
@@ -45,39 +46,7 @@ protected:
         tornadoColl = tornado->AddComponent<engine::BoxCollider2D>();
     }
     void Pool(const std::string& name, int count = 1, const std::function<void(GameObject*)>& fill = {}) {
-        GameObject* t = GameObject::Create(name);
-        t->SetActive(false);
-        t->AddComponent<PoolObject>();
-        t->AddComponent<engine::Rigidbody2D>()->gravityScale(0);
-        if (fill) fill(t);
-        PoolManager::PoolPart part;
-        part.name = name;
-        part.prefab = t->GetComponent<PoolObject>();
-        part.count = count;
-        parts.push_back(part);
-    }
-    void Build() { PoolManager::Initialize(parts); }
-    template <class T> T* Take(const std::string& name, Vector3 at = {}) {
-        GameObject* g = PoolManager::GetObject(name, at);
-        return g ? g->GetComponent<T>() : nullptr;
-    }
-    template <class T> static void Touch(T* who, GameObject* other) {
-        engine::Collision2D c;
-        c.gameObject = other;
-        c.transform = other->transform();
-        who->OnCollisionEnter2D(c);
-    }
-    static void Tap(engine::IPointerDownHandler* h) {
-        engine::PointerEventData e;
-        h->OnPointerDown(e);
-    }
-    static int Out(const std::string& name) {
-        int n = 0;
-        for (auto& p : *PoolManager::pools())
-            if (p.name == name && p.ferula)
-                for (auto& o : p.ferula->objects)
-                    if (o && o->gameObject()->activeInHierarchy()) ++n;
-        return n;
+        Declare(name, count, fill);
     }
     /// A slime lamp post with one slime and one light part.
     LampPostSlime* Post() {
@@ -95,7 +64,6 @@ protected:
     static bool Slimed(LampPostSlime* p) {
         return p->SlimeElements[0]->activeSelf() && !p->LightElements[0]->activeSelf();
     }
-    std::vector<PoolManager::PoolPart> parts;
     GameObject *street = nullptr, *hero = nullptr, *shot = nullptr, *lamp = nullptr, *tornado = nullptr;
     engine::BoxCollider2D* tornadoColl = nullptr;
 };
