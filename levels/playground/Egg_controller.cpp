@@ -6,18 +6,9 @@
 #include "engine/core/Transform.h"
 #include "framework/audio/AudioController.h"
 #include "game/flow/GameTweens.h"
-#include "levels/playground/PlaygroundController.h"
 
 void Egg_controller::Awake() {
     Coll = GetComponent<engine::Collider2D>();
-}
-
-void Egg_controller::OnEnable() {
-    PlaygroundController::BossTime += PlaygroundController::CallBack(this, &Egg_controller::Explode);
-}
-
-void Egg_controller::OnDisable() {
-    PlaygroundController::BossTime -= PlaygroundController::CallBack(this, &Egg_controller::Explode);
 }
 
 float Egg_controller::duration(const char* name) const {
@@ -43,7 +34,7 @@ void Egg_controller::Appear(engine::Transform* tra, engine::Vector3 pos) {
     GameTweens::DelayedCall(
         d,
         [self] {
-            if (!self || self->m_exploded) return;
+            if (!self || self->exploded()) return;
             if (self->animator) self->animator->animationState().SetAnimation(0, "Idle", true);
             self->beginHand();
         },
@@ -51,13 +42,9 @@ void Egg_controller::Appear(engine::Transform* tra, engine::Vector3 pos) {
 }
 
 void Egg_controller::Explode() {
-    if (m_exploded) return;
-    m_exploded = true;
-    if (Coll) Coll->enabled(false);
+    if (!burst()) return;
     if (animator) animator->animationState().SetAnimation(0, "dead_egg", false);
     GameTweens::DelayedCall(
         1, [] { KWB::AudioController::PlaySound("ydar", KWB::StreamGroup::FX, 1, false); }, true);
     engine::Object::Destroy(gameObject(), duration("dead_egg"));
-    stopHand();
-    DestroyHand();
 }

@@ -7,7 +7,6 @@
 #include "levels/playground/LukScript.h"
 #include "levels/playground/MeteorGenerator.h"
 #include "levels/playground/Metor.h"
-#include "levels/playground/Playground_sity_clesh.h"
 #include "levels/playground/SpiderController.h"
 #include "levels/playground/SpiderScr.h"
 #include "levels/playground/StandaloneBoss.h"
@@ -41,20 +40,16 @@ void RegisterTargets() {
         .Field("isCrashed", &M::isCrashed)
         .Method("Fall", &M::Fall);
 
-    TypeRegistry::Component<Krater>("Krater")
+    using T = BurstTarget;
+    TypeRegistry::Component<T>("BurstTarget")
         .Base<H>()
-        .Field("Sr", &Krater::Sr)
-        .Field("Crash", &Krater::Crash)
-        .Field("Coll", &Krater::Coll)
-        .Method("Explode", &Krater::Explode);
+        .Field("Crash", &T::Crash)
+        .Field("Coll", &T::Coll)
+        .Method("Explode", &T::Explode);
+    TypeRegistry::Component<Krater>("Krater").Base<T>().Field("Sr", &Krater::Sr);
 
     using E = Egg_controller;
-    TypeRegistry::Component<E>("Egg_controller")
-        .Base<H>()
-        .Field("animator", &E::animator)
-        .Field("Crash", &E::Crash)
-        .Field("Coll", &E::Coll)
-        .Method("Explode", &E::Explode);
+    TypeRegistry::Component<E>("Egg_controller").Base<T>().Field("animator", &E::animator);
 
     using K = KranScript;
     TypeRegistry::Component<K>("KranScript")
@@ -201,12 +196,6 @@ void RegisterGenerators() {
         .Field("pos", &W::pos)
         .Method("ExitLevel", &W::ExitLevel)
         .Method("MonsterScream", &W::MonsterScream);
-
-    using C = Playground_sity_clesh;
-    TypeRegistry::Component<C>("Playground_sity_clesh")
-        .Base<CityGenerator>()
-        .Field("EggTemplate", &C::EggTemplate)
-        .Field("eggPos", &C::eggPos);
 }
 
 } // namespace

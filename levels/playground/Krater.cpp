@@ -7,20 +7,11 @@
 #include "engine/core/Transform.h"
 #include "framework/audio/AudioController.h"
 #include "game/flow/GameTweens.h"
-#include "levels/playground/PlaygroundController.h"
 
 void Krater::Awake() {
     Sr = GetComponent<engine::SpriteRenderer>();
     if (engine::Transform* kick = transform()->Find("krater_kick")) Crash = kick->gameObject();
     Coll = GetComponent<engine::Collider2D>();
-}
-
-void Krater::OnEnable() {
-    PlaygroundController::BossTime += PlaygroundController::CallBack(this, &Krater::Explode);
-}
-
-void Krater::OnDisable() {
-    PlaygroundController::BossTime -= PlaygroundController::CallBack(this, &Krater::Explode);
 }
 
 void Krater::Appear(engine::Transform* tra, float y) {
@@ -39,10 +30,7 @@ void Krater::Appear(engine::Transform* tra, float y) {
 }
 
 void Krater::Explode() {
-    // One burst per crater: the end of the run may come while a punched crater is still fading.
-    if (m_exploded) return;
-    m_exploded = true;
-    if (Coll) Coll->enabled(false);
+    if (!burst()) return;
     if (Sr) GameTweens::Join(engine::tween::Fade(Sr.get(), 0, 0.2f));
     if (Crash) Crash->SetActive(true);
     engine::Ref<engine::GameObject> obj(gameObject());
@@ -50,6 +38,4 @@ void Krater::Explode() {
         if (obj) engine::Object::Destroy(obj.get());
     });
     KWB::AudioController::PlaySound("mt_kill", KWB::StreamGroup::FX, 1, false);
-    stopHand();
-    DestroyHand();
 }

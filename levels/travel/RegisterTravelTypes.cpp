@@ -9,7 +9,6 @@
 #include "levels/travel/AObsticle.h"
 #include "levels/travel/RoadController.h"
 #include "levels/travel/RoadControls.h"
-#include "levels/travel/RoadTrack.h"
 #include "levels/travel/TravelObstacles.h"
 #include "levels/travel/TravelVehicles.h"
 #include "levels/travel/WhileBecameVisible.h"
@@ -62,10 +61,6 @@ void RegisterControls() {
         .Base<engine::Behaviour>()
         .Field("ID", &DropPesonRoad::ID);
     TypeRegistry::Component<PlayTrain>("PlayTrain").Base<engine::Behaviour>();
-    TypeRegistry::Component<RoadTrack>("RoadTrack")
-        .Base<engine::Behaviour>()
-        .Field("ParalaxBack", &RoadTrack::ParalaxBack)
-        .Field("factor", &RoadTrack::factor);
 }
 
 void RegisterVehicles() {

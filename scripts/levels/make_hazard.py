@@ -3,15 +3,16 @@
 and hint hand (assets/Resources/City/Hazards) and the scenes PlayGround_Meteor, PlayGround_Stone,
 PlayGround_Robot, PlayGround_Water, PlayGround_Spiders and Playground_Clesh, each on the shared city
 templates of make_city.py with its generator, its monster figure and a home control that leaves the level.
-Run from anywhere (after make_city.py)."""
+Run from anywhere (after make_city.py and make_family.py)."""
 import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_city import ASSETS, ref, write
+from make_city import ref, write
+from make_family import STREET, home_control, point, pools
+from make_family import figure as family_figure
 HZ = "City/Hazards/"
-POOLS_3D = ["box3D", "barrel3D", "trash3D", "wood_barrel3D", "gray_box3D"]
 GROUND_Y = -4.2  # the street's top
 
 
@@ -32,17 +33,6 @@ def water(name, pos, angle=0):
         {"type": "ParticleSystem", "playOnAwake": False, "loop": True, "emissionRate": 24, "startLifetime": 0.6,
          "startSpeed": 5, "startSize": 0.4, "startColor": [0.5, 0.8, 1, 1], "sprite": "Sprites/Hazards/water",
          "sortingLayerName": "Effects"}]}
-
-
-def street_point():
-    """Where placed objects ride with the street: the backdrop's street layer when it has one."""
-    with open(os.path.join(ASSETS, "Resources", "City", "CityLevel.json")) as f:
-        level = json.load(f)
-    backdrop = next(c for c in level["children"] if c["name"] == "Backdrop")
-    street = next((c for c in backdrop.get("children", []) if c["name"] == "street"), None)
-    if street and any(c["name"] == "Obstacles" for c in street.get("children", [])):
-        return "CityLevel/Backdrop/street/Obstacles", None
-    return "StreetObstacles", {"name": "StreetObstacles"}
 
 
 def templates():
@@ -100,14 +90,6 @@ def templates():
     write(f"Resources/{HZ}Web.json", {"name": "Web", "components": [
         {"type": "WebScr", "Tr": ref("Web/Target", "Transform")}, sprite("web", 2, "Backdrop")],
         "children": [{"name": "Target", "transform": {"position": [0, -1.2, 0]}}]})
-    write(f"Resources/{HZ}Sparks.json", {"name": "SparksExplosionBigger", "components": [
-        {"type": "PoolObject"},
-        {"type": "SpriteRenderer", "sprite": "Sprites/Bursts/SparksExplosionBigger", "sortingLayerName": "Effects",
-         "sortingOrder": 8}]})
-
-
-def point(name, xy):
-    return {"name": name, "transform": {"position": [xy[0], xy[1], 0]}}
 
 
 def ring(count=3):
@@ -157,76 +139,52 @@ def water_figure():
     return f
 
 
-def pools(sparks):
-    parts = [{"name": n, "prefab": {"template": "City/Obstacles/" + n}, "count": 2} for n in POOLS_3D]
-    if sparks:
-        parts.append({"name": "SparksExplosionBigger", "prefab": tpl("Sparks"), "count": 2})
-    return {"name": "Pools", "components": [{"type": "PoolSetup", "pools": parts}]}
-
-
-def home_control(gen):
-    button = {"name": "HomeButton", "layer": 5,
-              "rect": {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1], "anchoredPosition": [20, -20],
-                       "sizeDelta": [120, 120]},
-              "components": [{"type": "Image", "sprite": "Sprites/UI/button_home"},
-                             {"type": "Button", "onClick": {"calls": [
-                                 {"target": ref("Generator", gen), "method": "ExitLevel"}]}},
-                             {"type": "GoToSceneButtonExtended", "target": "Intro"}]}
-    return {"name": "HomeCanvas", "layer": 5,
-            "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
-            "components": [{"type": "Canvas", "renderMode": "ScreenSpaceOverlay", "sortingOrder": 11},
-                           {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize",
-                            "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5},
-                           {"type": "GraphicRaycaster"}],
-            "children": [button]}
-
-
 def levels(street):
     meteor = {"GroundPos": (0, GROUND_Y), "MeteorSpawnPosition": (4, 8)}
     return {
         "PlayGround_Meteor": (generator("MetorController", {
             "MeteorTemplate": tpl("Meteor"), "CraterTemplate": tpl("Krater")}, meteor, street, True),
-            figure("LavaMonster", "Boss", "Lava Monster"), True),
+            figure("LavaMonster", "Boss", "Lava Monster")),
         "PlayGround_Stone": (generator("StonesController", {
             "MeteorTemplate": tpl("Stone"), "MeteorTemplate2": tpl("Stone"), "CraterTemplate": tpl("Krater")},
-            meteor, street, True), figure("StoneMonster", "BossStone", "Stone Monster"), True),
+            meteor, street, True), figure("StoneMonster", "BossStone", "Stone Monster")),
         "PlayGround_Robot": (generator("DetailsController", {
             "MeteorTemplate": tpl("Detail"), "MeteorTemplate2": tpl("Detail"), "CraterTemplate": tpl("Krater")},
-            meteor, street, True), figure("RobotMonster", "BossRobot", "Robot Monster"), True),
+            meteor, street, True), figure("RobotMonster", "BossRobot", "Robot Monster")),
         "PlayGround_Water": (generator("WaterObsticleController", {
             "KranTemplate": tpl("Kran"), "lukTemplate": tpl("Luk"), "Parent": ref(street, "Transform")},
             {"SpawnLukPosition": (13, GROUND_Y + 0.1), "SpawnKranPosition": (13, GROUND_Y + 1.1)}, street),
-            water_figure(), False),
+            water_figure()),
         "PlayGround_Spiders": (generator("SpiderController", {
             "SpiderTemplate": tpl("Spider"), "WebTemplate": tpl("Web")}, {"SpawnPosition": (11, -1.2)}, street,
-            True), None, False),
+            True), None),
         "Playground_Clesh": (generator("Playground_sity_clesh", {"EggTemplate": tpl("Egg")},
                                        {"eggPos": (9, GROUND_Y)}, street),
-                             figure("CleshMonster", None, "clesh_monster"), False),
+                             family_figure("CleshMonster", "Clesh_monster_controller", "slime_monster")),
     }
 
 
-def scene(gen, fig, sparks, holder):
+def scene(gen, fig):
     objects = [{"template": "GameState/C_Game_Controller"}, {"template": "City/CityCamera"},
-               {"template": "City/CityData"}, pools(sparks), {"template": "City/CityStreet"},
+               {"template": "City/CityData"}, pools([]), {"template": "City/CityStreet"},
                {"template": "City/CityLevel"}, {"name": "FigureHolder"}]
-    if holder:
-        objects.append(holder)
     objects.append(gen)
     if fig:
         objects.append(fig)
     if gen["components"][0]["type"] == "SpiderController":
         objects.append({"name": "Finish", "tag": "Finish", "transform": {"position": [-16, 0, 0]},
                         "components": [{"type": "BoxCollider2D", "size": [2, 20]}]})
-    objects.append(home_control(gen["components"][0]["type"]))
+    home = home_control()
+    home["children"][0]["components"][1]["onClick"]["calls"][0]["target"] = ref("Generator",
+                                                                              gen["components"][0]["type"])
+    objects.append(home)
     return {"objects": objects}
 
 
 def main():
     templates()
-    street, holder = street_point()
-    for name, (gen, fig, sparks) in levels(street).items():
-        write(f"scenes/{name}.json", scene(gen, fig, sparks, holder))
+    for name, (gen, fig) in levels(STREET).items():
+        write(f"scenes/{name}.json", scene(gen, fig))
 
 
 if __name__ == "__main__":

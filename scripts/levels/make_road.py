@@ -136,20 +136,33 @@ def vehicle(hero, car, cls, y):
                  "sortingOrder": -15}]}]}
 
 
+# Backdrop layers: name, sprite, factor, height, scale, order, tiles. The layers start left of the view and
+# recycle a tile only once it is far left of the start point, so each holds enough tiles to reach past the
+# right edge of a wide screen. The road layer carries the obstacles' parent: what stands on the road travels
+# with it.
+LAYERS = [("sky", "Sprites/City/sky", 0.05, 0, 1, 0, 6), ("city_far", "Sprites/City/city_far", 0.15, 3.55, 0.6, 1, 8),
+          ("city_near", "Sprites/City/city_near", 0.4, 2.9, 0.6, 2, 8), ("road", "Sprites/Road/road", 1, -1.65, 1, 3, 6)]
+FOLLOW_X = -8.5  # the point the layers start from, left of the view
+
+
 def backdrop():
-    tiles = []
-    for name, spr_path, y, scale, order, count in (
-            ("sky", "Sprites/City/sky", 0, 1, 0, 3), ("city_far", "Sprites/City/city_far", 3.55, 0.6, 1, 5),
-            ("city_near", "Sprites/City/city_near", 2.9, 0.6, 2, 5), ("road", "Sprites/Road/road", -1.65, 1, 3, 3)):
-        width = 10.24 * scale
-        for i in range(count):
-            tiles.append({"name": f"{name}_{i}",
-                          "transform": {"position": [(i - (count - 1) / 2) * width, y, 0], "scale": [scale, scale, 1]},
-                          "components": [{"type": "SpriteRenderer", "sprite": spr_path, "sortingLayerName": "Backdrop",
-                                          "sortingOrder": order}]})
-    factors = [0.05] * 3 + [0.15] * 5 + [0.4] * 5 + [1] * 3
+    c = "Level/Backdrop"
+    layers = []
+    for name, sprite, factor, y, scale, order, count in LAYERS:
+        tiles = [{"name": f"{name}_{i}", "transform": {"scale": [scale, scale, 1]}, "components": [
+            {"type": "SpriteRenderer", "sprite": sprite, "sortingLayerName": "Backdrop", "sortingOrder": order}]}
+            for i in range(count)]
+        children = tiles + ([{"name": "Obstacles"}] if name == "road" else [])
+        layers.append({"name": name, "components": [
+            {"type": "ParalaxPlan", "secondPlanParalax": factor, "y_max_shift": 0, "Offset": [0, y],
+             "BackgroundGroup": ref(f"{c}/{name}", "Transform"), "Sprites": [sprite],
+             "BacksT": [ref(f"{c}/{name}/{name}_{i}", "Transform") for i in range(count)],
+             "BacksSR": [ref(f"{c}/{name}/{name}_{i}", "SpriteRenderer") for i in range(count)]}],
+            "children": children})
     return {"name": "Backdrop", "components": [
-        {"type": "ParalaxBackground", "Movespeed": 10, "factors": factors, "wrapWidth": 30.72}], "children": tiles}
+        {"type": "ParalaxBackground", "ActionCamT": ref(c + "/Follow", "Transform"), "Movespeed": 10,
+         "Paralaxers": [ref(f"{c}/{name}", "ParalaxPlan") for name, *_ in LAYERS]}],
+        "children": [{"name": "Follow", "transform": {"position": [FOLLOW_X, 0, 0]}}] + layers}
 
 
 def level():
@@ -166,7 +179,7 @@ def level():
              "Timer": ref(L + "/Canvas/PlayDisplay/Time/Gauge/Fill", "Image"),
              "Fuel": ref(L + "/Canvas/PlayDisplay/FuelGauge/Fill", "Image"),
              "box_poses": [[12, y, 0] for y in LANES],
-             "parent": ref(L + "/Track", "Transform"),
+             "parent": ref(L + "/Backdrop/road/Obstacles", "Transform"),
              "panelBurn": ref(L + "/Canvas/Burn", "Image"),
              "Heroes": [ref(L + "/GorvaBetman"), ref(L + "/GorvaHulk")],
              "bossStartParent": ref(L + "/BossStart", "Transform"),
@@ -180,8 +193,6 @@ def level():
             {"type": "PlaygroundController", "ParalaxBack": ref(L + "/Backdrop", "ParalaxBackground"),
              "normalSpeedForRoad": 10}]},
         backdrop(),
-        {"name": "Track", "components": [{"type": "RoadTrack", "ParalaxBack": ref(L + "/Backdrop",
-                                                                                  "ParalaxBackground")}]},
         {"name": "RoadEdges", "components": [
             {"type": "EdgeCollider2D", "points": [[-30, 1.2], [30, 1.2]]},
             {"type": "EdgeCollider2D", "points": [[-30, -4.7], [30, -4.7]]}]},

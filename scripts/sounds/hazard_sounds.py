@@ -3,14 +3,11 @@
 assets/Resources/Sounds/NonLanguage with synth.py's tone and noise makers; sox turns them into mono 22.05 kHz
 OGG. Run from anywhere: scripts/sounds/hazard_sounds.py (needs sox)."""
 import os
-import subprocess
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.dirname(__file__))
-from synth import empty, noise, save, tone
-
-OUT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "Resources", "Sounds", "NonLanguage")
+from monster_sounds import write_oggs
+from synth import empty, noise, tone
 
 
 def fx_fly():
@@ -75,12 +72,7 @@ EFFECTS = {"mt_fly": fx_fly, "mt_kill": fx_kill, "wt_valve": fx_valve, "wt_water
 
 
 def main():
-    with tempfile.TemporaryDirectory() as tmp:
-        for name, fn in EFFECTS.items():
-            wav = os.path.join(tmp, name + ".wav")
-            save(wav, fn())
-            subprocess.run(["sox", wav, "-r", "22050", "-c", "1", "-C", "2", os.path.join(OUT, name + ".ogg")],
-                           check=True)
+    write_oggs(EFFECTS)
 
 
 if __name__ == "__main__":

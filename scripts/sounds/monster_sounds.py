@@ -87,13 +87,18 @@ for _name, (_base, _bend, _growl) in ROARS.items():
     EFFECTS[_name] = (lambda a, b, c, s: lambda: roar(a, b, c, s))(_base, _bend, _growl, len(EFFECTS))
 
 
-def main():
+def write_oggs(effects):
+    """Saves each effect and writes it under OUT as a mono 22.05 kHz OGG (needs sox)."""
     with tempfile.TemporaryDirectory() as tmp:
-        for name, fn in EFFECTS.items():
+        for name, fn in effects.items():
             wav = os.path.join(tmp, name + ".wav")
             save(wav, fn())
             subprocess.run(["sox", wav, "-r", "22050", "-c", "1", "-C", "2", os.path.join(OUT, name + ".ogg")],
                            check=True)
+
+
+def main():
+    write_oggs(EFFECTS)
 
 
 if __name__ == "__main__":
