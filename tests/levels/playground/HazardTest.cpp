@@ -312,11 +312,11 @@ TEST_F(HazardTest, AFigureFlinchesOnlyWhileTheFingerRestsOnIt) {
     auto* cam = c->AddComponent<engine::Camera>();
     cam->orthographic(true);
     cam->orthographicSize(7);
-    GameObject* g = GameObject::Create("Lava Monster");
+    GameObject* g = GameObject::Create("Robot Monster"); // stands where it is placed (no walk-in)
     g->layer(18);
     g->transform()->position({4, 0, 0});
-    g->AddComponent<engine::BoxCollider2D>()->size({2, 2});
-    auto* boss = g->AddComponent<Boss>();
+    g->AddComponent<engine::BoxCollider2D>()->size({3, 3});
+    auto* boss = g->AddComponent<BossRobot>();
     Step(2);
     GameObject* shot = Tagged("Shot", "Liser");
     struct Case {
