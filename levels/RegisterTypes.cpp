@@ -27,6 +27,7 @@
 #include "levels/playground/Playground_sity_slug.h"
 #include "levels/playground/ShotInBossPlayground.h"
 #include "levels/playground/Slime_monster_controller.h"
+#include "levels/playground/StormTypes.h"
 #include "levels/playground/Strike_ball_controller.h"
 #include "levels/playground/UIController.h"
 #include "levels/scenery/CloudLevitateScr.h"
@@ -419,5 +420,6 @@ void RegisterLevelTypes() {
     RegisterFigureTypes();
     RegisterSceneryTypes();
     RegisterHazardTypes();
+    RegisterStormTypes();
     RegisterTravelTypes();
 }

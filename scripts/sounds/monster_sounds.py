@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Synthesizes the monsters' roars and the sounds of their missiles (assets/Resources/Sounds/NonLanguage),
-with synth.py's tone and noise makers; sox turns them into mono 22.05 kHz OGG.
+"""Synthesizes the monsters' roars, the sounds of their missiles and the tornado level's wind
+(assets/Resources/Sounds/NonLanguage), with synth.py's tone and noise makers; sox turns them into mono 22.05 kHz OGG.
 Run from anywhere: scripts/sounds/monster_sounds.py (needs sox)."""
 import os
 import subprocess
@@ -56,8 +56,33 @@ def fx_shyx():
     return b
 
 
+def fx_wind():
+    """A steady wind that swells and wraps, for looping."""
+    b = empty(4.0)
+    for k in range(4):
+        noise(b, k * 1.0, 1.6, 0.22, 0.05, sweep=0.08, attack=0.6, decay=1.2, seed=120 + k, wrap=True)
+    return b
+
+
+def fx_whirl():
+    """A small tornado: a whoosh that rises."""
+    b = empty(1.2)
+    noise(b, 0, 1.1, 0.45, 0.06, sweep=0.25, attack=0.3, decay=2.5, seed=131)
+    tone(b, 0.1, 0.9, 180, 0.12, "tri", attack=0.3, bend=0.8)
+    return b
+
+
+def fx_slurp():
+    """A wet slurp that falls."""
+    b = empty(0.5)
+    tone(b, 0, 0.4, 320, 0.4, "tri", attack=0.01, bend=-0.6)
+    noise(b, 0, 0.35, 0.3, 0.3, attack=0.01, decay=5, seed=141)
+    return b
+
+
 # ("shot", "Space-shap-trash" and "electric-impulse-remade" come from synth.py's table.)
-EFFECTS = {"sliz 3": fx_sliz, "throu_electric-remade": fx_throw_electric, "shyx 2": fx_shyx}
+EFFECTS = {"sliz 3": fx_sliz, "throu_electric-remade": fx_throw_electric, "shyx 2": fx_shyx,
+           "tornado 2": fx_wind, "tornado 4": fx_whirl, "sliz 2": fx_slurp}
 for _name, (_base, _bend, _growl) in ROARS.items():
     EFFECTS[_name] = (lambda a, b, c, s: lambda: roar(a, b, c, s))(_base, _bend, _growl, len(EFFECTS))
 

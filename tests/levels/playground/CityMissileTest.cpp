@@ -10,6 +10,7 @@
 #include "levels/playground/BombMissile.h"
 #include "levels/playground/LittleOsa_controller.h"
 #include "levels/playground/Strike_ball_controller.h"
+#include "tests/levels/playground/CityPoolFixture.h"
 
 #include <functional>
 #include <string>
@@ -20,10 +21,10 @@ namespace {
 using engine::GameObject;
 using engine::Vector3;
 
-class CityMissileTest : public engine::testing::EngineFixture {
+class CityMissileTest : public CityPoolFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        CityPoolFixture::SetUp();
         GameObject::Create("Street")->tag("GroundParent");
         street = GameObject::Create("Ground");
         street->tag("Ground");
@@ -32,45 +33,13 @@ protected:
         shot = GameObject::Create("Shot");
         shot->tag("Fire");
     }
-    /// Declares a pool of one copy of a template made by `fill`.
+    /// Declares a pool of one copy of a template with a round collider, made by `fill`.
     void Pool(const std::string& name, const std::function<void(GameObject*)>& fill = {}) {
-        GameObject* t = GameObject::Create(name);
-        t->SetActive(false);
-        t->AddComponent<PoolObject>();
-        t->AddComponent<engine::Rigidbody2D>()->gravityScale(0);
-        t->AddComponent<engine::CircleCollider2D>();
-        if (fill) fill(t);
-        PoolManager::PoolPart part;
-        part.name = name;
-        part.prefab = t->GetComponent<PoolObject>();
-        part.count = 1;
-        parts.push_back(part);
+        Declare(name, 1, [fill](GameObject* t) {
+            t->AddComponent<engine::CircleCollider2D>();
+            if (fill) fill(t);
+        });
     }
-    void Build() { PoolManager::Initialize(parts); }
-    template <class T> T* Take(const std::string& name, Vector3 at = {}) {
-        GameObject* g = PoolManager::GetObject(name, at);
-        return g ? g->GetComponent<T>() : nullptr;
-    }
-    static void Touch(CityMissile* missile, GameObject* other) {
-        engine::Collision2D c;
-        c.gameObject = other;
-        c.transform = other->transform();
-        missile->OnCollisionEnter2D(c);
-    }
-    static void Tap(engine::IPointerDownHandler* h) {
-        engine::PointerEventData e;
-        h->OnPointerDown(e);
-    }
-    /// The active copies of a pool.
-    static int Out(const std::string& name) {
-        int n = 0;
-        for (auto& p : *PoolManager::pools())
-            if (p.name == name && p.ferula)
-                for (auto& o : p.ferula->objects)
-                    if (o && o->gameObject()->activeInHierarchy()) ++n;
-        return n;
-    }
-    std::vector<PoolManager::PoolPart> parts;
     GameObject *street = nullptr, *hero = nullptr, *shot = nullptr;
 };
 
