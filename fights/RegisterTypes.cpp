@@ -13,6 +13,7 @@
 #include "fights/boss_fight/ShotKinds.h"
 #include "fights/boss_fight/SuperAttack2Button.h"
 #include "fights/boss_fight/SuperAttackButton.h"
+#include "fights/final_fight/RegisterFinalFightTypes.h"
 #include "levels/RegisterTypes.h"
 
 namespace {
@@ -145,4 +146,5 @@ void RegisterFightTypes() {
     RegisterFightControllerTypes();
     RegisterMonsterTypes();
     RegisterBossFightTypes();
+    RegisterFinalFightTypes();
 }
