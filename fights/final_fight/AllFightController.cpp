@@ -41,7 +41,8 @@ void AllFightController::Awake() {
     if (auto* game = C_Game_Controller::Instance()) game->isAllFight = true;
     if (instance.alive() && instance.get() != this) {
         engine::Log::Warning("AllFightController: a second controller in the scene removes itself");
-        engine::Object::DestroyImmediate(this);
+        // Inert from now on; gone at the end of the frame (removing it inside its own wake-up is unsafe).
+        engine::Object::Destroy(this);
         return;
     }
     instance = engine::Ref<AllFightController>(this);
