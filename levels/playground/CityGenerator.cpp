@@ -72,8 +72,11 @@ float CityGenerator::RoarInterval(int timeforlevel) {
     return static_cast<float>(std::max(1, timeforlevel / 3));
 }
 
-void CityGenerator::Awake() {
+void CityGenerator::Start() {
     KWB::AnalyticsManager::Log(row().levelName, "Start level");
+}
+
+void CityGenerator::Awake() {
     if (row().kind == Lifecycle::Pausing) StartGenerateLet();
     engine::Ref<CityGenerator> self(this);
     GameTweens::DelayedCall(kThreeSeconds, [self] {

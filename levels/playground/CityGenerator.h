@@ -87,6 +87,9 @@ public:
 
 public:
     void Awake() override;
+    /// "Start level" is sent here, on the generator's first frame: the analytics services of a level that is
+    /// the first scene subscribe after the scene has woken.
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -105,6 +108,13 @@ protected:
     static void PlayFx(const char* name);
     /// Makes `obj` a child of parent keeping its world position, then sets its local z.
     void Attach(engine::GameObject* obj, float z, bool setZ = true);
+    /// An object of the pool `name` at `at`, kept in `store`; its component C (null when either is missing).
+    template <class C>
+    C* Launch(const char* name, engine::Transform* at, engine::Ref<engine::GameObject>& store) {
+        engine::GameObject* obj = Take(name, at);
+        store = obj;
+        return obj ? obj->GetComponent<C>() : nullptr;
+    }
 
 private:
     void threeSecondCall();

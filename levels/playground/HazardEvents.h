@@ -1,9 +1,12 @@
 #pragma once
 // The point events of the city hazards, which the in-level display counts. Each hazard class starts here with
-// its event alone; its behaviour joins it in its own files.
+// its event alone; its behaviour joins it in its own files. The missiles' classes hold their own events.
 #include "engine/core/Delegate.h"
 #include "engine/core/Event.h"
 #include "engine/core/StaticReset.h"
+#include "levels/playground/BombMissile.h"
+#include "levels/playground/LittleOsa_controller.h"
+#include "levels/playground/Strike_ball_controller.h"
 
 /// One static point event named by the class, cleared with the engine's statics.
 #define GORVA_POINT_EVENT(Class, EventName)                                                                  \
@@ -17,12 +20,8 @@
     };
 
 GORVA_POINT_EVENT(Box_controller, ShotInBox)
-GORVA_POINT_EVENT(Strike_ball_controller, ShotInStrike)
 GORVA_POINT_EVENT(SlimeBall_controller, ShotInBall)
-GORVA_POINT_EVENT(Spike_controller, ShotInSpike)
-GORVA_POINT_EVENT(BrownBomb_controller, ShotInSpike)
-GORVA_POINT_EVENT(LittleOsa_controller, ShotInSpike)
-GORVA_POINT_EVENT(Slug_bomb_controller, ShotInSpike)
-GORVA_POINT_EVENT(Orange_bomb_controller, ShotInSpike)
+// Raised when the child cleans a slime lamp post or the post goes back to its pool.
+GORVA_POINT_EVENT(LampPostSlime, CanCreateLampPost)
 
 #undef GORVA_POINT_EVENT

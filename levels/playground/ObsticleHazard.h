@@ -3,6 +3,7 @@
 // hatch, spider, egg, meteor, box). A hazard derives from it and overrides the calls it answers; the others
 // do nothing. `kind` says which hazard it is, so a call reaches only the kind its caller names.
 #include "engine/core/Behaviour.h"
+#include "engine/math/Vector3.h"
 
 namespace engine {
 class Transform;
@@ -30,6 +31,8 @@ public:
     virtual void CrashMeteor(bool) {}
     /// Box: bursts without a point.
     virtual void DestroyBox() {}
+    /// Egg: a new egg appears under `parent` at the world position `pos`.
+    virtual void Appear(engine::Transform*, engine::Vector3) {}
 
     /// The hazard of that kind on `object`, or null.
     static ObsticleHazard* On(const engine::Component* where, Kind k);

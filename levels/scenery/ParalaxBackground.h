@@ -1,26 +1,42 @@
 #pragma once
-// The scrolling city backdrop: the speed the level controller writes, the backwards flag and the freeze at
-// the end of a run. Each frame its tiles (children) move left by Movespeed times their own factor; a tile
-// that leaves the span of `wrapWidth` (local units, centred on the backdrop) comes back on the other side.
-// Stop freezes it for good.
-#include "engine/core/Behaviour.h"
+// The scrolling backdrop of the city levels, driven by the level controller (speed, backwards flag, stop at
+// the end of a run); it also drives the clouds. Each frame while it may move it advances (or, with goBack,
+// runs backwards without recycling) and lets the clouds take their step.
+#include "engine/core/StaticReset.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "levels/scenery/ParalaxDriver.h"
 
-#include <vector>
+#include <memory>
 
-class ParalaxBackground : public engine::Behaviour {
+class CloudsControler;
+
+class ParalaxBackground : public ParalaxDriver {
 public:
-    float Movespeed = 0;
+    enum class BackGroundColor { Green = 0, Orange = 1, Blue = 2, Purple = 3 };
+
+    /// The last backdrop created; cleared when it is destroyed.
+    static ParalaxBackground* Instance() { return s_instance.get(); }
+
+    engine::Ref<CloudsControler> Clouds;
     bool goBack = false;
-    /// Scroll factor of each child in order (missing entries: 0, the layer stands still).
-    std::vector<float> factors;
-    float wrapWidth = 30.72f;
+    engine::Ref<engine::SpriteRenderer> Sky;
+    std::shared_ptr<engine::Sprite> BlueSky;
+    bool canMoove = true;
 
-    void Stop();
-    bool stopped() const { return m_stopped; }
+    void Stop() { canMoove = false; }
+    void Go() { canMoove = true; }
+    bool stopped() const { return !canMoove; }
+    /// Shows BlueSky on the sky (the colour is not read).
+    void SetUp(BackGroundColor color);
 
 public:
+    void Awake() override;
+    void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
-    bool m_stopped = false;
+    inline static engine::Ref<ParalaxBackground> s_instance;
+    inline static const bool s_reset = engine::StaticReset::Register([] { s_instance.reset(); });
 };

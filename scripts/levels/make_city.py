@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the city levels' shared data: the five hero figures (assets/Resources/Heroes), the templates every
-city scene reuses (assets/Resources/City) and the scene Playground_Flower. Run from anywhere."""
+city scene reuses (assets/Resources/City). Run from anywhere."""
 import json
 import os
 
@@ -181,17 +181,46 @@ def level_template():
     }
 
 
+# Backdrop layers: name, sprite, parallax factor, y offset, sorting order. Tiles are drawn 1.4 times their
+# size; four of them cover a wide screen while the leftmost waits to be recycled.
+LAYERS = [("sky", "sky", 0.05, 0, 0), ("city_far", "city_far", 0.15, 0, 2), ("city_near", "city_near", 0.4, -1.26, 3),
+          ("street", "street", 1, -5.6, 4)]
+CLOUDS = ["cloud_0", "cloud_1"]  # drawn between the sky and the far city (order 1)
+TILE_SCALE = 1.4
+TILES = 4
+FOLLOW_X = -8.5  # the point the layers start from, left of the view
+
+
 def backdrop():
-    tiles = []
-    for name, spr, y, order in (("sky", "sky", 0, 0), ("city_far", "city_far", 0, 1),
-                                ("city_near", "city_near", -0.9, 2), ("street", "street", -4.0, 3)):
-        for i, x in enumerate((-10.24, 0, 10.24)):
-            tiles.append({"name": f"{name}_{i}", "transform": {"position": [x, y, 0]}, "components": [
-                {"type": "SpriteRenderer", "sprite": "Sprites/City/" + spr, "sortingLayerName": "Backdrop",
-                 "sortingOrder": order}]})
-    factors = [f for f in (0.05, 0.15, 0.4, 1) for _ in range(3)]
-    return {"name": "Backdrop", "transform": {"position": [0, 0, 0], "scale": [1.4, 1.4, 1]},
-            "components": [{"type": "ParalaxBackground", "factors": factors}], "children": tiles}
+    c = "CityLevel/Backdrop"
+    layers = []
+    for name, spr, factor, y, order in LAYERS:
+        tiles = [{"name": f"{name}_{i}", "transform": {"scale": [TILE_SCALE, TILE_SCALE, 1]}, "components": [
+            {"type": "SpriteRenderer", "sprite": "Sprites/City/" + spr, "sortingLayerName": "Backdrop",
+             "sortingOrder": order}]} for i in range(TILES)]
+        children = tiles + ([{"name": "Obstacles"}] if name == "street" else [])
+        layers.append({"name": name, "components": [
+            {"type": "ParalaxPlan", "secondPlanParalax": factor, "y_max_shift": 0, "Offset": [0, y],
+             "BackgroundGroup": ref(f"{c}/{name}", "Transform"), "Sprites": ["Sprites/City/" + spr],
+             "BacksT": [ref(f"{c}/{name}/{name}_{i}", "Transform") for i in range(TILES)],
+             "BacksSR": [ref(f"{c}/{name}/{name}_{i}", "SpriteRenderer") for i in range(TILES)]}],
+            "children": children})
+    clouds = {"name": "Clouds", "components": [
+        {"type": "CloudsControler", "ActionCamera": ref(c + "/Follow", "Transform"),
+         "ParentObj": ref(c + "/Clouds", "Transform"), "CloudsCount": 5,
+         "CloudTemplates": [{"template": "City/Clouds/" + n} for n in CLOUDS], "CloudsScale": [0.8, 1.4]}]}
+    return {"name": "Backdrop", "components": [
+        {"type": "ParalaxBackground", "ActionCamT": ref(c + "/Follow", "Transform"),
+         "Clouds": ref(c + "/Clouds", "CloudsControler"),
+         "Paralaxers": [ref(f"{c}/{name}", "ParalaxPlan") for name, *_ in LAYERS]}],
+        "children": [{"name": "Follow", "transform": {"position": [FOLLOW_X, 0, 0]}}] + layers + [clouds]}
+
+
+def cloud(name):
+    return {"name": name, "components": [
+        {"type": "Rigidbody2D", "gravityScale": 0},
+        {"type": "SpriteRenderer", "sprite": "Sprites/City/" + name, "sortingLayerName": "Backdrop",
+         "sortingOrder": 1}]}
 
 
 def main():
@@ -199,11 +228,13 @@ def main():
         write(f"Resources/Heroes/{name}.json", hero(name, kind, tag, colour))
     for name, colour in POOLS_3D:
         write(f"Resources/City/Obstacles/{name}.json", street_obstacle(name, colour))
+    for name in CLOUDS:
+        write(f"Resources/City/Clouds/{name}.json", cloud(name))
     write("Resources/City/CityLevel.json", level_template())
     write("Resources/City/CityCamera.json", {"name": "Main Camera", "tag": "MainCamera",
                                              "transform": {"position": [0, 0, -10]}, "components": [
         {"type": "Camera", "orthographic": True, "orthographicSize": 7,
-         "backgroundColor": [0.36, 0.72, 0.95, 1]}]})
+         "backgroundColor": [0.36, 0.72, 0.95, 1]}, {"type": "Physics2DRaycaster"}]})
     write("Resources/City/CityData.json", {"name": "GD", "components": [
         {"type": "GD", "Spark1": ref("GD/Spark1", "ParticleSystem"), "Spark2": ref("GD/Spark2", "ParticleSystem"),
          "Spark1transform": ref("GD/Spark1", "Transform"), "Spark2transform": ref("GD/Spark2", "Transform"),
@@ -216,16 +247,7 @@ def main():
     write("Resources/City/CityStreet.json", {"name": "Street", "tag": "GroundParent", "children": [
         {"name": "Ground", "tag": "Ground", "transform": {"position": [0, -5.4, 0]}, "components": [
             {"type": "BoxCollider2D", "size": [80, 2.4]}]}]})
-    write("scenes/Playground_Flower.json", {"objects": [
-        {"template": "GameState/C_Game_Controller"},
-        {"template": "City/CityCamera"},
-        {"template": "City/CityData"},
-        {"template": "City/CityPools"},
-        {"template": "City/CityStreet"},
-        {"template": "City/CityLevel"},
-        {"name": "Badge", "transform": {"position": [6, 2, 0], "scale": [0.8, 0.8, 1]}, "components": [
-            {"type": "SpriteRenderer", "sprite": "Sprites/Badges/FlowerMonster", "sortingLayerName": "Figures"}]},
-    ]})
+
 
 
 if __name__ == "__main__":

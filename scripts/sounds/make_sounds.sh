@@ -14,6 +14,8 @@ for wav in "$tmp"/fx/*.wav; do
   sox "$wav" -r 22050 -c 1 -C 2 "$sounds/NonLanguage/$name.ogg"
 done
 
+python3 "$here/monster_sounds.py"
+
 # language folder, espeak-ng voice, column of voices.tsv
 for lang in "English en 2" "Russian ru 3"; do
   set -- $lang

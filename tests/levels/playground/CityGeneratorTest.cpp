@@ -5,10 +5,18 @@
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/testing/EngineFixture.h"
+#include "framework/audio/AudioControllerBase.h"
 #include "framework/bridges/AnalyticsManager.h"
+#include "framework/localization/InitLocalization.h"
 #include "game/data/PoolManager.h"
+#include "levels/playground/HazardEvents.h"
+#include "levels/playground/ObsticleHazard.h"
 #include "levels/playground/PersonageHero.h"
 #include "levels/playground/PlaygroundController.h"
+#include "levels/playground/Playground_sity_clesh.h"
+#include "levels/playground/Playground_sity_slime.h"
+#include "levels/playground/UIController.h"
+#include "levels/scenery/ParalaxBackground.h"
 
 #include <cmath>
 #include <string>
@@ -27,6 +35,20 @@ public:
     void Lamp() { lamps.push_back(static_cast<double>(engine::Time::time())); }
     std::vector<double> ticks, lamps;
     inline static F family = F::Brown;
+};
+
+/// An egg that records where it was told to appear.
+class FakeEgg : public ObsticleHazard {
+public:
+    Kind kind() const override { return Kind::Egg; }
+    void Appear(engine::Transform* parent, engine::Vector3 pos) override {
+        appearedUnder = parent;
+        appearedAt = pos;
+        ++appeared;
+    }
+    inline static engine::Transform* appearedUnder = nullptr;
+    inline static engine::Vector3 appearedAt;
+    inline static int appeared = 0;
 };
 
 class CityGeneratorTest : public engine::testing::EngineFixture {
@@ -142,6 +164,8 @@ TEST_F(CityGeneratorTest, EachMemberStartsUnderItsOwnLevelName) {
         {F::Slime, "Playground_Slime"},   {F::Slug, "Playground_Slug"}};
     for (auto [f, name] : rows) {
         Make(f);
+        EXPECT_FALSE(sent(name, "Start level")) << name; // on its first frame
+        Step();
         EXPECT_TRUE(sent(name, "Start level")) << name;
     }
 }
@@ -150,6 +174,38 @@ TEST_F(CityGeneratorTest, RoarIntervalIsAThirdOfTheLevelInWholeSecondsAndAtLeast
     const std::pair<int, float> cases[] = {{45, 15}, {10, 3}, {44, 14}, {2, 1}, {0, 1}};
     for (auto [level, interval] : cases)
         EXPECT_EQ(CityGenerator::RoarInterval(level), interval) << level;
+}
+
+TEST_F(CityGeneratorTest, TheRoarComesTwoOrThreeSecondsAfterTheCallThenEveryThirdOfTheLevelUntilItsEnd) {
+    KWB::Localization::InitLocalization::Init(); // sounds by name
+    struct Case {
+        int level;
+        double until;
+        int roars;
+        double interval;
+    };
+    for (const Case& c : {Case{45, 55, 3, 15}, Case{10, 20, 2, 3}}) {
+        auto* p = GameObject::Create("Controller")->AddComponent<PlaygroundController>();
+        p->ParalaxBack = GameObject::Create("Backdrop")->AddComponent<ParalaxBackground>();
+        p->UIManager = GameObject::Create("Display")->AddComponent<UIController>();
+        p->timeforlevel = c.level;
+        const double start = static_cast<double>(engine::Time::time());
+        TickGen* g = Make(F::Flower);
+        std::vector<double> roars;
+        bool was = false;
+        while (static_cast<double>(engine::Time::time()) - start < c.until) {
+            Step();
+            const bool now = KWB::Audio::AudioControllerBase::IsSoundPlaying("big monster2");
+            if (now && !was) roars.push_back(static_cast<double>(engine::Time::time()) - start);
+            was = now;
+        }
+        ASSERT_EQ(static_cast<int>(roars.size()), c.roars) << c.level;
+        EXPECT_TRUE(std::abs(roars[0] - 5) < 0.05 || std::abs(roars[0] - 6) < 0.05) << roars[0];
+        for (std::size_t i = 1; i < roars.size(); ++i)
+            EXPECT_NEAR(roars[i] - roars[i - 1], c.interval, 0.05) << c.level;
+        g->gameObject()->SetActive(false);
+        p->gameObject()->SetActive(false);
+    }
 }
 
 TEST_F(CityGeneratorTest, AStreetObstacleComesFromItsPoolUnderTheParentAtTheRowsDepth) {
@@ -177,6 +233,60 @@ TEST_F(CityGeneratorTest, AStreetObstacleComesFromItsPoolUnderTheParentAtTheRows
     EXPECT_NEAR(box->transform()->localPosition().x, -6, 1e-4);
     EXPECT_NEAR(box->transform()->localPosition().y, -2, 1e-4);
     EXPECT_NEAR(box->transform()->localPosition().z, -4, 1e-4);
+}
+
+TEST_F(CityGeneratorTest, AtMostOneSlimedLampPostIsOutAndItsReturnAllowsTheNext) {
+    std::vector<PoolManager::PoolPart> parts;
+    for (const char* name : {"LampPostSlime", "LampPostFree"}) {
+        GameObject* t = GameObject::Create(name);
+        t->SetActive(false);
+        PoolManager::PoolPart part;
+        part.name = name;
+        part.prefab = t->AddComponent<PoolObject>();
+        part.count = 1;
+        parts.push_back(part);
+    }
+    PoolManager::Initialize(parts);
+    auto* g = GameObject::Create("Slime")->AddComponent<Playground_sity_slime>();
+    GameObject* lamp = GameObject::Create("Lamp");
+    lamp->transform()->position({9, -3, 0});
+    g->posLamp = lamp->transform();
+    int hidden = 0;
+    Playground_sity_slime::HideSlime += [&hidden] { ++hidden; };
+    int slimed = 0;
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < 30; ++i) {
+            g->lampPostSlime = nullptr;
+            g->GenerateLampPosts();
+            if (g->lampPostSlime) ++slimed;
+        }
+        EXPECT_EQ(slimed, round + 1); // one in 30 even draws, none more while it is out
+        EXPECT_FALSE(g->canCreateLampPost);
+        LampPostSlime::CanCreateLampPost(); // the post is cleaned or back in its pool
+        EXPECT_TRUE(g->canCreateLampPost);
+    }
+    EXPECT_EQ(hidden, 2);
+    EXPECT_NEAR(g->lampPostFree->transform()->position().x, 9, 1e-4);
+}
+
+TEST_F(CityGeneratorTest, AnEggIsANewCopyToldToAppearUnderTheParentAtItsPoint) {
+    engine::TypeRegistry::Component<FakeEgg>("FakeEgg").Base<engine::Behaviour>();
+    GameObject* tpl = GameObject::Create("Egg");
+    tpl->SetActive(false);
+    tpl->AddComponent<FakeEgg>();
+    GameObject* street = GameObject::Create("Street");
+    GameObject* at = GameObject::Create("EggPos");
+    at->transform()->position({7, -2, 0});
+    auto* g = GameObject::Create("Clesh")->AddComponent<Playground_sity_clesh>();
+    g->EggTemplate = tpl;
+    g->eggPos = at->transform();
+    g->parent = street->transform();
+    FakeEgg::appeared = 0;
+    g->GenerateCleshEgg();
+    g->GenerateCleshEgg();
+    EXPECT_EQ(FakeEgg::appeared, 2);
+    EXPECT_EQ(FakeEgg::appearedUnder, street->transform());
+    EXPECT_NEAR(FakeEgg::appearedAt.x, 7, 1e-4);
 }
 
 } // namespace
