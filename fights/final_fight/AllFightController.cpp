@@ -293,15 +293,19 @@ void AllFightController::MoveCameraBack() {
     MoveCamBack.Raise(BOSS ? BOSS->transform()->position() : engine::Vector3{});
 }
 
-void AllFightController::GoWinScene() {
+void AllFightController::endFight(bool won) {
     m_ended = true;
     stopAllPulses();
     DestroyAllBoss.Raise();
     ReturnHero.Raise();
     if (auto* game = C_Game_Controller::Instance()) {
         game->AllFightLevelPlayed();
-        game->allFightWin = true;
+        game->allFightWin = won;
     }
+}
+
+void AllFightController::GoWinScene() {
+    endFight(true);
     if (UI) UI->ShowPlaygroundGUI(false);
     if (fireworks) fireworks->SetActive(true);
     KWB::AudioController::PlaySound("fireworks", KWB::StreamGroup::FX);
@@ -327,14 +331,7 @@ void AllFightController::GoWinScene() {
 }
 
 void AllFightController::GoFallScene() {
-    m_ended = true;
-    stopAllPulses();
-    DestroyAllBoss.Raise();
-    ReturnHero.Raise();
-    if (auto* game = C_Game_Controller::Instance()) {
-        game->AllFightLevelPlayed();
-        game->allFightWin = false;
-    }
+    endFight(false);
     BossesWin.Raise();
     engine::Ref<Self> self(this);
     KWB::AudioController::PlaySound("gv - 60", KWB::StreamGroup::FX, 1).OnComplete([self] {

@@ -112,6 +112,8 @@ private:
     void dropHint();
     void decide(const char* ending);
     void stopAllPulses();
+    /// The steps both endings start with.
+    void endFight(bool won);
     void attack();
     engine::Vector3 posOf(const std::vector<engine::Ref<engine::GameObject>>& list, int i) const;
     void killAllTweens();

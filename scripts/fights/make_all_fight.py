@@ -4,6 +4,10 @@ their row, the big monster with its animator, the small monster templates, pools
 monster's animator and the small monsters' templates. Run from anywhere."""
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from make_fight_frame import rect, ui  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ASSETS = os.path.join(HERE, "..", "..", "assets")
@@ -116,19 +120,6 @@ def opening_hero(hero, i):
     return {"name": "Opening" + hero, "transform": {"position": [-14 + 3.5 * i, -9, 0], "scale": [0.8, 0.8, 1]},
             "components": [{"type": "SkeletonAnimation", "skeletonDataAsset": "Skeletons/" + hero,
                             "animationName": "heroic_idle", "loop": True, "sortingOrder": 10}]}
-
-
-def ui(name, r, components, children=None, active=True):
-    o = {"name": name, "layer": 5, "rect": r, "components": components}
-    if not active:
-        o["active"] = False
-    if children:
-        o["children"] = children
-    return o
-
-
-def rect(anchor, pivot, pos, size):
-    return {"anchorMin": anchor, "anchorMax": anchor, "pivot": pivot, "anchoredPosition": pos, "sizeDelta": size}
 
 
 def panel_button(name, sprite, x, target, tag=None):
