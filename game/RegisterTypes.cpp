@@ -3,13 +3,16 @@
 #include "engine/core/Engine.h"
 #include "engine/core/TypeRegistry.h"
 #include "framework/RegisterTypes.h"
+#include "framework/core/StartupHooks.h"
 #include "game/data/GD.h"
 #include "game/data/PoolManager.h"
+#include "game/demo/RegisterDemoTypes.h"
 #include "game/demo/Test.h"
 #include "game/dress/RegisterDressTypes.h"
 #include "game/flow/C_Game_Controller.h"
 #include "game/flow/GoToSceneButton.h"
 #include "game/flow/RegisterOfferTypes.h"
+#include "game/flow/SmallBannerLifecycle.h"
 #include "game/flow/SwitchBackToScene.h"
 #include "game/intro/BossCards.h"
 #include "game/intro/IntroController.h"
@@ -303,8 +306,11 @@ void RegisterGameTypes() {
         .Field("array2", &Test::array2)
         .Field("array3", &Test::array3)
         .Method("Check", &Test::Check);
+    RegisterDemoTypes();
     RegisterToolkitTypes();
     RegisterMenuControlTypes();
     RegisterOfferTypes();
     RegisterDressTypes();
+    KWB::StartupHooks::Add(KWB::StartupHooks::Phase::AfterFirstScene, "SmallBannerLifecycle::StaticAwake",
+                           KWB::ADS::SmallBannerLifecycle::StaticAwake);
 }

@@ -38,6 +38,7 @@
 #include "levels/scenery/ParalaxSpeedController.h"
 #include "levels/scenery/ParallaxScrollingBackground.h"
 #include "levels/scenery/ThunderController.h"
+#include "levels/travel/RegisterTravelTypes.h"
 
 namespace {
 
@@ -416,4 +417,5 @@ void RegisterLevelTypes() {
     RegisterMissileTypes();
     RegisterFigureTypes();
     RegisterSceneryTypes();
+    RegisterTravelTypes();
 }

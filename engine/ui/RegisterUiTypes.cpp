@@ -10,6 +10,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -191,6 +192,12 @@ void RegisterUiTypes() {
         .Field("horizontalScrollbar", &ScrollRect::m_hBar)
         .Field("verticalScrollbar", &ScrollRect::m_vBar)
         .Field("onValueChanged", &ScrollRect::m_onValueChanged);
+    TypeRegistry::Record<EventTrigger::Entry>("EventTrigger.Entry")
+        .Field("eventID", &EventTrigger::Entry::eventID)
+        .Field("callback", &EventTrigger::Entry::callback);
+    TypeRegistry::Component<EventTrigger>("EventTrigger")
+        .Base<Behaviour>()
+        .Field("triggers", &EventTrigger::triggers);
     TypeRegistry::Component<InputField>("InputField")
         .Base<Selectable>()
         .Field("text", &InputField::m_text)

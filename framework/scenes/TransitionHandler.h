@@ -56,6 +56,8 @@ public:
     virtual void Complete();
     /// Stops the running transition at once: the screen clears and the loader is idle.
     static void Stop();
+    /// Whether the loading routine has started (or the transition has ended).
+    bool loadStartedOrDone() const { return m_loadStarted || m_completed; }
 
 protected:
     virtual void PrepareTransition() = 0;

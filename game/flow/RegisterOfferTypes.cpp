@@ -2,13 +2,13 @@
 
 #include "framework/scenes/InitializeSceneOfferAttribute.h"
 #include "game/flow/HomeAdsOffer.h"
+#include "game/flow/InterstitialAdsOffer.h"
 #include "game/flow/RateMeOffer.h"
 #include "game/flow/SleeplessSceneOffer.h"
 
-// InterstitialAdsOffer is not marked yet: a transition it joins waits for the ads manager's closed event,
-// which never comes where no ads manager runs.
 void RegisterOfferTypes() {
     using namespace KWB::SceneManagement;
+    InitializeSceneOfferAttribute::Add<InterstitialAdsOffer>("KWB.SceneManagement.InterstitialAdsOffer");
     InitializeSceneOfferAttribute::Add<SleeplessSceneOffer>("KWB.SceneManagement.SleeplessSceneOffer");
     InitializeSceneOfferAttribute::Add<KWB::PopularNotify::HomeAdsOffer>("KWB.PopularNotify.HomeAdsOffer");
     InitializeSceneOfferAttribute::Add<RateMePlugin::RateMeOffer>("RateMePlugin.RateMeOffer");

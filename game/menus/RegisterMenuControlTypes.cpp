@@ -8,16 +8,23 @@
 #include "game/menus/C_GoMylt.h"
 #include "game/menus/C_ParticleSimulationSpeedCorrector.h"
 #include "game/menus/C_PositionController.h"
+#include "game/menus/EmptyAudioComponents.h"
 #include "game/menus/FadeScreenController.h"
+#include "game/menus/GoToGameScript.h"
 #include "game/menus/HintButton.h"
+#include "game/menus/Loading.h"
 #include "game/menus/MainMenuController.h"
 #include "game/menus/MenuController.h"
 #include "game/menus/MenuMainCamera.h"
 #include "game/menus/MenuTimeFix.h"
+#include "game/menus/MessageReciver.h"
 #include "game/menus/MySettingPanel.h"
 #include "game/menus/PauseManager.h"
 #include "game/menus/PauseSlider.h"
+#include "game/menus/RestartButton.h"
 #include "game/menus/SettingButton.h"
+#include "game/menus/SettingsSlider.h"
+#include "game/menus/SlidingPannel.h"
 
 void RegisterMenuControlTypes() {
     using engine::TypeRegistry;
@@ -78,6 +85,24 @@ void RegisterMenuControlTypes() {
         .Field("sliderDeuration", &S::sliderDeuration)
         .Field("sliderOffset", &S::sliderOffset)
         .Method("ShowMenu", &S::ShowMenu);
+    TypeRegistry::Component<SlidingMenu>("SlidingMenu")
+        .Base<engine::Behaviour>()
+        .Field("sliderShown", &SlidingMenu::sliderShown)
+        .Field("Slider", &SlidingMenu::Slider)
+        .Field("Rotator", &SlidingMenu::Rotator)
+        .Field("sliderDeuration", &SlidingMenu::sliderDeuration)
+        .Method("ShowMenu", &SlidingMenu::ShowMenu);
+    TypeRegistry::Component<SettingsSlider>("SettingsSlider")
+        .Base<SlidingMenu>()
+        .Field("sliderOffset", &SettingsSlider::sliderOffset);
+    TypeRegistry::Component<GoToGameScript>("GoToGameScript")
+        .Base<SlidingMenu>()
+        .Field("sliderOffset", &GoToGameScript::sliderOffset);
+    TypeRegistry::Component<SlidingPannel>("SlidingPannel")
+        .Base<SlidingMenu>()
+        .Field("scroller", &SlidingPannel::scroller)
+        .Field("slide_direction", &SlidingPannel::slide_direction)
+        .Method("Init", &SlidingPannel::Init);
     TypeRegistry::Component<FadeScreenController>("FadeScreenController")
         .Base<engine::Behaviour>()
         .Field("logo", &FadeScreenController::logo)
@@ -112,6 +137,22 @@ void RegisterMenuControlTypes() {
         .Base<engine::Behaviour>()
         .Field("ps", &PS::ps)
         .Field("hSliderValue", &PS::hSliderValue);
+    TypeRegistry::Component<MessageReciver>("MessageReciver")
+        .Base<engine::Behaviour>()
+        .Field("Back", &MessageReciver::Back)
+        .Field("Message", &MessageReciver::Message)
+        .Field("Cloud", &MessageReciver::Cloud)
+        .Method("ReciveMessage", &MessageReciver::ReciveMessage)
+        .Method("CloudAppear", &MessageReciver::CloudAppear);
+    TypeRegistry::Component<Loading>("Loading")
+        .Base<engine::Behaviour>()
+        .Field("Gr", &Loading::Gr)
+        .Field("Panel", &Loading::Panel)
+        .Field("LoadingTxt", &Loading::LoadingTxt)
+        .Method("ShowLoading", &Loading::ShowLoading);
+    TypeRegistry::Component<RestartButton>("RestartButton").Base<KWB::ButtonClickHandler>();
+    TypeRegistry::Component<AudioManager>("AudioManager").Base<engine::Behaviour>();
+    TypeRegistry::Component<AudioManger8>("AudioManger8").Base<engine::Behaviour>();
     TypeRegistry::Component<SaveManager>("SaveManager")
         .Base<engine::Behaviour>()
         .Method("SaveInfo", &SaveManager::SaveInfo);

@@ -158,7 +158,15 @@ def cards_canvas():
         {"type": "Image", "sprite": "Sprites/UI/arrow_right"},
         click("Cards/BossesScrollPanel", "ScrollingPanel", "ToRightScrollTap")])
     items = [ref(f"Cards/BossesScrollPanel/Panel/Card{i}") for i in range(len(MONSTERS))]
+    strip = "Cards/BossesScrollPanel"
+    drags = [{"eventID": e, "callback": {"calls": [{"target": ref(strip, "ScrollingPanel"), "method": m}]}}
+             for e, m in (("BeginDrag", "StartDrag"), ("Drag", "OnDrag"), ("EndDrag", "EndDrag"))]
     scroll = ui("BossesScrollPanel", {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}, [
+        # The strip drags sideways; ScrollingPanel snaps it to the nearest card once the drag ends.
+        {"type": "Image", "color": [1, 1, 1, 0]},
+        {"type": "ScrollRect", "content": ref(strip + "/Panel", "RectTransform"), "horizontal": True,
+         "vertical": False, "movementType": "Unrestricted", "inertia": False},
+        {"type": "EventTrigger", "triggers": drags},
         {"type": "ScrollingPanel", "panel": ref("Cards/BossesScrollPanel/Panel", "RectTransform"),
          "center": ref("Cards/BossesScrollPanel/Center", "RectTransform"), "items": items,
          "btnLeft": ref("Cards/BossesScrollPanel/Left"), "btnRight": ref("Cards/BossesScrollPanel/Right")},

@@ -6,7 +6,9 @@ import json
 import os
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "assets")
-MINE = {"GameState/C_Game_Controller", "Main Camera", "Backdrop", "Menu", "SaveManager", "MenuMusic", "Settings"}
+MINE = {"GameState/C_Game_Controller", "Main Camera", "Backdrop", "Menu", "SaveManager", "MenuMusic", "Settings",
+        "Languages"}
+LANGUAGES = ["English", "Russian"]
 
 # The title clip: the logo falls, thunder and a flash, the title appears; SetTitleSound hands over a second later.
 EVENTS = [(0.2, "SetThunder"), (0.35, "SetFlash"), (0.6, "SetWhooh"), (1.0, "SetLogoFallSound"),
@@ -84,6 +86,40 @@ def splash():
                         camera([0.12, 0.14, 0.3, 1]), backdrop(), title]}
 
 
+def languages():
+    """The language panel: hidden beyond the left edge, its arrow slides it in; one flag toggle per language."""
+    root = "Languages/Holder/LangPanel"
+    toggles = []
+    for i, lang in enumerate(LANGUAGES):
+        toggles.append({"name": lang, "layer": 5,
+                        "rect": rect((0.5, 1), (0.5, 1), (180, 124), (0, -90 - 160 * i)),
+                        "components": [{"type": "Image", "sprite": "Sprites/Flags/" + lang},
+                                       {"type": "Toggle", "group": {"ref": root + "/View/Content",
+                                                                    "component": "ToggleGroup"}},
+                                       {"type": "LangToggle", "lang": lang}]})
+    content = {"name": "Content", "layer": 5, "rect": rect((0, 1), (1, 1), (0, 160 * len(LANGUAGES) + 20),
+                                                           pivot=(0.5, 1)),
+               "components": [{"type": "ToggleGroup", "allowSwitchOff": False}], "children": toggles}
+    view = {"name": "View", "layer": 5, "rect": rect((0, 0), (1, 1), (-30, -30)),
+            "components": [{"type": "Image", "color": [1, 1, 1, 0.5]}, {"type": "Mask"},
+                           {"type": "ScrollRect", "content": {"ref": root + "/View/Content",
+                                                              "component": "RectTransform"},
+                            "horizontal": False, "vertical": True}],
+            "children": [content]}
+    arrow = {"name": "Arrow", "layer": 5, "rect": rect((1, 0.5), (1, 0.5), (110, 110), (65, 0)),
+             "components": [{"type": "Image", "sprite": "Sprites/UI/arrow_right"},
+                            {"type": "Button", "onClick": {"calls": [
+                                {"target": {"ref": root, "component": "SlidingPannel"}, "method": "ShowMenu"}]}}]}
+    panel = {"name": "LangPanel", "layer": 5, "rect": rect((0.5, 0.5), (0.5, 0.5), (240, 360), pivot=(1, 0.5)),
+             "components": [{"type": "Image", "color": [1, 0.97, 0.88, 1]},
+                            {"type": "SlidingPannel", "slide_direction": [1, 0],
+                             "Rotator": {"ref": root + "/Arrow"},
+                             "scroller": {"ref": root + "/View", "component": "ScrollRect"}}],
+             "children": [view, arrow]}
+    holder = {"name": "Holder", "layer": 5, "rect": rect((0, 0.5), (0, 0.5), (0, 0)), "children": [panel]}
+    return canvas("Languages", 10, [holder])
+
+
 def menu(old):
     play = {"name": "PlayButton", "layer": 5, "rect": rect((0.5, 0.5), (0.5, 0.5), (220, 220), (0, -120)),
             "components": [{"type": "Image", "sprite": "Sprites/UI/button_play"},
@@ -107,7 +143,7 @@ def menu(old):
     settings["components"].append({"type": "MySettingPanel", "pannel": {"ref": "Settings/Pannel"},
                                    "blocker": {"ref": "Settings/Blocker"}})
     cam = camera([0.36, 0.72, 0.95, 1], 3.0, [{"type": "MenuMainCamera"}])
-    objects = [{"template": "GameState/C_Game_Controller"}, cam, backdrop(), ui, settings,
+    objects = [{"template": "GameState/C_Game_Controller"}, cam, backdrop(), ui, languages(), settings,
                {"name": "MenuMusic", "components": [{"type": "MenuController", "BackMusic": "Menu_loop"},
                                                     {"type": "MenuTimeFix"}]},
                {"name": "SaveManager", "components": [{"type": "SaveManager"}]}]
@@ -117,7 +153,7 @@ def menu(old):
 
 def write(path, data):
     with open(path, "w") as f:
-        json.dump(data, f, indent=1)
+        json.dump(data, f, indent=1, ensure_ascii=False)
         f.write("\n")
 
 

@@ -29,7 +29,7 @@ MONSTER = {
 GAME_STATE = {"template": "GameState/C_Game_Controller"}
 
 # Scenes that are not part of the game: no game state, no home button.
-DEMOS = {"InitScene", "FingerDemo", "ToolkitDemo"}
+DEMOS = {"InitScene", "FingerDemo", "ToolkitDemo", "CardsDemo"}
 
 # Travel levels lead on to the current monster's city level.
 TRAVEL = {"PlaygroundRoad", "PlaygroundSky", "PlayGroundSpace"}

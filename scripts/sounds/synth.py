@@ -303,11 +303,73 @@ FINAL_FIGHT_EFFECTS = {
 }
 
 
+def fx_engine():
+    """The car's engine idling: a low rumble that loops without a seam."""
+    b = empty(2.0)
+    for k in range(16):
+        tone(b, k * 0.125, 0.25, 55 + 6 * (k % 2), 0.35, "square", attack=0.01, release=0.2, wrap=True)
+    noise(b, 0, 2.0, 0.15, 0.03, attack=0.05, decay=0.1, seed=21, wrap=True)
+    return b
+
+
+def fx_boost():
+    b = empty(0.7)
+    tone(b, 0, 0.7, 300, 0.4, "tri", attack=0.01, bend=2.0)
+    noise(b, 0, 0.7, 0.3, 0.3, sweep=0.5, attack=0.05, decay=3, seed=22)
+    return b
+
+
+def fx_pickup():
+    return beeps(0.6, 1, 0.2, (("C6", 0, 0.15, 0.1), ("E6", 0.08, 0.15, 0.1), ("G6", 0.16, 0.3, 0.2)), 0.002)
+
+
+def fx_puddle():
+    b = empty(0.8)
+    noise(b, 0, 0.8, 0.6, 0.25, sweep=-0.2, attack=0.005, decay=5, seed=23)
+    for k in range(4):
+        tone(b, 0.1 + k * 0.12, 0.12, 700 - k * 90, 0.2, attack=0.002, bend=0.6)
+    return b
+
+
+def fx_car_hole():
+    b = empty(0.7)
+    tone(b, 0, 0.5, 90, 0.7, attack=0.003, bend=-0.6)
+    noise(b, 0.05, 0.6, 0.4, 0.08, attack=0.005, decay=5, seed=24)
+    return b
+
+
+def fx_car_crash():
+    b = empty(1.0)
+    noise(b, 0, 1.0, 0.8, 0.5, sweep=-0.4, attack=0.002, decay=4, seed=25)
+    tone(b, 0, 0.6, 120, 0.5, attack=0.002, bend=-0.5)
+    return b
+
+
+def fx_crow():
+    b = empty(0.9)
+    for at in (0, 0.4):
+        tone(b, at, 0.3, 620, 0.4, "square", attack=0.01, bend=-0.3)
+        noise(b, at, 0.3, 0.2, 0.5, attack=0.01, decay=6, seed=26)
+    return b
+
+
+def fx_fly_away():
+    b = empty(1.4)
+    tone(b, 0, 1.4, 500, 0.4, "tri", attack=0.02, bend=-0.7)
+    noise(b, 0, 1.4, 0.25, 0.1, sweep=0.2, attack=0.3, decay=2, seed=27)
+    return b
+
+
+ROAD_EFFECTS = {"Mashina": fx_engine, "Strelka": fx_boost, "Batareiki": fx_pickup, "Puddle": fx_puddle,
+                "car-hole": fx_car_hole, "vzriv": fx_car_crash, "VoronaCollision": fx_crow, "yletel": fx_fly_away}
+
+
 EFFECTS = {
     "show_hero": fx_show_hero, "message": fx_message, "WHOOSH": fx_whoosh, "flipcard": fx_flipcard,
     "THUNDER": fx_thunder, "flash": fx_flash, "super_whooh": fx_super_whooh, "mt_boom_big": fx_boom,
     "fireworks": fx_fireworks, "coins_passing_level": fx_coins, "Departure_side_windows": fx_departure,
-    "alarm": fx_alarm, "win": fx_win, **CITY_EFFECTS, **FIGHT_EFFECTS, **FINAL_FIGHT_EFFECTS,
+    "alarm": fx_alarm, "win": fx_win, **CITY_EFFECTS, **FIGHT_EFFECTS, **ROAD_EFFECTS,
+    **FINAL_FIGHT_EFFECTS,
 }
 
 # ---------------------------------------------------------------- music loops

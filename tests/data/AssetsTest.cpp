@@ -40,7 +40,7 @@ TEST_F(AssetsTest, TheBuildListIsInitSceneThenTheSceneEnumThenDemonstrations) {
     std::vector<std::string> middle(build.begin() + 1, build.begin() + 1 + long(sceneEnum.size()));
     EXPECT_EQ(middle, sceneEnum);
     std::vector<std::string> demos(build.begin() + 1 + long(sceneEnum.size()), build.end());
-    EXPECT_EQ(demos, (std::vector<std::string>{"FingerDemo", "ToolkitDemo"}));
+    EXPECT_EQ(demos, (std::vector<std::string>{"FingerDemo", "ToolkitDemo", "CardsDemo"}));
 }
 
 // One small broken data folder per fault kind (tests/data/broken/<kind>) and what its problem line names.

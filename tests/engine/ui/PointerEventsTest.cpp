@@ -1,6 +1,7 @@
 // The event system: order of pointer events for a drag onto a slot, clicks lost after a drag, gating by
 // canvas groups, interactable and raycast targets, UI before world, and a disabled event system.
 #include "UiTestSupport.h"
+#include "engine/ui/EventTrigger.h"
 
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/Button.h"
@@ -92,6 +93,26 @@ TEST_F(PointerEventsTest, DragOfAWorldSpriteOntoASlotDropsBeforeEndDrag) {
                                      "Piece:up",   "Slot:drop",       "Piece:endDrag"};
     EXPECT_EQ(without(without(s_log, "enter"), "exit"), want);
     EXPECT_EQ(slot->dropped, "Piece");
+}
+
+TEST_F(PointerEventsTest, AnEventTriggerRunsTheEntriesOfEachEventBesideTheObjectsOtherHandlers) {
+    auto* piece = worldBox<DragPiece>("Piece", {-1, 0});
+    auto* trigger = piece->gameObject()->AddComponent<EventTrigger>();
+    std::vector<std::string> seen;
+    for (auto id : {EventTriggerType::PointerDown, EventTriggerType::BeginDrag, EventTriggerType::EndDrag,
+                    EventTriggerType::PointerClick, EventTriggerType::BeginDrag}) {
+        EventTrigger::Entry e;
+        e.eventID = id;
+        e.callback.AddListener([&seen, id] { seen.push_back(EnumName(id)); });
+        trigger->triggers.push_back(e);
+    }
+    press({50, 50});
+    release({50, 50});
+    EXPECT_EQ(seen, (std::vector<std::string>{"PointerDown", "PointerClick"}));
+    seen.clear();
+    drag({50, 50}, {150, 50}, 6);
+    EXPECT_EQ(seen, (std::vector<std::string>{"PointerDown", "BeginDrag", "BeginDrag", "EndDrag"}));
+    EXPECT_EQ(std::count(s_log.begin(), s_log.end(), "Piece:beginDrag"), 1); // the piece's own handler too
 }
 
 TEST_F(PointerEventsTest, NoClickOnceADragHasBegun) {

@@ -40,7 +40,7 @@ TEST_F(FadeTest, CoverIsTheCanvasFirstChildAndStartsHidden) {
     ASSERT_NE(fade, nullptr);
     EXPECT_EQ(KWB::ServiceContainer::canvas_container()->children().front(), fade->transform());
     EXPECT_FALSE(coverActive());
-    ASSERT_EQ(fade->children().size(), 3u); // the loading pieces
+    ASSERT_EQ(fade->children().size(), 4u); // the loading pieces and the game's logo
     EXPECT_EQ(fade->children()[0]->name(), "LoadingIndicator");
     ServiceFade::ShowLoadingUI();
     for (auto& ch : fade->children())

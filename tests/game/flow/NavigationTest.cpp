@@ -38,7 +38,7 @@ TEST_F(NavigationTest, SceneNamesParseIgnoringCaseAndAnythingElseIsNone) {
     // Every game scene of the build parses to the value of its own name.
     const auto& build = engine::ProjectSettings::buildScenes();
     for (std::size_t i = 1; i < build.size(); ++i)
-        if (build[i] != "FingerDemo" && build[i] != "ToolkitDemo") {
+        if (build[i] != "FingerDemo" && build[i] != "ToolkitDemo" && build[i] != "CardsDemo") {
             EXPECT_EQ(KWB::SceneName(KWB::ParseScene(build[i])), build[i]);
         }
 }

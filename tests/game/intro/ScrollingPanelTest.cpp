@@ -1,7 +1,10 @@
 // The card strip's snapping and arrows over a canvas of its own.
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
 #include "engine/testing/EngineFixture.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "game/intro/BossCards.h"
 
@@ -71,6 +74,46 @@ TEST_F(ScrollingPanelTest, WithFewerThanTwoCardsItLogsOnceAndNeitherSnapsNorShow
     EXPECT_FLOAT_EQ(X(s), -300.0f);
     EXPECT_FALSE(s->btnLeft->activeSelf());
     EXPECT_EQ(countLogged("ScrollingPanel: 1 items"), 1);
+}
+
+// The hub's own strip: a drag over the cards moves the panel while ScrollingPanel holds its snapping, and
+// the release snaps it to the nearest card.
+class HubStripTest : public engine::testing::EngineFixture {};
+
+TEST_F(HubStripTest, DraggingTheCardsMovesTheStripAndTheReleaseSnapsToACard) {
+    RestartWith(sourceAssets());
+    engine::SceneManager::LoadFirstScene("Intro");
+    Step();
+    engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+    auto* cards = engine::GameObject::Find("Cards");
+    ASSERT_NE(cards, nullptr);
+    auto* stripTr = cards->transform()->Find("BossesScrollPanel");
+    ASSERT_NE(stripTr, nullptr);
+    auto* strip = stripTr->gameObject();
+    strip->SetActive(true);
+    StepSeconds(4); // the first showing slides in
+    auto* s = strip->GetComponent<ScrollingPanel>();
+    ASSERT_NE(s, nullptr);
+    const float start = s->panel->anchoredPosition().x;
+    ASSERT_NEAR(start, 0, 1);
+
+    using engine::Input;
+    Input::FeedMousePosition({900, 400});
+    Input::FeedMouseButton(0, true);
+    Step();
+    for (int i = 1; i <= 10; ++i) {
+        Input::FeedMousePosition({900.f - 50 * float(i), 400});
+        Step();
+    }
+    EXPECT_TRUE(s->drugging);
+    EXPECT_LT(s->panel->anchoredPosition().x, start - 300);
+    Input::FeedMouseButton(0, false);
+    Step();
+    EXPECT_FALSE(s->drugging);
+    StepSeconds(4);
+    const float x = s->panel->anchoredPosition().x;
+    EXPECT_NEAR(x, -410.0f * float(s->minObjNum), 2);
+    EXPECT_GE(s->minObjNum, 1);
 }
 
 } // namespace

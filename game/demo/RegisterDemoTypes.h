@@ -1,0 +1,4 @@
+#pragma once
+
+/// Registers the demonstration and debug components.
+void RegisterDemoTypes();

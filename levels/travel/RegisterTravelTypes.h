@@ -1,0 +1,3 @@
+#pragma once
+// The types of the travel levels (one line each, bases first).
+void RegisterTravelTypes();
