@@ -6,6 +6,7 @@
 #include "fights/final_fight/AllFightController.h"
 #include "fights/final_fight/C_MainBoss.h"
 #include "game/flow/GameTweens.h"
+#include "levels/travel/RoadController.h"
 
 namespace tw = engine::tween;
 using Self = C_CamMove;
@@ -29,6 +30,7 @@ void C_CamMove::OnEnable() {
     AllFightController::MoveCamBack +=
         engine::Delegate<void(engine::Vector3)>(this, &Self::CamMoveAllFightBack);
     C_MainBoss::CamShake += engine::Delegate<void()>(this, &Self::CamShake);
+    RoadController::MoveToRoad += engine::Delegate<void(engine::Vector3)>(this, &Self::CamMovePlaygroundRoad);
 }
 
 void C_CamMove::OnDisable() {
@@ -36,6 +38,7 @@ void C_CamMove::OnDisable() {
     AllFightController::MoveCamBack -=
         engine::Delegate<void(engine::Vector3)>(this, &Self::CamMoveAllFightBack);
     C_MainBoss::CamShake -= engine::Delegate<void()>(this, &Self::CamShake);
+    RoadController::MoveToRoad -= engine::Delegate<void(engine::Vector3)>(this, &Self::CamMovePlaygroundRoad);
 }
 
 void C_CamMove::CamMoveAllFight() {

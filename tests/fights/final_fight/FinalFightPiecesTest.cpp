@@ -8,6 +8,7 @@
 #include "fights/boss_fight/EffectLifetime.h"
 #include "fights/final_fight/AllFightWeapons.h"
 #include "fights/final_fight/C_CamMove.h"
+#include "levels/travel/RoadController.h"
 
 #include <gtest/gtest.h>
 
@@ -310,6 +311,12 @@ TEST_F(FinalFightPiecesTest, TheCameraFitsTheAspectAndGoesBackUnderTheBigMonster
     EXPECT_NEAR(p.x, 17.79f, 1e-4);
     EXPECT_NEAR(p.y, 3.47f, 1e-4);
     EXPECT_FLOAT_EQ(p.z, -10);
+    RoadController::MoveToRoad.Raise({12, 3, 0});
+    StepSeconds(3.1);
+    EXPECT_NEAR(cam->transform()->position().x, 7, 1e-4);
+    EXPECT_NEAR(cam->transform()->position().y, 0, 1e-4);
+    AllFightController::MoveCamBack.Raise({17.79f, 5.47f, 0});
+    StepSeconds(3.1);
     C_MainBoss::CamShake.Raise();
     Step(10);
     EXPECT_NE(cam->transform()->position(), p);
