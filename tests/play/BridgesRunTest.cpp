@@ -60,7 +60,7 @@ TEST_F(BridgesRunTest, TheStoreVersionIsReadOnceAndOnlyAPlainVersionIsKept) {
     });
     Services(server.url(""));
     page = "<div>x</div><div>>Current Version<</div><span><div><span>9.9.9</span></div></span>";
-    Run("");
+    Run("", 15); // the store answers in real time: frames to spare on a loaded machine
     auto s = Strings();
     EXPECT_EQ(s.value("requereVersionUpdateStr", ""), "9.9.9");
     EXPECT_TRUE(s.contains("dateFirstRequereUpdate"));
@@ -76,7 +76,7 @@ TEST_F(BridgesRunTest, TheStoreVersionIsReadOnceAndOnlyAPlainVersionIsKept) {
         std::ofstream(data / "data/prefs.json") << j.dump();
     }
     page = "<div>x</div><div>>Current Version<</div><span>" + std::string(40, '7') + "</span>";
-    Run("");
+    Run("", 15);
     s = Strings();
     EXPECT_EQ(s.value("requereVersionUpdateStr", ""), "2.0");
     EXPECT_TRUE(s.contains("dateVersLastCheck"));

@@ -108,12 +108,12 @@ TEST_F(PromoRunTest, ThePromotionSetComesFromTheServerOnlyWhenItParses) {
 
     garbage = true;
     Services(server.url(""));
-    Run("--seconds 600");
+    Run("--seconds 60");
     EXPECT_FALSE(fs::exists(root / "data/data/KWBPromo/promo_data.json"));
     EXPECT_EQ(Prefs()["strings"]["LastPromoUpd"], "");
 
     garbage = false;
-    const std::string out = Run("--seconds 600");
+    const std::string out = Run("--seconds 60");
     EXPECT_TRUE(fs::exists(root / "data/data/KWBPromo/promo_data.json")) << out;
     EXPECT_TRUE(fs::exists(root / "data/data/KWBPromo/com.kwb.colors.png")) << out;
     EXPECT_NE(Prefs()["strings"]["LastPromoUpd"], "");
