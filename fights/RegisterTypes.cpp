@@ -16,6 +16,7 @@
 #include "fights/boss_fight/ShotKinds.h"
 #include "fights/boss_fight/SuperAttack2Button.h"
 #include "fights/boss_fight/SuperAttackButton.h"
+#include "fights/final_fight/RegisterFinalFightTypes.h"
 #include "levels/RegisterTypes.h"
 
 namespace {
@@ -238,4 +239,5 @@ void RegisterFightTypes() {
     RegisterBossFightTypes();
     RegisterHeroTypes();
     RegisterMonsterFamilyTypes();
+    RegisterFinalFightTypes();
 }

@@ -287,6 +287,44 @@ HERO_FIGHT_EFFECTS = {"aura": lambda: fx_hum(220, 1.0, 0.3, "tri"),
                       "FireShoot-remade": fx_fire_loop}
 
 
+def fx_laugh_boss():
+    """The big monster's deep laugh: falling "ha" pulses."""
+    b = empty(1.6)
+    for k in range(5):
+        tone(b, 0.05 + k * 0.3, 0.22, 110 - k * 6, 0.5, kind="square", attack=0.02, bend=-0.2)
+    return b
+
+
+def fx_stomp(length, hz, amp):
+    b = empty(length)
+    tone(b, 0, length * 0.9, hz, amp, attack=0.003, bend=-0.4)
+    noise(b, 0, length, amp * 0.6, 0.05, attack=0.003, decay=8, seed=3)
+    return b
+
+
+def fx_growl(hz, seed):
+    """A small monster's greeting: a short rising growl."""
+    b = empty(0.7)
+    tone(b, 0, 0.6, hz, 0.35, kind="square", attack=0.03, bend=0.3)
+    noise(b, 0, 0.6, 0.15, 0.3, attack=0.03, decay=4, seed=seed)
+    return b
+
+
+def fx_rattle():
+    b = empty(0.8)
+    for k in range(8):
+        noise(b, k * 0.08, 0.06, 0.4, 0.7, attack=0.001, decay=9, seed=60 + k)
+    return b
+
+
+FINAL_FIGHT_EFFECTS = {
+    "laughBoss": fx_laugh_boss, "standBoss": lambda: fx_stomp(0.9, 55, 0.7),
+    "stepBoss": lambda: fx_stomp(0.5, 70, 0.5), "golos 1": lambda: fx_growl(140, 71),
+    "golos 2": lambda: fx_growl(190, 72), "golos 3": lambda: fx_growl(240, 73), "golos 4": lambda: fx_growl(110, 74),
+    "kolyska": fx_rattle, "vzriv 2": lambda: fx_stomp(1.2, 60, 0.7),
+}
+
+
 def fx_engine():
     """The car's engine idling: a low rumble that loops without a seam."""
     b = empty(2.0)
@@ -388,7 +426,7 @@ EFFECTS = {
     "THUNDER": fx_thunder, "flash": fx_flash, "super_whooh": fx_super_whooh, "mt_boom_big": fx_boom,
     "fireworks": fx_fireworks, "coins_passing_level": fx_coins, "Departure_side_windows": fx_departure,
     "alarm": fx_alarm, "win": fx_win, **CITY_EFFECTS, **FIGHT_EFFECTS, **ROAD_EFFECTS,
-    **SPACE_EFFECTS, **HERO_FIGHT_EFFECTS,
+    **SPACE_EFFECTS, **HERO_FIGHT_EFFECTS, **FINAL_FIGHT_EFFECTS,
 }
 
 # ---------------------------------------------------------------- music loops

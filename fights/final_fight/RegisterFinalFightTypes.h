@@ -1,0 +1,3 @@
+#pragma once
+// The final fight's component types.
+void RegisterFinalFightTypes();
