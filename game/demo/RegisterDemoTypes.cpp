@@ -1,6 +1,7 @@
 #include "game/demo/RegisterDemoTypes.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "game/demo/ExampleClass.h"
 #include "game/demo/LookAtTest.h"
 #include "game/demo/PatrolWaypoint.h"
 #include "game/demo/PerehodTest.h"
@@ -23,6 +24,10 @@ void RegisterDemoTypes() {
     TypeRegistry::Component<LookAtTest>("LookAtTest")
         .Base<engine::Behaviour>()
         .Field("target", &LookAtTest::target);
+    TypeRegistry::Component<ExampleClass>("ExampleClass")
+        .Base<engine::Behaviour>()
+        .Field("originalProjection", &ExampleClass::originalProjection)
+        .Field("camera", &ExampleClass::camera);
     TypeRegistry::Component<PatrolWaypoint>("PatrolWaypoint")
         .Base<engine::Behaviour>()
         .Field("StopProbability", &PatrolWaypoint::StopProbability)

@@ -6,13 +6,17 @@
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/TrailRenderer.h"
+
 #include "framework/scenes/SceneLoaderBase.h"
+#include "game/demo/ExampleClass.h"
 #include "game/demo/LookAtTest.h"
 #include "game/demo/PerehodTest.h"
 #include "game/demo/SampleScript.h"
 #include "game/demo/TestTransitionSimulation.h"
 #include "game/flow/C_Game_Controller.h"
 #include "game/flow/SceneLoader.h"
+
+#include <cmath>
 
 namespace {
 
@@ -105,6 +109,25 @@ TEST_F(DebugComponentsTest, TheLineFollowsTheFingerAndTheLookAtFacesItsTarget) {
     target->position({5, 0, 0});
     Step();
     EXPECT_NEAR(looker->transform()->forward().x, 1, 1e-4f);
+}
+
+TEST_F(DebugComponentsTest, TheProjectionWobblesAroundTheOriginalByGameTime) {
+    Start("Intro");
+    auto* cam = GameObject::Create("Cam")->AddComponent<engine::Camera>();
+    auto* wobble = GameObject::Create("Wobble")->AddComponent<ExampleClass>();
+    wobble->originalProjection = engine::Matrix4x4::Ortho(-4, 4, -3, 3, 0.3f, 1000);
+    wobble->camera = engine::Ref<engine::Camera>(cam);
+    for (int i = 0; i < 3; ++i) {
+        Step(7);
+        const float t = engine::Time::time();
+        const engine::Matrix4x4 p = cam->projectionMatrix();
+        EXPECT_NEAR(p(0, 1), 0.1f * std::sin(1.2f * t), 1e-5f);
+        EXPECT_NEAR(p(1, 0), 0.1f * std::sin(1.5f * t), 1e-5f);
+        EXPECT_EQ(p(0, 0), wobble->originalProjection(0, 0)); // the rest stays
+        EXPECT_EQ(p(1, 1), wobble->originalProjection(1, 1));
+    }
+    engine::Object::Destroy(cam->gameObject()); // a camera gone: nothing to set, no fault
+    Step();
 }
 
 } // namespace
