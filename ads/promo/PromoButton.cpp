@@ -2,6 +2,7 @@
 
 #include "ads/promo/PromoModule.h"
 #include "ads/promo/ServerContent.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/ui/Image.h"
