@@ -1,6 +1,7 @@
 // The victory balloons on the fixed clock: spawn steps by level, the level's rise, the pool's limit, pops by
 // tap and at the top, the puff choice, and pops finishing after the controller went away.
 #include "fights/celebration/BalloonController.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/input/FingerEvents.h"
@@ -10,6 +11,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/testing/EngineFixture.h"
 #include "engine/ui/Text.h"
+#include "fights/RegisterTypes.h"
 #include "fights/boss_fight/Fight_Controller.h"
 #include "fights/celebration/BalloonCenter.h"
 
@@ -57,7 +59,8 @@ protected:
         }
         bc->poppedCountLabel = GameObject::Create("Count", true)->AddComponent<engine::Text>();
         Step();
-        for (auto& p : bc->PoofParticles) p->StopAndClear();
+        for (auto& p : bc->PoofParticles)
+            p->StopAndClear();
         return bc;
     }
 
@@ -248,6 +251,28 @@ TEST_F(BalloonTest, TheControllerDestroysItsPool) {
     engine::Object::Destroy(bc->gameObject());
     Step();
     EXPECT_FALSE(first.alive());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BalloonTest, TheControllerTemplateSpawnsItsColouredBalloonsOnTheWin) {
+    RegisterFightTypes();
+    auto tplCtl = engine::Resources::Load<GameObject>("Fights/Celebration/BalloonController");
+    ASSERT_TRUE(tplCtl);
+    GameObject* o = engine::Object::Instantiate(tplCtl.get());
+    Step();
+    auto* bc = o->GetComponent<BalloonController>();
+    ASSERT_NE(bc, nullptr);
+    EXPECT_EQ(bc->BalloonsPool.size(), 40u);
+    EXPECT_EQ(bc->PoofParticles.size(), 3u);
+    Fight_Controller::LevelWon.Raise();
+    EXPECT_GT(ActiveCount(bc), 0);
+    StepSeconds(1);
+    auto* b = FirstActive(bc);
+    ASSERT_NE(b, nullptr);
+    EXPECT_NE(b->gameObject()->GetComponent<BalloonCenter>(), nullptr);
 }
 
 } // namespace
