@@ -7,9 +7,12 @@
 #include "fights/boss_fight/AuraButton.h"
 #include "fights/boss_fight/C_Blue_Core_fight.h"
 #include "fights/boss_fight/C_Fire_Ball_fight.h"
+#include "fights/boss_fight/CostumeHeroes.h"
 #include "fights/boss_fight/EffectLifetime.h"
 #include "fights/boss_fight/Fight_Controller.h"
 #include "fights/boss_fight/GoFightButton.h"
+#include "fights/boss_fight/LavaMonster_fight_controller.h"
+#include "fights/boss_fight/MonsterFightFamily.h"
 #include "fights/boss_fight/ShotKinds.h"
 #include "fights/boss_fight/SuperAttack2Button.h"
 #include "fights/boss_fight/SuperAttackButton.h"
@@ -175,6 +178,94 @@ void RegisterCelebrationTypes() {
         .Method("JUMP", &ScoreEfectEX::JUMP);
 }
 
+void RegisterMonsterFamilyTypes() {
+    using engine::TypeRegistry;
+    using M = MonsterFightFamily;
+    TypeRegistry::Component<M>("MonsterFightFamily")
+        .Base<ABossFight>()
+        .Field("water", &M::water)
+        .Field("bullet", &M::bullet)
+        .Field("startPosStream", &M::startPosStream)
+        .Method("MonsterScream", &M::MonsterScream)
+        .Method("GoStream", &M::GoStream)
+        .Method("DelayedStopStream", &M::DelayedStopStream)
+        .Method("FinishSceneWin", &M::FinishSceneWin)
+        .Method("FinishSceneFail", &M::FinishSceneFail)
+        .Method("ExitLevel", &M::ExitLevel);
+    using L = LavaMonster_fight_controller;
+    TypeRegistry::Component<L>("LavaMonster_fight_controller")
+        .Base<M>()
+        .Field("particle", &L::particle)
+        .Field("ParentStream", &L::ParentStream)
+        .Field("startRotat", &L::startRotat);
+}
+
+void RegisterHeroTypes() {
+    using engine::TypeRegistry;
+    using H = AHeroFight;
+    TypeRegistry::Component<H>("AHeroFight")
+        .Base<engine::Behaviour>()
+        .Field("ghost", &H::ghost)
+        .Field("particleLighting", &H::particleLighting)
+        .Field("HeroParticleWeapons", &H::HeroParticleWeapons)
+        .Field("animatorSkeleton", &H::animatorSkeleton)
+        .Field("aura", &H::aura)
+        .Field("hitInProcess", &H::hitInProcess)
+        .Field("hitAnimDuration", &H::hitAnimDuration)
+        .Field("IDpos", &H::IDpos)
+        .Field("splashBrokenGrrenStrip", &H::splashBrokenGrrenStrip)
+        .Field("timeInterval", &H::timeInterval)
+        .Method("AfterFallAnimState", &H::AfterFallAnimState)
+        .Method("IdleAnimState", &H::IdleAnimState)
+        .Method("InStripIdleAnimState", &H::InStripIdleAnimState)
+        .Method("StartFinger", &H::StartFinger)
+        .Method("WebOffMain", &H::WebOffMain)
+        .Method("Attack2Finished", &H::Attack2Finished)
+        .Method("HitBulletAllFight", &H::HitBulletAllFight);
+
+    using C = CostumeHeroFight;
+    TypeRegistry::Component<C>("CostumeHeroFight")
+        .Base<H>()
+        .Method("Huk2Play", &C::Huk2Play)
+        .Method("WebOff", &C::WebOff);
+    using B = BatmanHiroFight;
+    TypeRegistry::Component<B>("BatmanHiroFight")
+        .Base<C>()
+        .Field("mouses", static_cast<engine::Ref<engine::GameObject> B::*>(&B::weapon))
+        .Method("LateDisabledMouses", static_cast<void (B::*)()>(&B::LateDisabledWeapon));
+    using K = HulkHiroFight;
+    TypeRegistry::Component<K>("HulkHiroFight")
+        .Base<C>()
+        .Field("scream", static_cast<engine::Ref<engine::GameObject> K::*>(&K::weapon))
+        .Method("LateDisabledScream", static_cast<void (K::*)()>(&K::LateDisabledWeapon));
+    using I = IronManHiroFight;
+    TypeRegistry::Component<I>("IronManHiroFight")
+        .Base<C>()
+        .Field("fire", static_cast<engine::Ref<engine::GameObject> I::*>(&I::weapon))
+        .Field("footFires", &I::footFires)
+        .Field("leftHandPos", &I::leftHandPos)
+        .Field("rightHandPos", &I::rightHandPos)
+        .Method("LateDisabledFire", static_cast<void (I::*)()>(&I::LateDisabledWeapon))
+        .Method("FootFiresActivate", &I::FootFiresActivate)
+        .Method("FootFiresDeactivate", &I::FootFiresDeactivate)
+        .Method("DisableAllFire", &I::DisableAllFire);
+    using P = SpiderHiroFight;
+    TypeRegistry::Component<P>("SpiderHiroFight")
+        .Base<C>()
+        .Field("web", static_cast<engine::Ref<engine::GameObject> P::*>(&P::weapon))
+        .Method("LateDisabledWeb", static_cast<void (P::*)()>(&P::LateDisabledWeapon));
+    using S = SuperManHiroFight;
+    TypeRegistry::Component<S>("SuperManHiroFight")
+        .Base<C>()
+        .Field("laser", static_cast<engine::Ref<engine::GameObject> S::*>(&S::weapon))
+        .Field("eyes", &S::eyes)
+        .Field("timer2", &S::timer2)
+        .Field("timeHit", &S::timeHit)
+        .Method("LateDisabledLaser", &S::LateDisabledLaser)
+        .Method("Timer", &S::Timer)
+        .Method("OpenEyes", &S::OpenEyes);
+}
+
 } // namespace
 
 void RegisterFightTypes() {
@@ -184,5 +275,7 @@ void RegisterFightTypes() {
     RegisterFightControllerTypes();
     RegisterMonsterTypes();
     RegisterBossFightTypes();
+    RegisterHeroTypes();
+    RegisterMonsterFamilyTypes();
     RegisterCelebrationTypes();
 }

@@ -127,7 +127,7 @@ void DummyProvider::OnGUI() {
     using engine::Rect;
     const float w = static_cast<float>(engine::Screen::width());
     const float h = static_cast<float>(engine::Screen::height());
-    if (!btnStyle) btnStyle = Core::GUIButtonStyle{};
+    if (!btnStyle) btnStyle = GUI::skin().button;
     btnStyle->fontSize = static_cast<int>(std::min(w, h) * 0.04f);
     GUI::fontSize(btnStyle->fontSize);
     for (const auto& banner : std::vector(banners))

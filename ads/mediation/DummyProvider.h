@@ -79,7 +79,7 @@ public:
     std::vector<std::shared_ptr<InterstitialAgent>> interstitials;
     std::vector<std::shared_ptr<RewardedAgent>> rewardeds;
     std::shared_ptr<IAdProviderListener> listener;
-    std::optional<Core::GUIButtonStyle> btnStyle;
+    std::optional<engine::GUIStyle> btnStyle;
     Core::EditorBannerUtils bannerUtils;
 
     /// The factory: a new provider on a persistent object "[Editor] Ads Provider" (not owned by the result).

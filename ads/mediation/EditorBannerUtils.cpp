@@ -114,9 +114,12 @@ void EditorBannerUtils::DrawBannerRectGUI(AdSize banner_size, AdPosition banner_
                                           const GUIButtonStyle* style) const {
     if (banner_size == AdSize(0, 0)) banner_size = AdSize::Standard_banner_320x50();
     const engine::Rect rect = GetBannerRect(banner_size, banner_pos, aspect, color);
-    if (style && style->fontSize > 0) engine::GUI::fontSize(style->fontSize);
-    engine::GUI::Button(rect,
-                        label + banner_size.ToString() + "\nDebug content overlap at\n4:3 and 37x18 ratios");
+    const std::string text =
+        label + banner_size.ToString() + "\nDebug content overlap at\n4:3 and 37x18 ratios";
+    if (style)
+        engine::GUI::Button(rect, text, *style);
+    else
+        engine::GUI::Button(rect, text);
 }
 
 } // namespace KWB::ADS::Core

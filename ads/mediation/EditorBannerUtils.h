@@ -5,6 +5,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
+#include "engine/ui/GUIStyle.h"
 #include "framework/bridges/AdPosition.h"
 #include "framework/bridges/AdSize.h"
 
@@ -14,10 +15,9 @@
 
 namespace KWB::ADS::Core {
 
-/// What the immediate-mode buttons of the ads kit set before they draw (0: keep the current size).
-struct GUIButtonStyle {
-    int fontSize = 0;
-};
+/// The look of the ads kit's immediate-mode buttons: the engine's style (a font size of 0 keeps the
+/// overlay's size).
+using GUIButtonStyle = engine::GUIStyle;
 
 class EditorBannerUtils {
 public:
@@ -50,7 +50,8 @@ public:
     /// Also sets the drawing colour (white for an all-zero colour) with alpha 0.5.
     engine::Rect GetBannerRect(AdSize banner_size, AdPosition banner_pos, float aspect,
                                engine::Color color) const;
-    /// An immediate-mode button over the banner's rectangle. @warning Call only from OnGUI.
+    /// An immediate-mode button over the banner's rectangle, in `style` when given (else the skin's button).
+    /// @warning Call only from OnGUI.
     void DrawBannerRectGUI(AdSize banner_size, AdPosition banner_pos, float aspect = 0,
                            engine::Color color = engine::Color(0, 0, 0, 0), const std::string& label = "",
                            const GUIButtonStyle* style = nullptr) const;

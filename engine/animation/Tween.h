@@ -6,6 +6,7 @@
 // then, after its delay. Killing is not completing: Kill() runs only the kill callback, Kill(true) completes
 // first. A tween that reaches its end runs its complete callback and is then killed.
 #include "engine/animation/detail/TweenCore.h"
+#include "engine/core/Routine.h"
 
 #include <functional>
 #include <memory>
@@ -146,6 +147,12 @@ protected:
 
     std::shared_ptr<detail::TweenCore> m_core;
 };
+
+/// Lets a routine wait for a tween (or sequence) to end: `co_await tween;` resumes at the first routine pass
+/// after it completed or was killed (dropped with its target included). An endless tween never ends.
+template <class Self> Yield AsYield(const TweenHandle<Self>& t) {
+    return WaitWhile([core = t.core()] { return core && !core->killed; });
+}
 
 /// A tween of one value (see Tweens and TransformTweens.h for the ways to make one).
 class Tween : public TweenHandle<Tween> {

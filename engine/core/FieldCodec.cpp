@@ -204,6 +204,20 @@ void FieldCodec<Rect>::Read(const nlohmann::json& j, Rect& v, LoadContext& ctx) 
     v = {f[0], f[1], f[2], f[3]};
 }
 
+void FieldCodec<Matrix4x4>::Read(const nlohmann::json& j, Matrix4x4& v, LoadContext& ctx) {
+    Matrix4x4 r;
+    bool ok = j.is_array() && (j.size() == 16 || j.size() == 4);
+    for (std::size_t i = 0; ok && j.size() == 16 && i < 16; ++i)
+        ok = detail::ReadFloat(j[i], r.m[i]);
+    for (std::size_t row = 0; ok && j.size() == 4 && row < 4; ++row) {
+        ok = j[row].is_array() && j[row].size() == 4;
+        for (std::size_t col = 0; ok && col < 4; ++col)
+            ok = detail::ReadFloat(j[row][col], r.m[row * 4 + col]);
+    }
+    if (!ok) return ctx.Error("expected 16 numbers or 4 rows of 4");
+    v = r;
+}
+
 void FieldCodec<LayerMask>::Read(const nlohmann::json& j, LayerMask& v, LoadContext& ctx) {
     if (j.is_number_integer()) {
         v = static_cast<std::uint32_t>(j.get<long long>());

@@ -1,12 +1,13 @@
 #pragma once
 // How field values are read from scene data and copied by Instantiate.
 // Supported: bool, int, float, double, strings, named enums (by name or number), Vector2/3, Quaternion (Euler
-// degrees or x,y,z,w), Color ([r,g,b,a] or "#RRGGBB[AA]"), Rect, LayerMask, vectors of those, references to
-// objects and components ({"ref": "Root/Child", "component": "Type"}, {"template": "Resources/path"}),
-// resources by path (std::shared_ptr<T>), and registered records (nested objects).
+// degrees or x,y,z,w), Color ([r,g,b,a] or "#RRGGBB[AA]"), Rect, Matrix4x4, LayerMask, vectors of those,
+// references to objects and components ({"ref": "Root/Child", "component": "Type"}, {"template":
+// "Resources/path"}), resources by path (std::shared_ptr<T>), and registered records (nested objects).
 #include "engine/core/EnumNames.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
+#include "engine/math/Matrix4x4.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector3.h"
@@ -189,6 +190,10 @@ template <> struct FieldCodec<Color> : PlainCodec<Color> {
 };
 template <> struct FieldCodec<Rect> : PlainCodec<Rect> {
     static void Read(const nlohmann::json& j, Rect& v, LoadContext& ctx);
+};
+/// A matrix as 16 numbers, row by row, or as 4 rows of 4.
+template <> struct FieldCodec<Matrix4x4> : PlainCodec<Matrix4x4> {
+    static void Read(const nlohmann::json& j, Matrix4x4& v, LoadContext& ctx);
 };
 template <> struct FieldCodec<LayerMask> : PlainCodec<LayerMask> {
     static void Read(const nlohmann::json& j, LayerMask& v, LoadContext& ctx);

@@ -115,7 +115,13 @@ Component* GameObject::AddComponent(std::string_view typeName) {
         Log::Error("AddComponent: unknown component type '" + std::string(typeName) + "' on " + path());
         return nullptr;
     }
-    return attach(info->create(), info->hooks, info->order);
+    std::unique_ptr<Component> c = info->create();
+    if (dynamic_cast<Transform*>(c.get())) {
+        Log::Error("AddComponent: an object has one Transform; not adding '" + std::string(typeName) +
+                   "' to " + path());
+        return nullptr;
+    }
+    return attach(std::move(c), info->hooks, info->order);
 }
 
 std::string GameObject::path() const {

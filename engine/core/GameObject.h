@@ -48,7 +48,7 @@ public:
 
     /// Adds a component of type T; its Awake and OnEnable run at once on an active object.
     template <class T> T* AddComponent();
-    /// Adds a component by its registered type name; null (and a log line) when unknown.
+    /// Adds a component by its registered type name; null (and a log line) when unknown or a Transform.
     Component* AddComponent(std::string_view typeName);
 
     /// The first live component of type T, or null.

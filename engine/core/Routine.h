@@ -9,6 +9,9 @@
 //   co_await OtherRoutine();              // nested, runs to its end (its first step at once)
 //   co_await instruction;                 // an IEnumerator / CustomYieldInstruction / AsyncOperation
 //   co_await coroutineHandle;             // another started routine, until it ends
+//   co_await tween;  co_await request;    // a tween's end, a web request's completion (see AsYield)
+// Other modules make their types awaitable with a function `Yield AsYield(const T&)` beside the type (found
+// by argument-dependent lookup); it answers one of the waits above, usually a polled WaitWhile.
 // A routine that throws is logged and ends alone. Routines end when their object is deactivated or their
 // component destroyed, not when the component is only disabled.
 #include "engine/core/IEnumerator.h"
@@ -18,6 +21,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -114,7 +118,11 @@ public:
 class Routine {
 public:
     struct promise_type {
-        Yield* pending = nullptr; // the awaited wait, kept in the suspended frame's awaiter
+        // The awaited wait: a plain one (a frame, a step, seconds) is kept as its kind and seconds alone, so
+        // a routine's frame stays small; others are kept in the suspended frame's awaiter (`pending`).
+        Yield* pending = nullptr;
+        Yield::Kind plainKind = Yield::Kind::NextFrame;
+        double plainSeconds = 0;
         std::exception_ptr error;
 
         Routine get_return_object() {
@@ -132,7 +140,32 @@ public:
             void await_suspend(std::coroutine_handle<>) noexcept { p->pending = &y; }
             void await_resume() const noexcept {}
         };
-        template <class T> Awaiter await_transform(T&& v) { return Awaiter{this, Yield(std::forward<T>(v))}; }
+        struct PlainAwaiter {
+            promise_type* p;
+            Yield::Kind kind;
+            double seconds;
+            bool await_ready() const noexcept { return false; }
+            void await_suspend(std::coroutine_handle<>) noexcept {
+                p->pending = nullptr;
+                p->plainKind = kind;
+                p->plainSeconds = seconds;
+            }
+            void await_resume() const noexcept {}
+        };
+        PlainAwaiter await_transform(NextFrame) { return {this, Yield::Kind::NextFrame, 0}; }
+        PlainAwaiter await_transform(std::nullptr_t) { return {this, Yield::Kind::NextFrame, 0}; }
+        PlainAwaiter await_transform(WaitForEndOfFrame) { return {this, Yield::Kind::EndOfFrame, 0}; }
+        PlainAwaiter await_transform(WaitForFixedUpdate) { return {this, Yield::Kind::FixedUpdate, 0}; }
+        PlainAwaiter await_transform(WaitForSeconds w) { return {this, Yield::Kind::Seconds, w.seconds}; }
+        PlainAwaiter await_transform(WaitForSecondsRealtime w) {
+            return {this, Yield::Kind::SecondsRealtime, w.seconds};
+        }
+        template <class T> Awaiter await_transform(T&& v) {
+            if constexpr (std::is_constructible_v<Yield, T&&>)
+                return Awaiter{this, Yield(std::forward<T>(v))};
+            else
+                return Awaiter{this, AsYield(std::as_const(v))};
+        }
     };
     using Handle = std::coroutine_handle<promise_type>;
 

@@ -8,8 +8,8 @@
 
 #include <algorithm>
 #include <array>
-#include <deque>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -29,6 +29,11 @@ class FrameStack {
 public:
     bool empty() const { return m_size == 0; }
     Frame& back() { return m_size > 1 ? m_above.back() : m_root; }
+    /// The top routine frame's memory, to fetch ahead of a resume (null for none).
+    const void* topAddress() const {
+        const Frame& f = m_size > 1 ? m_above.back() : m_root;
+        return f.h ? f.h.address() : nullptr;
+    }
     void push_back(Frame f) {
         if (m_size++ == 0)
             m_root = std::move(f);
@@ -43,29 +48,31 @@ public:
     }
 
 private:
+    std::size_t m_size = 0;
     Frame m_root;
     std::vector<Frame> m_above;
-    std::size_t m_size = 0;
 };
 
 // Where a run waits. Timed waits sit in a wheel per clock, the others in a list each.
 enum List : std::uint8_t { kNone, kNextFrame, kFixed, kEndOfFrame, kPolled, kTimer, kRealtime, kLists };
 
-struct Run {
-    std::uint32_t slot = 0;
+// What a resume reads (serial, list, flags, owner, the top frame's handle) sits in the run's first cache
+// line; the rest is read when starting, stopping or waiting on a polled wait.
+struct alignas(64) Run {
     std::uint32_t serial = 0; // 0: a free slot
+    std::uint32_t slot = 0;
+    std::uint32_t ticket = 0; // the current timed wait's
+    int waitFrame = 0;        // the frame in which the current wait began
+    List list = kNone;
+    bool stopped = false;
+    bool running = false;
     Ref<Behaviour> owner;
+    FrameStack stack;
+    std::unique_ptr<Yield> wait; // a polled wait
     const Behaviour* ownerKey = nullptr;
     Run* prevOwned = nullptr;
     Run* nextOwned = nullptr;
     std::string name;
-    FrameStack stack;
-    Yield wait; // kept for polled waits only
-    List list = kNone;
-    std::uint32_t ticket = 0; // the current timed wait's
-    int waitFrame = 0;        // the frame in which the current wait began
-    bool stopped = false;
-    bool running = false;
 };
 struct Entry {
     Run* run;
@@ -79,17 +86,39 @@ struct OwnerRuns {
     Run* tail = nullptr;
 };
 
-std::deque<Run> g_pool; // stable addresses; slots are reused through g_free
+/// Runs in blocks of 256: stable addresses, and a slot's run is found through a short list of blocks that
+/// stays in cache (a deque of runs this size keeps a block per two runs).
+class RunPool {
+public:
+    std::size_t size() const { return m_size; }
+    Run& operator[](std::size_t i) { return m_blocks[i >> kShift][i & kMask]; }
+    Run& emplace_back() {
+        if ((m_size >> kShift) == m_blocks.size()) m_blocks.push_back(std::make_unique<Run[]>(kBlock));
+        return (*this)[m_size++];
+    }
+    void clear() {
+        m_blocks.clear();
+        m_size = 0;
+    }
+
+private:
+    static constexpr std::size_t kShift = 8, kBlock = std::size_t(1) << kShift, kMask = kBlock - 1;
+    std::vector<std::unique_ptr<Run[]>> m_blocks;
+    std::size_t m_size = 0;
+};
+
+RunPool g_pool; // slots are reused through g_free
 std::vector<Run*> g_free;
 std::uint32_t g_serial = 0; // never reset, so an old handle never names a new run
 std::size_t g_live = 0;
 std::uint32_t g_ticket = 0;
 std::unordered_map<const Behaviour*, OwnerRuns> g_owners;
 
-std::array<std::vector<Entry>, kLists> g_lists; // kNextFrame .. kPolled
-std::array<TimerWheel, 2> g_timers;             // game time, real time
-std::array<std::size_t, kLists> g_stale{};      // entries of stopped runs still stored
-std::vector<std::vector<Entry>> g_spare;        // buffers handed out to passes
+std::array<std::vector<Entry>, kLists> g_lists;     // kNextFrame .. kPolled
+std::array<TimerWheel, 2> g_timers;                 // game time, real time
+std::array<std::size_t, kLists> g_stale{};          // entries of stopped runs still stored
+std::array<std::vector<Entry>, kLists> g_listSpare; // each list's second buffer
+std::vector<Entry> g_due;                           // the timed waits a pass resumes
 
 struct Invoke {
     Ref<Behaviour> owner;
@@ -117,25 +146,24 @@ Run* find(std::uint64_t id) {
     return r.serial == serial ? &r : nullptr;
 }
 
-/// A pass's private copy of a list; the list keeps collecting waits for the next pass meanwhile.
+/// A pass's private copy of a list; the list keeps collecting waits for the next pass meanwhile. Each list
+/// swaps with a spare buffer of its own, so a long list keeps its capacity from frame to frame.
 class Taken {
 public:
-    explicit Taken(std::vector<Entry>& list) {
-        if (!g_spare.empty()) {
-            m_v = std::move(g_spare.back());
-            g_spare.pop_back();
-        }
-        m_v.swap(list);
+    explicit Taken(List k) : m_k(k) {
+        m_v.swap(g_listSpare[k]);
+        m_v.swap(g_lists[k]);
     }
     ~Taken() {
         m_v.clear();
-        g_spare.push_back(std::move(m_v));
+        g_listSpare[m_k].swap(m_v);
     }
     Taken(const Taken&) = delete;
     Taken& operator=(const Taken&) = delete;
     std::vector<Entry>& entries() { return m_v; }
 
 private:
+    List m_k;
     std::vector<Entry> m_v;
 };
 
@@ -186,8 +214,7 @@ void finish(Run& r) {
     --g_live;
     FrameStack stack = std::move(r.stack);
     r.stack = FrameStack();
-    Yield wait = std::move(r.wait);
-    r.wait = Yield();
+    std::unique_ptr<Yield> wait = std::move(r.wait);
     r.owner.reset();
     r.ownerKey = nullptr;
     r.name.clear();
@@ -216,6 +243,27 @@ void enqueueTimed(Run& r, List k, double due) {
     if (++g_ticket == 0) ++g_ticket;
     r.ticket = g_ticket;
     timers(k).push({due, r.ticket, r.slot});
+}
+
+/// Queues the run on a plain wait (a frame, a step, seconds).
+void acceptPlain(Run& r, Yield::Kind kind, double seconds) {
+    switch (kind) {
+    case Yield::Kind::EndOfFrame:
+        enqueue(r, kEndOfFrame);
+        break;
+    case Yield::Kind::FixedUpdate:
+        enqueue(r, kFixed);
+        break;
+    case Yield::Kind::Seconds:
+        enqueueTimed(r, kTimer, Time::timeAsDouble() + seconds);
+        break;
+    case Yield::Kind::SecondsRealtime:
+        enqueueTimed(r, kRealtime, Time::realtimeAsDouble() + seconds);
+        break;
+    default:
+        enqueue(r, kNextFrame);
+        break;
+    }
 }
 
 /// Pushes a nested wait or queues the run where it waits; answers true when the run must resume at once.
@@ -261,15 +309,16 @@ bool accept(Run& r, Yield& y) {
         if (!RoutineScheduler::IsRunning(y.run)) return true;
         break;
     }
-    r.wait = std::move(y);
+    r.wait = std::make_unique<Yield>(std::move(y));
     enqueue(r, kPolled);
     return false;
 }
 
 enum class Step { Ended, FrameDone, Yielded };
 
-/// Resumes the run's top frame once; `out` is the wait it yielded (an enumerator's is kept in `scratch`).
-Step step(Run& r, Yield& scratch, Yield*& out) {
+/// Resumes the run's top frame once; `out` is the wait it yielded (an enumerator's is kept in `scratch`), or
+/// null for a plain wait, which the routine's promise holds.
+Step step(Run& r, std::optional<Yield>& scratch, Yield*& out) {
     Frame& top = r.stack.back();
     if (top.h) {
         Routine::Handle h = top.h;
@@ -307,7 +356,7 @@ Step step(Run& r, Yield& scratch, Yield*& out) {
         return Step::FrameDone;
     }
     scratch = r.stack.back().e->Current();
-    out = &scratch;
+    out = &*scratch;
     return Step::Yielded;
 }
 
@@ -315,12 +364,18 @@ Step step(Run& r, Yield& scratch, Yield*& out) {
 void advance(Run& r) {
     r.running = true;
     bool waiting = false;
-    Yield scratch;
+    std::optional<Yield> scratch;
     Yield* y = nullptr;
     while (!r.stopped && !r.stack.empty()) {
         Step s = step(r, scratch, y);
         if (s == Step::Ended) break;
         if (s == Step::FrameDone) continue;
+        if (!y) {
+            const auto& pr = r.stack.back().h.promise();
+            acceptPlain(r, pr.plainKind, pr.plainSeconds);
+            waiting = true;
+            break;
+        }
         if (!accept(r, *y)) {
             waiting = true;
             break;
@@ -342,17 +397,27 @@ void resume(const Entry& e) {
     advance(r);
 }
 
-/// Resumes the entries in order, but those that began waiting in `skipFrame`.
+/// Resumes the entries in order, but those that began waiting in `skipFrame`. Runs and then their routine
+/// frames are fetched a few entries ahead, so a long list does not wait on memory at every resume.
 void resumeAll(const std::vector<Entry>& entries, int skipFrame) {
+    constexpr std::size_t kRunAhead = 8, kFrameAhead = 4;
     std::size_t n = entries.size();
     for (std::size_t i = 0; i < n; ++i) {
+        if (i + kRunAhead < n) __builtin_prefetch(entries[i + kRunAhead].run);
+        if (i + kFrameAhead < n) {
+            const Run& ahead = *entries[i + kFrameAhead].run;
+            if (const void* f = ahead.stack.topAddress()) {
+                __builtin_prefetch(f);
+                __builtin_prefetch(static_cast<const char*>(f) + 64);
+            }
+        }
         if (entries[i].frame != skipFrame) resume(entries[i]);
     }
 }
 
 void runList(List k) {
     if (g_lists[k].empty()) return;
-    Taken cur(g_lists[k]);
+    Taken cur(k);
     g_stale[k] = 0;
     resumeAll(cur.entries(), -1);
 }
@@ -363,6 +428,9 @@ void takeDue(List k, double now, std::vector<Entry>& out) {
     TimerWheel& w = timers(k);
     int frame = Time::frameCount();
     w.takeDue(now, due);
+    // The due runs lie anywhere in the pool: ask for all of them before reading the first.
+    for (const TimerEntry& t : due)
+        __builtin_prefetch(&g_pool[t.slot]);
     for (const TimerEntry& t : due) {
         Run& r = g_pool[t.slot];
         if (r.ticket != t.ticket) {
@@ -381,13 +449,15 @@ void takeDue(List k, double now, std::vector<Entry>& out) {
 }
 
 bool ready(Run& r) {
-    switch (r.wait.kind) {
+    if (!r.wait) return true;
+    const Yield& w = *r.wait;
+    switch (w.kind) {
     case Yield::Kind::Until:
-        return r.wait.pred && r.wait.pred();
+        return w.pred && w.pred();
     case Yield::Kind::While:
-        return !r.wait.pred || !r.wait.pred();
+        return !w.pred || !w.pred();
     case Yield::Kind::Run:
-        return !RoutineScheduler::IsRunning(r.wait.run);
+        return !RoutineScheduler::IsRunning(w.run);
     default:
         return true;
     }
@@ -465,19 +535,22 @@ void RoutineScheduler::RunFramePass() {
     {
         // Timed waits in order of their due times, game time first.
         std::vector<Entry> due;
-        if (!g_spare.empty()) {
-            due = std::move(g_spare.back());
-            g_spare.pop_back();
-        }
+        due.swap(g_due);
         takeDue(kTimer, Time::timeAsDouble(), due);
         takeDue(kRealtime, Time::realtimeAsDouble(), due);
+        // Likewise their routine frames (the first ones; resumeAll fetches ahead through the rest).
+        for (std::size_t i = 0; i < due.size() && i < 64; ++i)
+            if (const void* f = due[i].run->stack.topAddress()) {
+                __builtin_prefetch(f);
+                __builtin_prefetch(static_cast<const char*>(f) + 64);
+            }
         resumeAll(due, -1);
         due.clear();
-        g_spare.push_back(std::move(due));
+        g_due.swap(due);
     }
     {
         // Next-frame waits that began in this frame (before this pass) wait for the next one.
-        Taken cur(g_lists[kNextFrame]);
+        Taken cur(kNextFrame);
         g_stale[kNextFrame] = 0;
         auto& entries = cur.entries();
         for (const Entry& e : entries)
@@ -485,7 +558,7 @@ void RoutineScheduler::RunFramePass() {
         resumeAll(entries, frame);
     }
     {
-        Taken cur(g_lists[kPolled]);
+        Taken cur(kPolled);
         g_stale[kPolled] = 0;
         for (const Entry& e : cur.entries()) {
             if (!e.valid()) continue;
@@ -506,7 +579,7 @@ void RoutineScheduler::RunFramePass() {
                 g_lists[kPolled].push_back(e);
                 continue;
             }
-            r.wait = Yield();
+            r.wait.reset();
             resume(e);
         }
     }
@@ -576,6 +649,9 @@ void RoutineScheduler::Reset() {
     g_owners.clear();
     for (auto& l : g_lists)
         l.clear();
+    for (auto& l : g_listSpare)
+        l = {};
+    g_due = {};
     for (auto& h : g_timers)
         h.clear();
     g_stale = {};

@@ -16,6 +16,7 @@ public:
     void localPosition(Vector3 p) {
         m_localPosition = p;
         changed();
+        if (m_laidOut) localPositionSet();
     }
     /// Rotation relative to the parent (normalised when set).
     Quaternion localRotation() const { return m_localRotation; }
@@ -102,6 +103,16 @@ public:
 
 protected:
     void changed() { m_hasChanged = true; }
+    /// For transforms whose position layout derives (RectTransform): called after every set of the local
+    /// position, so the layout's own values can follow the move.
+    virtual void localPositionSet() {}
+    /// Marks this transform as one that wants localPositionSet.
+    void laidOut(bool on) { m_laidOut = on; }
+    /// Sets the local position without calling localPositionSet (for the layout pass itself).
+    void placeLocal(Vector3 p) {
+        m_localPosition = p;
+        changed();
+    }
 
 private:
     friend class GameObject;
@@ -112,6 +123,7 @@ private:
     Transform* m_parent = nullptr;
     std::vector<Transform*> m_children;
     bool m_hasChanged = true;
+    bool m_laidOut = false;
 };
 
 } // namespace engine

@@ -413,4 +413,8 @@ void WebRequest::Abort() {
     m_shared->abort = true;
 }
 
+Yield AsYield(const std::shared_ptr<WebRequest>& request) {
+    return WaitWhile([request] { return request && !request->isDone(); });
+}
+
 } // namespace engine::net

@@ -3,6 +3,8 @@
 // main thread; results reach the request object only inside PollAll, which the frame loop calls once a
 // frame, so every getter changes at one point of the frame. Dropping the last reference aborts the
 // transfer; the worker keeps its own share of the state until it stops.
+#include "engine/core/Routine.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -92,5 +94,9 @@ private:
     static std::shared_ptr<WebRequest> start(std::string url, const WebRequestOptions& options, bool image);
     std::shared_ptr<Shared> m_shared;
 };
+
+/// Lets a routine wait for a request: `co_await request;` resumes at the first routine pass after PollAll
+/// delivered its outcome (success or failure); the wait keeps the request alive.
+Yield AsYield(const std::shared_ptr<WebRequest>& request);
 
 } // namespace engine::net

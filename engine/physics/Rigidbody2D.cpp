@@ -48,10 +48,11 @@ void Rigidbody2D::ApplyMass() {
         md.I = 0;
     }
     if (m_customCenter) {
-        // Move the inertia from the computed centre to the chosen one.
+        // Move the inertia from the computed centre to the chosen one. Without shapes (or with rotation
+        // frozen) there is none to move, and Box2D takes only a positive inertia about the centre.
         float ic = md.I - md.mass * md.center.LengthSquared();
         md.center.Set(m_center.x, m_center.y);
-        md.I = ic + md.mass * md.center.LengthSquared();
+        md.I = ic > 0 ? ic + md.mass * md.center.LengthSquared() : 0;
     }
     b->SetMassData(&md);
 }

@@ -20,8 +20,7 @@ const bool s_reset = StaticReset::Register([] {
 
 struct View {
     Vector3 pos, right, up, fwd;
-    float halfW, halfH;
-    Rect px;
+    Matrix4x4 p;
 };
 
 View viewOf(const Camera& c) {
@@ -32,9 +31,7 @@ View viewOf(const Camera& c) {
     v.right = q * Vector3::right();
     v.up = q * Vector3::up();
     v.fwd = q * Vector3::forward();
-    v.halfH = c.orthographicSize();
-    v.halfW = v.halfH * c.aspect();
-    v.px = c.pixelRect();
+    v.p = c.projectionMatrix();
     return v;
 }
 } // namespace
@@ -98,17 +95,32 @@ float Camera::aspect() const {
     return r.height > 0 ? r.width / r.height : 1.f;
 }
 
+Matrix4x4 Camera::projectionMatrix() const {
+    if (m_projection) return *m_projection;
+    const float halfH = m_orthographicSize, halfW = halfH * aspect();
+    return Matrix4x4::Ortho(-halfW, halfW, -halfH, halfH, m_near, m_far);
+}
+
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
     View v = viewOf(*this);
     Vector3 d = world - v.pos;
     float lx = Vector3::Dot(d, v.right), ly = Vector3::Dot(d, v.up), lz = Vector3::Dot(d, v.fwd);
-    return {v.halfW > 0 ? lx / (2 * v.halfW) + 0.5f : 0.5f, v.halfH > 0 ? ly / (2 * v.halfH) + 0.5f : 0.5f,
-            lz};
+    const Matrix4x4& p = v.p;
+    float cx = p(0, 0) * lx + p(0, 1) * ly + p(0, 3), cy = p(1, 0) * lx + p(1, 1) * ly + p(1, 3);
+    return {cx * 0.5f + 0.5f, cy * 0.5f + 0.5f, lz};
 }
 
 Vector3 Camera::ViewportToWorldPoint(Vector3 vp) const {
     View v = viewOf(*this);
-    float lx = (vp.x - 0.5f) * 2 * v.halfW, ly = (vp.y - 0.5f) * 2 * v.halfH;
+    const Matrix4x4& p = v.p;
+    // Solves the projection's x/y part for the view-space point; a flat projection gives the centre.
+    float cx = (vp.x - 0.5f) * 2 - p(0, 3), cy = (vp.y - 0.5f) * 2 - p(1, 3);
+    float det = p(0, 0) * p(1, 1) - p(0, 1) * p(1, 0);
+    float lx = 0, ly = 0;
+    if (det != 0) {
+        lx = (p(1, 1) * cx - p(0, 1) * cy) / det;
+        ly = (p(0, 0) * cy - p(1, 0) * cx) / det;
+    }
     return v.pos + v.right * lx + v.up * ly + v.fwd * vp.z;
 }
 

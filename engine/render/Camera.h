@@ -4,14 +4,19 @@
 // Cameras draw in order of depth (lower first); equal depths in the order they became active.
 // Screen points are pixels from the bottom-left corner of the screen; viewport points run 0..1 over the
 // camera's rectangle; the z of a screen or viewport point is the distance in front of the camera.
+// The projection is the orthographic one of the size and aspect unless code sets another
+// (projectionMatrix); drawing and every conversion then follow its x/y part (rows 0 and 1, columns 0, 1 and
+// 3): the renderer is flat, so depth and perspective terms are not applied.
 #include "engine/core/Behaviour.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/FieldCodec.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Color.h"
+#include "engine/math/Matrix4x4.h"
 #include "engine/math/Ray.h"
 #include "engine/math/Rect.h"
 
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -70,6 +75,15 @@ public:
     float farClipPlane() const { return m_far; }
     void farClipPlane(float v) { m_far = v; }
 
+    /// The projection in use: the one set, else the orthographic one of size, aspect and clip planes.
+    Matrix4x4 projectionMatrix() const;
+    /// Replaces the projection until ResetProjectionMatrix (size and aspect changes no longer apply).
+    void projectionMatrix(const Matrix4x4& m) { m_projection = m; }
+    /// Goes back to the orthographic projection of the size and aspect.
+    void ResetProjectionMatrix() { m_projection.reset(); }
+    /// Whether a projection set by code is in use.
+    bool hasProjectionOverride() const { return m_projection.has_value(); }
+
     /// Screen pixels (y up) of a world point; z is its distance in front.
     Vector3 WorldToScreenPoint(Vector3 world) const;
     /// The world point at screen position (x, y) and `z` in front of the camera.
@@ -110,6 +124,7 @@ private:
     float m_near = 0.3f;
     float m_far = 1000.f;
     std::uint64_t m_activation = 0;
+    std::optional<Matrix4x4> m_projection;
 };
 
 ENGINE_ENUM_NAMES(CameraClearFlags, {CameraClearFlags::SolidColor, "SolidColor"},

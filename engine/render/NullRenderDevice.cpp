@@ -53,7 +53,12 @@ void NullRenderDevice::DrawGeometry(const Texture2D* texture, const RenderVertex
 void NullRenderDevice::DrawText(const TextDraw& t) {
     Call c;
     c.kind = Kind::Text;
-    c.text = std::string(t.text);
+    if (t.richText && RichText::HasMarks(t.text)) {
+        c.text = RichText::Strip(t.text);
+        c.spans = RichText::Parse(t.text);
+    } else {
+        c.text = std::string(t.text);
+    }
     c.color = t.color;
     c.area = t.rect;
     c.hasArea = true;

@@ -2,6 +2,7 @@
 // A render device that draws nothing and records every call, for tests. Text is measured as 0.5 pixel size
 // per code point and 1.2 pixel sizes per line.
 #include "engine/render/RenderDevice.h"
+#include "engine/render/RichText.h"
 
 #include <string>
 #include <vector>
@@ -20,7 +21,8 @@ public:
         Color color; ///< clear colour, text colour
         Rect area;   ///< clear area, clip, text rectangle
         bool hasArea = false;
-        std::string text;
+        std::string text;                ///< as read on screen (rich-text marks removed)
+        std::vector<RichTextSpan> spans; ///< the looks of a rich text; empty for plain text
         float pixelSize = 0;
         TextAlign align = TextAlign::UpperLeft;
         bool outline = false;

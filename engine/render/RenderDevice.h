@@ -51,7 +51,9 @@ struct TextDraw {
     float lineSpacing = 1;
     bool outline = false;
     Color outlineColor = Color::black();
-    int outlineWidth = 1; ///< pixels
+    int outlineWidth = 1;    ///< pixels
+    bool richText = false;   ///< draw the <b>, <color=...> and <size=...> marks of RichText.h
+    float markSizeScale = 1; ///< pixels per unit of a <size=N> mark
 };
 
 class RenderDevice {

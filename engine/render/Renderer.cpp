@@ -6,6 +6,8 @@
 #include "engine/render/RenderView.h"
 #include "engine/render/SortingLayer.h"
 
+#include <cmath>
+
 namespace engine {
 
 namespace {
@@ -61,23 +63,29 @@ RenderView RenderView::For(const Camera& camera, RenderDevice& device) {
     Quaternion q = t ? t->rotation() : Quaternion();
     Vector3 p = t ? t->position() : Vector3();
     Vector3 right = q * Vector3::right(), up = q * Vector3::up();
-    float halfH = camera.orthographicSize();
-    float halfW = halfH * camera.aspect();
+    const Matrix4x4 pm = camera.projectionMatrix();
     Rect px = camera.pixelRect();
     float sh = static_cast<float>(device.height());
-    // viewport u = dot(w - p, right) / (2 halfW) + 0.5; device x = px.x + u * px.w
-    float kx = halfW > 0 ? px.width / (2 * halfW) : 0;
-    float ky = halfH > 0 ? px.height / (2 * halfH) : 0;
-    float ox = px.x + 0.5f * px.width, oy = px.y + 0.5f * px.height; // screen centre, y up
+    // view (lx, ly) = (dot(w - p, right), dot(w - p, up)); clip = the projection's x/y rows of (lx, ly, 1);
+    // screen = centre + clip * half the viewport; device y = sh - screen y.
+    float a = 0.5f * px.width, b = 0.5f * px.height;
+    float ox = px.x + a, oy = px.y + b; // screen centre, y up
     float pr = Vector3::Dot(p, right), pu = Vector3::Dot(p, up);
-    v.m[0] = kx * right.x;
-    v.m[1] = kx * right.y;
-    v.m[2] = ox - kx * pr;
-    // device y = sh - screen y
-    v.m[3] = -ky * up.x;
-    v.m[4] = -ky * up.y;
-    v.m[5] = sh - (oy - ky * pu);
-    v.pixelsPerUnit = ky;
+    auto row = [&](int r, float* out) {
+        out[0] = pm(r, 0) * right.x + pm(r, 1) * up.x;
+        out[1] = pm(r, 0) * right.y + pm(r, 1) * up.y;
+        out[2] = pm(r, 3) - pm(r, 0) * pr - pm(r, 1) * pu;
+    };
+    float rx[3], ry[3];
+    row(0, rx);
+    row(1, ry);
+    v.m[0] = a * rx[0];
+    v.m[1] = a * rx[1];
+    v.m[2] = ox + a * rx[2];
+    v.m[3] = -b * ry[0];
+    v.m[4] = -b * ry[1];
+    v.m[5] = sh - (oy + b * ry[2]);
+    v.pixelsPerUnit = std::abs(b * pm(1, 1));
     return v;
 }
 

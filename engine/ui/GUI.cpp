@@ -1,9 +1,12 @@
 #include "engine/ui/GUI.h"
 
 #include "engine/core/StaticReset.h"
+#include "engine/render/RichText.h"
+#include "engine/render/TextLayout.h"
 
 #include <imgui.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <string>
 
@@ -56,8 +59,52 @@ ImVec2 screenPos(Rect r) {
     return ImVec2(wp.x + r.x - ImGui::GetScrollX(), wp.y + r.y - ImGui::GetScrollY());
 }
 
+// A text with rich-text marks, laid out by spans: each span's size, colour and weight (bold is drawn twice,
+// one pixel apart).
+void drawRichText(Rect r, std::string_view text, const GUIStyle& st) {
+    const float size = static_cast<float>(sizeOf(st));
+    ImFont* font = ImGui::GetFont();
+    const std::vector<RichTextSpan> spans = RichText::Parse(text);
+    auto px = [&](const RichTextSpan& s) { return s.size > 0 ? s.size : size; };
+    RichMetrics m;
+    m.width = [&](const RichTextSpan& s, std::string_view t) {
+        return font->CalcTextSizeA(px(s), FLT_MAX, 0, t.data(), t.data() + t.size()).x + (s.bold ? 1.f : 0.f);
+    };
+    m.ascent = [&](const RichTextSpan& s) { return px(s) * font->Ascent / font->FontSize; };
+    m.height = [&](const RichTextSpan& s) { return px(s); };
+    const std::vector<RichLine> lines = TextLayout::BreakRich(spans, st.wordWrap ? r.width : 0, m);
+    float blockW = 0, blockH = 0;
+    for (const RichLine& l : lines) {
+        blockW = std::max(blockW, l.width);
+        blockH += l.height;
+    }
+    ImVec2 origin = screenPos(r);
+    const TextAlign align = static_cast<TextAlign>(static_cast<int>(st.alignment));
+    const Vector2 at = TextLayout::Place({origin.x, origin.y, r.width, r.height}, {blockW, blockH}, align);
+    ImDrawList* dl = ImGui::GetWindowDrawList();
+    dl->PushClipRect(origin, ImVec2(origin.x + r.width, origin.y + r.height), true);
+    float y = at.y;
+    for (const RichLine& l : lines) {
+        const float x0 = at.x + TextLayout::LineOffset(blockW, l.width, align);
+        for (const RichPiece& p : l.pieces) {
+            const RichTextSpan& s = spans[p.span];
+            const ImU32 col = toU32((s.color ? *s.color : st.textColor) * s_state.color);
+            ImVec2 pos(x0 + p.x, y + l.ascent - m.ascent(s));
+            const char* b = p.text.c_str();
+            dl->AddText(font, px(s), pos, col, b, b + p.text.size());
+            if (s.bold) dl->AddText(font, px(s), ImVec2(pos.x + 1, pos.y), col, b, b + p.text.size());
+        }
+        y += l.height;
+    }
+    dl->PopClipRect();
+}
+
 void drawText(Rect r, std::string_view text, const GUIStyle& st) {
     if (text.empty()) return;
+    if (st.richText && RichText::HasMarks(text)) {
+        drawRichText(r, text, st);
+        return;
+    }
     const float size = static_cast<float>(sizeOf(st));
     const std::string t(text);
     const float wrap = st.wordWrap ? r.width : 0.f;

@@ -13,6 +13,7 @@ struct GUIStyle {
     Color textColor = Color::white();
     Color background = Color(0, 0, 0, 0); ///< filled behind the control (transparent: the control's own look)
     bool wordWrap = false;
+    bool richText = true; ///< labels and boxes draw <b>, <color=...> and <size=...> marks (RichText.h)
 };
 
 struct GUISkin {

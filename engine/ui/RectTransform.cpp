@@ -59,15 +59,27 @@ Rect RectTransform::rect() const {
     return {-m_pivot.x * size.x, -m_pivot.y * size.y, size.x, size.y};
 }
 
+Vector2 RectTransform::anchorReference(const RectTransform& parent) const {
+    Rect pr = parent.rect();
+    return {pr.x + pr.width * (m_anchorMin.x + (m_anchorMax.x - m_anchorMin.x) * m_pivot.x),
+            pr.y + pr.height * (m_anchorMin.y + (m_anchorMax.y - m_anchorMin.y) * m_pivot.y)};
+}
+
 void RectTransform::UpdateLocalPosition() {
     RectTransform* p = parentRect();
     if (!p) return;
-    Rect pr = p->rect();
-    Vector2 ref{pr.x + pr.width * (m_anchorMin.x + (m_anchorMax.x - m_anchorMin.x) * m_pivot.x),
-                pr.y + pr.height * (m_anchorMin.y + (m_anchorMax.y - m_anchorMin.y) * m_pivot.y)};
+    Vector2 ref = anchorReference(*p);
     Vector3 lp = localPosition();
     Vector3 want{ref.x + m_anchoredPosition.x, ref.y + m_anchoredPosition.y, lp.z};
-    if (want.x != lp.x || want.y != lp.y) localPosition(want);
+    if (want.x != lp.x || want.y != lp.y) placeLocal(want);
+}
+
+void RectTransform::localPositionSet() {
+    RectTransform* p = parentRect();
+    if (!p) return;
+    Vector2 ref = anchorReference(*p);
+    Vector3 lp = localPosition();
+    m_anchoredPosition = {lp.x - ref.x, lp.y - ref.y};
 }
 
 Vector2 RectTransform::offsetMin() const {

@@ -2,7 +2,9 @@
 // A transform laid out inside its parent's rectangle. The anchors (0..1 of the parent's rectangle) give the
 // anchor area; `sizeDelta` is the size beyond the anchor area, and `anchoredPosition` places the pivot
 // relative to the point of the anchor area at the pivot's ratio. The local x/y position follows from these
-// (kept up to date by the setters and by the layout pass before rendering); z is free.
+// (kept up to date by the setters and by the layout pass before rendering); z is free. Setting the local or
+// world position (code, tweens, physics) moves `anchoredPosition` with it, so the next layout keeps the
+// move; without a parent RectTransform the anchored position is left alone.
 // A RectTransform whose parent is not one has the size `sizeDelta` (canvases set theirs).
 #include "engine/core/Transform.h"
 #include "engine/math/Rect.h"
@@ -14,6 +16,8 @@ namespace engine {
 
 class RectTransform : public Transform {
 public:
+    RectTransform() { laidOut(true); }
+
     Vector2 anchorMin() const { return m_anchorMin; }
     /// Sets the lower anchor (each axis clamped to 0..1, with a log line when out of range).
     void anchorMin(Vector2 v);
@@ -51,7 +55,12 @@ public:
     /// The parent as a RectTransform, or null.
     RectTransform* parentRect() const;
 
+protected:
+    void localPositionSet() override;
+
 private:
+    /// The pivot's place in the parent's local space for anchoredPosition zero.
+    Vector2 anchorReference(const RectTransform& parent) const;
     Vector2 clampAnchor(Vector2 v, const char* what) const;
     Vector2 m_anchorMin{0.5f, 0.5f};
     Vector2 m_anchorMax{0.5f, 0.5f};

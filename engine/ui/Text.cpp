@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/RichText.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Outline.h"
 #include "engine/ui/RectTransform.h"
@@ -27,29 +28,7 @@ void Text::fontSize(int s) {
 }
 
 std::string Text::StripRichText(const std::string& s) {
-    static const char* tags[] = {"b",    "/b",    "i",        "/i",        "color", "/color",
-                                 "size", "/size", "material", "/material", "quad"};
-    std::string out;
-    out.reserve(s.size());
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        if (s[i] == '<') {
-            std::size_t end = s.find('>', i);
-            if (end != std::string::npos) {
-                std::string name = s.substr(i + 1, end - i - 1);
-                std::size_t eq = name.find_first_of("= ");
-                if (eq != std::string::npos) name = name.substr(0, eq);
-                bool known = false;
-                for (const char* t : tags)
-                    known = known || name == t;
-                if (known) {
-                    i = end;
-                    continue;
-                }
-            }
-        }
-        out += s[i];
-    }
-    return out;
+    return RichText::Strip(s);
 }
 
 std::string Text::displayText() const {
@@ -105,8 +84,8 @@ float Text::preferredHeight() const {
 void Text::Draw(UiDrawContext& ctx) {
     RectTransform* rt = rectTransform();
     if (!rt) return;
-    std::string t = displayText();
-    if (t.empty()) return;
+    const std::string& t = m_text;
+    if (displayText().empty()) return;
     Color col = drawColor(ctx);
     if (col.a <= 0) return;
     Rect dr = ctx.DeviceBounds(*rt);
@@ -121,6 +100,8 @@ void Text::Draw(UiDrawContext& ctx) {
     d.align = static_cast<TextAlign>(static_cast<int>(m_alignment));
     d.wrap = m_hOverflow == HorizontalWrapMode::Wrap;
     d.lineSpacing = m_lineSpacing;
+    d.richText = m_richText;
+    d.markSizeScale = scale;
     for (Outline* o : GetComponents<Outline>())
         if (o->enabled()) {
             d.outline = true;

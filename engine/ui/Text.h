@@ -1,8 +1,9 @@
 #pragma once
 // A text drawn in its rectangle with a font, a size (in canvas units), one of nine alignments and a colour.
 // Best fit picks the largest size between the minimum and the maximum at which the text fits the rectangle.
-// Rich-text tags (<b>, <i>, <color=...>, <size=...>) are removed from the drawn text when supported.
-// An Outline component on the same object draws the outline.
+// With rich text on, the marks <b>, <color=...> and <size=...> are drawn (sizes in canvas units) and <i> is
+// removed; an unknown or unclosed tag is drawn as it stands (see RichText.h). Sizes are measured without
+// marks. An Outline component on the same object draws the outline.
 #include "engine/core/EnumNames.h"
 #include "engine/render/Font.h"
 #include "engine/ui/Graphic.h"

@@ -7,6 +7,7 @@
 #include "levels/travel/ABossRoadController.h"
 #include "levels/travel/AHeroRoadController.h"
 #include "levels/travel/AObsticle.h"
+#include "levels/travel/RegisterSpaceTypes.h"
 #include "levels/travel/RoadController.h"
 #include "levels/travel/RoadControls.h"
 #include "levels/travel/TravelObstacles.h"
@@ -155,4 +156,5 @@ void RegisterTravelTypes() {
     RegisterVehicles();
     RegisterMonsters();
     RegisterRoadLevel();
+    RegisterSpaceTypes();
 }

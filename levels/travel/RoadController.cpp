@@ -22,6 +22,7 @@
 #include "levels/travel/ABossRoadController.h"
 #include "levels/travel/AHeroRoadController.h"
 #include "levels/travel/AObsticle.h"
+#include "levels/travel/TravelNames.h"
 
 #include <algorithm>
 #include <array>
@@ -68,26 +69,9 @@ const char* PickUpPool() {
     }
 }
 
-template <class T> T* Named(const std::vector<engine::Ref<T>>& list, const std::string& name) {
-    for (const auto& r : list)
-        if (r && r->name() == name) return r.get();
-    return nullptr;
-}
-
-std::shared_ptr<engine::Sprite> SpriteNamed(const std::vector<std::shared_ptr<engine::Sprite>>& list,
-                                            const std::string& name) {
-    for (const auto& s : list)
-        if (s) {
-            const std::string& n = s->name();
-            const std::size_t slash = n.find_last_of('/');
-            if ((slash == std::string::npos ? n : n.substr(slash + 1)) == name) return s;
-        }
-    return nullptr;
-}
-
-std::shared_ptr<engine::Sprite> At(const std::vector<std::shared_ptr<engine::Sprite>>& list, std::size_t i) {
-    return i < list.size() ? list[i] : nullptr;
-}
+using travel::At;
+using travel::Named;
+using travel::SpriteNamed;
 
 } // namespace
 

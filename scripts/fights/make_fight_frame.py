@@ -31,6 +31,8 @@ SPLASHES = {
     "CloudBrown": ("puff", [0.55, 0.43, 0.39, 1], 0.8, 1.4), "OrangeCloud": ("puff", [1, 0.55, 0.3, 1], 0.8, 1.4),
     "meteor_blast_big": ("puff", [1, 0.5, 0.2, 1], 1.2, 1.2), "meteor_blast_small": ("puff", [1, 0.6, 0.3, 1], 0.7, 1.2),
 }
+# The heroes' super-attack effects (scripts/fights/make_fight_heroes.py writes them).
+HERO_EFFECTS = ["SpikyExplosion", "TornadoBat", "AuraHitBat", "AuraHit2", "BlueInfluence", "Rings", "HitWave"]
 # The monster's hit effects.
 HITS = {"SparksExplosionBigger": [1, 0.85, 0.3, 1], "HitFireBallBig": [1, 0.5, 0.15, 1],
         "BlueExplosion": [0.4, 0.85, 1, 1], "HitFireBallSmall": [1, 0.65, 0.2, 1]}
@@ -95,16 +97,6 @@ def projectile(name, kind, sprite):
         {"type": "CircleCollider2D", "radius": 0.35}]}
 
 
-def hero_figure(name):
-    """A costume's figure: hidden until the fight shows the chosen one."""
-    return {"name": name, "tag": "Personage", "layer": 2, "active": False,
-            "transform": {"position": [-5, -3.9, 0], "scale": [0.75, 0.75, 1]}, "components": [
-                {"type": "SkeletonAnimation", "skeletonDataAsset": "Skeletons/" + name,
-                 "animationName": "heroic_idle", "loop": True, "sortingOrder": 10},
-                {"type": "Rigidbody2D", "bodyType": "Kinematic", "freezeRotation": True},
-                {"type": "BoxCollider2D", "size": [1.4, 2.8], "offset": [0, 1.4]}]}
-
-
 def button(name, pos, sprite, component, down, up, image_field=True):
     path = "Canvas/" + name
     return ui(name, rect([1, 0], [1, 0], pos, [150, 150]), [
@@ -122,7 +114,8 @@ def panel(name, y, buttons):
 
 def home(name, sprite, target):
     return ui(name, rect([0.5, 0.5], [0.5, 0.5], [0, -60], [170, 170]), [
-        {"type": "Image", "sprite": sprite}, {"type": "GoToSceneButtonExtended", "target": target}])
+        {"type": "Image", "sprite": sprite}, {"type": "GoToSceneButtonExtended", "target": target},
+        {"type": "PressReleaseTrigger"}])
 
 
 def canvas():
@@ -150,6 +143,7 @@ def frame():
     pools = ([{"name": n, "prefab": {"template": "Fights/Shots/" + n}, "count": 3} for n in SHOTS]
              + [{"name": n, "prefab": {"template": "Fights/Effects/" + n}, "count": 2} for n in SPLASHES]
              + [{"name": n, "prefab": {"template": "Fights/Effects/" + n}, "count": 2} for n in HITS]
+             + [{"name": n, "prefab": {"template": "Fights/Effects/" + n}, "count": 1} for n in HERO_EFFECTS]
              + [{"name": "FireBall", "prefab": {"template": "Fights/Effects/FireBall"}, "count": 6},
                 {"name": "BlueCore", "prefab": {"template": "Fights/Effects/BlueCore"}, "count": 1}])
     controller = {
@@ -171,7 +165,7 @@ def frame():
         {"name": "Display", "components": [
             {"type": "UIController", "Winscreen": ref("Canvas/Winscreen"), "FallScreen": ref("Canvas/FallScreen"),
              "PlaygroundObjects": playground}]},
-        {"name": "Heroes", "children": [hero_figure(h) for h in HEROES]},
+        {"template": "Fights/FightHeroes", "name": "Heroes"},
         {"name": "Boss", "active": False, "transform": {"position": [6, -2.4, 0]}, "components": [
             {"type": "ABossFight"},
             {"type": "Rigidbody2D", "bodyType": "Kinematic"},

@@ -131,7 +131,7 @@ def level_template():
         ui("FallScreen", rect([0.5, 0.5], [0.5, 0.5], [0, -900], [600, 400]),
            [{"type": "Image", "sprite": "Sprites/UI/card_play"}], active=False),
         ui("ResultPanel", {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0],
-                           "anchoredPosition": [0, 0]},
+                           "anchoredPosition": [0, 800]},
            [{"type": "Image", "color": [0, 0, 0, 0.45]},
             {"type": "ResultPanelUI", "starsContainer": ref(c + "/Canvas/ResultPanel/Stars", "Transform"),
              "uiToHide": [ref(c + "/Canvas/BtnJump"), ref(c + "/Canvas/TimerBack"), ref(c + "/Canvas/ScoreTxt")],

@@ -145,14 +145,14 @@ LAYERS = [("sky", "Sprites/City/sky", 0.05, 0, 1, 0, 6), ("city_far", "Sprites/C
 FOLLOW_X = -8.5  # the point the layers start from, left of the view
 
 
-def backdrop():
-    c = "Level/Backdrop"
+def backdrop(c="Level/Backdrop", rows=LAYERS, speed=10, carrier="road"):
+    """The layers of `rows` under the object at path `c`; the `carrier` layer holds the obstacles."""
     layers = []
-    for name, sprite, factor, y, scale, order, count in LAYERS:
+    for name, sprite, factor, y, scale, order, count in rows:
         tiles = [{"name": f"{name}_{i}", "transform": {"scale": [scale, scale, 1]}, "components": [
             {"type": "SpriteRenderer", "sprite": sprite, "sortingLayerName": "Backdrop", "sortingOrder": order}]}
             for i in range(count)]
-        children = tiles + ([{"name": "Obstacles"}] if name == "road" else [])
+        children = tiles + ([{"name": "Obstacles"}] if name == carrier else [])
         layers.append({"name": name, "components": [
             {"type": "ParalaxPlan", "secondPlanParalax": factor, "y_max_shift": 0, "Offset": [0, y],
              "BackgroundGroup": ref(f"{c}/{name}", "Transform"), "Sprites": [sprite],
@@ -160,8 +160,8 @@ def backdrop():
              "BacksSR": [ref(f"{c}/{name}/{name}_{i}", "SpriteRenderer") for i in range(count)]}],
             "children": children})
     return {"name": "Backdrop", "components": [
-        {"type": "ParalaxBackground", "ActionCamT": ref(c + "/Follow", "Transform"), "Movespeed": 10,
-         "Paralaxers": [ref(f"{c}/{name}", "ParalaxPlan") for name, *_ in LAYERS]}],
+        {"type": "ParalaxBackground", "ActionCamT": ref(c + "/Follow", "Transform"), "Movespeed": speed,
+         "Paralaxers": [ref(f"{c}/{name}", "ParalaxPlan") for name, *_ in rows]}],
         "children": [{"name": "Follow", "transform": {"position": [FOLLOW_X, 0, 0]}}] + layers}
 
 

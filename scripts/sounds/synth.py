@@ -265,6 +265,28 @@ FIGHT_EFFECTS = {"shot": lambda: fx_shot(1100, "square"), "explosion": fx_explos
                  "electric-impulse-remade": fx_zap_impulse, "mt_fight": lambda: fx_splat(120, 52)}
 
 
+
+def fx_hum(hz, seconds, amp, kind):
+    """A steady hum that loops: whole cycles, no attack or release."""
+    b = empty(seconds)
+    tone(b, 0, seconds, hz, amp, kind, attack=0.001, release=1e6, wrap=True)
+    tone(b, 0, seconds, hz * 2, amp / 3, "sine", attack=0.001, release=1e6, wrap=True)
+    return b
+
+
+def fx_fire_loop(seconds=2.0):
+    b = empty(seconds)
+    noise(b, 0, seconds, 0.5, 0.12, attack=0.001, decay=0.0, seed=41, wrap=True)
+    return b
+
+
+# The fight heroes' aura and lightning, the lava monster's throw and fire stream.
+HERO_FIGHT_EFFECTS = {"aura": lambda: fx_hum(220, 1.0, 0.3, "tri"),
+                      "hit-electric-remade": lambda: fx_hum(110, 1.0, 0.25, "square"),
+                      "mt_fly": fx_whoosh,
+                      "FireShoot-remade": fx_fire_loop}
+
+
 def fx_engine():
     """The car's engine idling: a low rumble that loops without a seam."""
     b = empty(2.0)
@@ -326,11 +348,47 @@ ROAD_EFFECTS = {"Mashina": fx_engine, "Strelka": fx_boost, "Batareiki": fx_picku
                 "car-hole": fx_car_hole, "vzriv": fx_car_crash, "VoronaCollision": fx_crow, "yletel": fx_fly_away}
 
 
+def fx_propeller():
+    """A small plane's propeller hum that loops without a seam."""
+    b = empty(2.0)
+    for k in range(32):
+        tone(b, k * 0.0625, 0.09, 140 + 10 * (k % 2), 0.3, "square", attack=0.005, release=0.06, wrap=True)
+    noise(b, 0, 2.0, 0.12, 0.05, attack=0.05, decay=0.1, seed=31, wrap=True)
+    return b
+
+
+def fx_thrusters():
+    """The shuttle's engines: a soft rushing loop."""
+    b = empty(2.0)
+    noise(b, 0, 2.0, 0.5, 0.08, attack=0.001, decay=0.0, seed=32, wrap=True)
+    tone(b, 0, 2.0, 70, 0.2, "tri", attack=0.01, release=0.5, wrap=True)
+    return b
+
+
+def fx_laser():
+    b = empty(0.35)
+    tone(b, 0, 0.3, 1600, 0.5, "square", attack=0.002, bend=-0.7)
+    return b
+
+
+def fx_star_rocket():
+    """A little rocket whizzing up and popping: one star of the panel."""
+    b = empty(0.9)
+    tone(b, 0, 0.5, 500, 0.35, "tri", attack=0.01, bend=1.5)
+    noise(b, 0.5, 0.4, 0.6, 0.6, attack=0.002, decay=6, seed=33)
+    return b
+
+
+SPACE_EFFECTS = {"samolet": fx_propeller, "landing": fx_thrusters, "Laser": fx_laser,
+                 "ракетки за пройденый уровень": fx_star_rocket}
+
+
 EFFECTS = {
     "show_hero": fx_show_hero, "message": fx_message, "WHOOSH": fx_whoosh, "flipcard": fx_flipcard,
     "THUNDER": fx_thunder, "flash": fx_flash, "super_whooh": fx_super_whooh, "mt_boom_big": fx_boom,
     "fireworks": fx_fireworks, "coins_passing_level": fx_coins, "Departure_side_windows": fx_departure,
     "alarm": fx_alarm, "win": fx_win, **CITY_EFFECTS, **FIGHT_EFFECTS, **ROAD_EFFECTS,
+    **SPACE_EFFECTS, **HERO_FIGHT_EFFECTS,
 }
 
 # ---------------------------------------------------------------- music loops

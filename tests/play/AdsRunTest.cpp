@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -24,9 +25,8 @@ protected:
     fs::path root;
 
     void SetUp() override {
-        root = fs::temp_directory_path() /
-               ("gorva-ads-run-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root = fs::temp_directory_path() / ("gorva-ads-run-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root);
         fs::create_directories(root);
         fs::copy(fs::path(GORVA_SOURCE_DIR) / "assets", root / "assets", fs::copy_options::recursive);

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -20,9 +21,9 @@ namespace {
 
 class BridgesRunTest : public ::testing::Test {
 protected:
-    fs::path data =
-        fs::temp_directory_path() /
-        ("gorva-bridges-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::path data = fs::temp_directory_path() /
+                    ("gorva-bridges-" + std::to_string(::getpid()) + "-" +
+                     std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     const std::string assets = std::string(GORVA_SOURCE_DIR) + "/tests/play/bridges-run";
 
     void SetUp() override {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Font.h"
+#include "engine/render/RichText.h"
 #include "engine/render/TextLayout.h"
 #include "engine/render/Texture2D.h"
 
@@ -199,9 +200,10 @@ void SdlRenderDevice::Flush() {
     m_indices.clear();
 }
 
-_TTF_Font* SdlRenderDevice::fontFor(const Font* font, int size, int outline) {
+_TTF_Font* SdlRenderDevice::fontFor(const Font* font, int size, int outline, bool bold) {
     const std::filesystem::path& file = font ? font->file() : Font::DefaultFile();
-    std::string key = file.string() + "|" + std::to_string(size) + "|" + std::to_string(outline);
+    std::string key =
+        file.string() + "|" + std::to_string(size) + "|" + std::to_string(outline) + (bold ? "|b" : "");
     auto it = m_fonts.find(key);
     if (it != m_fonts.end()) return it->second;
     TTF_Font* f = TTF_OpenFont(file.c_str(), size);
@@ -215,20 +217,22 @@ _TTF_Font* SdlRenderDevice::fontFor(const Font* font, int size, int outline) {
         return nullptr;
     }
     if (outline > 0) TTF_SetFontOutline(f, outline);
+    if (bold) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
     m_fonts[key] = f;
     return f;
 }
 
 SdlRenderDevice::TextEntry* SdlRenderDevice::lineTexture(const Font* font, int size, int outline,
-                                                         const std::string& line) {
+                                                         const std::string& line, bool bold) {
     const std::filesystem::path& file = font ? font->file() : Font::DefaultFile();
-    std::string key = file.string() + "|" + std::to_string(size) + "|" + std::to_string(outline) + "|" + line;
+    std::string key = file.string() + "|" + std::to_string(size) + "|" + std::to_string(outline) +
+                      (bold ? "|b|" : "|") + line;
     auto it = m_text.find(key);
     if (it != m_text.end()) {
         it->second.lastFrame = m_frame;
         return &it->second;
     }
-    TTF_Font* f = fontFor(font, size, outline);
+    TTF_Font* f = fontFor(font, size, outline, bold);
     if (!f) return nullptr;
     SDL_Surface* s = TTF_RenderUTF8_Blended(f, line.c_str(), SDL_Color{255, 255, 255, 255});
     if (!s) return nullptr;
@@ -261,6 +265,10 @@ Vector2 SdlRenderDevice::MeasureText(std::string_view text, const Font* font, fl
 void SdlRenderDevice::DrawText(const TextDraw& t) {
     if (t.text.empty() || m_skip) return;
     Flush();
+    if (t.richText && RichText::HasMarks(t.text)) {
+        drawRichText(t);
+        return;
+    }
     int size = fontPixels(t.pixelSize);
     TTF_Font* f = fontFor(t.font, size, 0);
     if (!f) return;
@@ -285,22 +293,70 @@ void SdlRenderDevice::DrawText(const TextDraw& t) {
         if (lines[i].empty()) continue;
         float x = std::floor(origin.x + TextLayout::LineOffset(blockW, widths[i], t.align) + 0.5f);
         float y = std::floor(origin.y + skip * static_cast<float>(i) + 0.5f);
-        if (ow > 0) {
-            if (TextEntry* e = lineTexture(t.font, size, ow, lines[i])) {
-                SDL_SetTextureColorMod(e->texture, ToByte(t.outlineColor.r), ToByte(t.outlineColor.g),
-                                       ToByte(t.outlineColor.b));
-                SDL_SetTextureAlphaMod(e->texture, ToByte(t.outlineColor.a * t.color.a));
-                SDL_FRect dst{x - static_cast<float>(ow), y - static_cast<float>(ow),
-                              static_cast<float>(e->w), static_cast<float>(e->h)};
-                SDL_RenderCopyF(m_renderer, e->texture, nullptr, &dst);
-            }
-        }
-        if (TextEntry* e = lineTexture(t.font, size, 0, lines[i])) {
-            SDL_SetTextureColorMod(e->texture, ToByte(t.color.r), ToByte(t.color.g), ToByte(t.color.b));
-            SDL_SetTextureAlphaMod(e->texture, ToByte(t.color.a));
-            SDL_FRect dst{x, y, static_cast<float>(e->w), static_cast<float>(e->h)};
+        blitLine(t, size, false, lines[i], x, y, t.color, ow);
+    }
+}
+
+void SdlRenderDevice::blitLine(const TextDraw& t, int size, bool bold, const std::string& line, float x,
+                               float y, Color color, int ow) {
+    if (ow > 0) {
+        if (TextEntry* e = lineTexture(t.font, size, ow, line, bold)) {
+            SDL_SetTextureColorMod(e->texture, ToByte(t.outlineColor.r), ToByte(t.outlineColor.g),
+                                   ToByte(t.outlineColor.b));
+            SDL_SetTextureAlphaMod(e->texture, ToByte(t.outlineColor.a * color.a));
+            SDL_FRect dst{x - static_cast<float>(ow), y - static_cast<float>(ow), static_cast<float>(e->w),
+                          static_cast<float>(e->h)};
             SDL_RenderCopyF(m_renderer, e->texture, nullptr, &dst);
         }
+    }
+    if (TextEntry* e = lineTexture(t.font, size, 0, line, bold)) {
+        SDL_SetTextureColorMod(e->texture, ToByte(color.r), ToByte(color.g), ToByte(color.b));
+        SDL_SetTextureAlphaMod(e->texture, ToByte(color.a));
+        SDL_FRect dst{x, y, static_cast<float>(e->w), static_cast<float>(e->h)};
+        SDL_RenderCopyF(m_renderer, e->texture, nullptr, &dst);
+    }
+}
+
+void SdlRenderDevice::drawRichText(const TextDraw& t) {
+    const std::vector<RichTextSpan> spans = RichText::Parse(t.text);
+    auto pixels = [&](const RichTextSpan& s) {
+        return fontPixels(s.size > 0 ? s.size * t.markSizeScale : t.pixelSize);
+    };
+    auto face = [&](const RichTextSpan& s) { return fontFor(t.font, pixels(s), 0, s.bold); };
+    RichMetrics m;
+    m.width = [&](const RichTextSpan& s, std::string_view text) {
+        int w = 0, h = 0;
+        std::string str(text);
+        if (TTF_Font* f = face(s)) TTF_SizeUTF8(f, str.c_str(), &w, &h);
+        return static_cast<float>(w);
+    };
+    m.ascent = [&](const RichTextSpan& s) {
+        TTF_Font* f = face(s);
+        return f ? static_cast<float>(TTF_FontAscent(f)) : 0.f;
+    };
+    m.height = [&](const RichTextSpan& s) {
+        TTF_Font* f = face(s);
+        return f ? static_cast<float>(TTF_FontLineSkip(f)) : 0.f;
+    };
+    const std::vector<RichLine> lines = TextLayout::BreakRich(spans, t.wrap ? t.rect.width : 0, m);
+    float blockW = 0, blockH = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        blockW = std::max(blockW, lines[i].width);
+        blockH += lines[i].height * (i + 1 < lines.size() ? t.lineSpacing : 1.f);
+    }
+    const Vector2 origin = TextLayout::Place(t.rect, {blockW, blockH}, t.align);
+    const int ow = t.outline ? std::max(1, t.outlineWidth) : 0;
+    float y = origin.y;
+    for (const RichLine& line : lines) {
+        const float x0 = origin.x + TextLayout::LineOffset(blockW, line.width, t.align);
+        for (const RichPiece& p : line.pieces) {
+            const RichTextSpan& s = spans[p.span];
+            Color c = t.color;
+            if (s.color) c = Color(s.color->r, s.color->g, s.color->b, s.color->a * t.color.a);
+            const float py = std::floor(y + line.ascent - m.ascent(s) + 0.5f);
+            blitLine(t, pixels(s), s.bold, p.text, std::floor(x0 + p.x + 0.5f), py, c, ow);
+        }
+        y += line.height * t.lineSpacing;
     }
 }
 

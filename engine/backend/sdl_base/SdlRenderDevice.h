@@ -65,8 +65,13 @@ private:
         std::uint64_t lastFrame = 0;
     };
     SDL_Texture* textureFor(const Texture2D* t);
-    _TTF_Font* fontFor(const Font* font, int size, int outline);
-    TextEntry* lineTexture(const Font* font, int size, int outline, const std::string& line);
+    _TTF_Font* fontFor(const Font* font, int size, int outline, bool bold = false);
+    TextEntry* lineTexture(const Font* font, int size, int outline, const std::string& line,
+                           bool bold = false);
+    /// One line of one look at (x, y), its outline first when `outline` is above 0.
+    void blitLine(const TextDraw& t, int size, bool bold, const std::string& line, float x, float y,
+                  Color color, int outline);
+    void drawRichText(const TextDraw& t);
     void dropAll();
 
     SDL_Renderer* m_renderer = nullptr;

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/render/Graphics.h"
+#include "engine/ui/GUI.h"
 
 namespace {
 
@@ -138,6 +139,10 @@ TEST_F(DummyProviderTest, ShownBannerIsPreviewedAtItsPlace) {
     EXPECT_GT(Brightness(100, 95), bottom + 30) << "bottom centre, 100 x 16 pixels on a 200 x 100 screen";
     EXPECT_EQ(Brightness(100, 10), top);
     EXPECT_EQ(Brightness(20, 95), Brightness(20, 50)) << "narrower than the screen";
+    // The preview's style is the skin's button at 0.04 of the shorter screen side.
+    ASSERT_TRUE(Provider()->btnStyle);
+    EXPECT_EQ(Provider()->btnStyle->fontSize, 4);
+    EXPECT_EQ(Provider()->btnStyle->alignment, engine::GUI::skin().button.alignment);
 }
 
 TEST_F(DummyProviderTest, OrientationChangeReloadsTheBanner) {

@@ -1,5 +1,7 @@
+#include "engine/animation/Sequence.h"
 #include "engine/animation/TransformTweens.h"
 #include "engine/animation/Tweens.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -419,3 +421,46 @@ TEST_F(TweenTest, ShapesEndWhereTheyShould) {
 }
 
 } // namespace
+
+namespace {
+
+// A routine that waits for a tween, a sequence or a killed tween and notes the frame it went on in.
+class TweenWaiter : public Behaviour {
+public:
+    std::vector<std::pair<std::string, int>> resumed;
+    template <class H> Routine WaitFor(std::string name, H handle) {
+        co_await handle;
+        resumed.emplace_back(std::move(name), Time::frameCount());
+    }
+};
+
+} // namespace
+
+TEST_F(TweenTest, RoutinesAwaitATweensEnd) {
+    auto* w = GameObject::Create("W")->AddComponent<TweenWaiter>();
+    int completedAt = -1;
+    Tween t = FloatTo(1, 0.5f).OnComplete([&] { completedAt = Time::frameCount(); });
+    Sequence s = Tweens::NewSequence().AppendInterval(0.25f).Append(
+        Tweens::To<float>([] { return 0.f; }, [](float) {}, 1, 0.25f));
+    Tween killed = FloatTo(2, 10);
+    float spin = 0;
+    Tween endless =
+        Tweens::To<float>([&] { return spin; }, [&](float v) { spin = v; }, 1, 0.1f).WithLoops(-1);
+    w->StartCoroutine(w->WaitFor("tween", t));
+    w->StartCoroutine(w->WaitFor("sequence", s));
+    w->StartCoroutine(w->WaitFor("killed", killed));
+    w->StartCoroutine(w->WaitFor("none", Tween()));
+    w->StartCoroutine(w->WaitFor("endless", endless));
+    ASSERT_EQ(w->resumed.size(), 1u) << "only the empty handle has nothing to wait for";
+    Step();
+    killed.Kill();
+    Step(kSecond);
+    std::vector<std::string> order;
+    for (auto& [name, frame] : w->resumed)
+        order.push_back(name);
+    EXPECT_EQ(order, (std::vector<std::string>{"none", "killed", "tween", "sequence"}));
+    // The tween completes in the tween pass, which follows the routine pass: the wait ends the next frame.
+    ASSERT_EQ(w->resumed.size(), 4u);
+    EXPECT_EQ(w->resumed[2].second, completedAt + 1);
+    EXPECT_FLOAT_EQ(value, 1);
+}

@@ -1,9 +1,16 @@
 #include "tests/support/LocalServer.h"
 
+#include "engine/core/Behaviour.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/StaticReset.h"
+#include "engine/core/Time.h"
 #include "engine/net/WebRequest.h"
+#include "engine/testing/EngineFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using engine::net::WebRequest;
 using engine::net::WebRequestOptions;
@@ -230,3 +237,51 @@ TEST_F(WebRequestTest, EscapedQueryValuesRoundTrip) {
 }
 
 } // namespace
+
+namespace {
+
+class RequestWaiter : public engine::Behaviour {
+public:
+    std::shared_ptr<WebRequest> request;
+    std::string text;
+    int resumedAt = -1;
+    engine::Routine Fetch(std::string url) {
+        request = WebRequest::Get(std::move(url));
+        co_await request;
+        text = request->isNetworkError() ? "network error" : request->text();
+        resumedAt = engine::Time::frameCount();
+    }
+};
+
+class WebRequestAwaitTest : public engine::testing::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        engine::Engine::AddFrameCallback(engine::FrameStage::AfterUpdate, [] { WebRequest::PollAll(); });
+        server.server().Get("/text", [](const httplib::Request&, httplib::Response& r) {
+            r.set_content("hello world", "text/plain");
+        });
+    }
+    // Runs frames (letting the worker threads go on) until `done` or about ten seconds.
+    void StepUntil(const std::function<bool()>& done) {
+        for (int i = 0; i < 5000 && !done(); ++i) {
+            Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
+    testing_net::LocalServer server;
+};
+
+} // namespace
+
+TEST_F(WebRequestAwaitTest, RoutinesAwaitARequestsOutcome) {
+    auto* ok = engine::GameObject::Create("Ok")->AddComponent<RequestWaiter>();
+    auto* bad = engine::GameObject::Create("Bad")->AddComponent<RequestWaiter>();
+    ok->StartCoroutine(ok->Fetch(server.url("/text")));
+    bad->StartCoroutine(bad->Fetch("http://127.0.0.1:1/closed"));
+    EXPECT_EQ(ok->resumedAt, -1);
+    StepUntil([&] { return ok->resumedAt >= 0 && bad->resumedAt >= 0; });
+    EXPECT_EQ(ok->text, "hello world");
+    EXPECT_EQ(bad->text, "network error");
+    EXPECT_TRUE(ok->request->isDone());
+}

@@ -55,6 +55,85 @@ TEST_F(CameraTest, PointConversions) {
     EXPECT_EQ(c->WorldToScreenPoint({2, 1, 0}), Vector3(150, 50, 10));
 }
 
+// A projection set by code (a shear, as a wobble effect sets it) moves drawing and conversions alike, until
+// it is reset; without one the projection follows size and aspect.
+TEST_F(CameraTest, ProjectionOverrideMovesDrawingAndConversions) {
+    auto& dev = useNull(200, 100);
+    Camera* c = makeCamera("Main Camera", {2, 1, -10}, 1);
+    EXPECT_FALSE(c->hasProjectionOverride());
+    EXPECT_EQ(c->projectionMatrix(), Matrix4x4::Ortho(-2, 2, -1, 1, c->nearClipPlane(), c->farClipPlane()));
+    makeSprite("Dot", solidSprite("dot", 255, 0, 0), {2, 2, 0}); // one unit square
+    // Each drawn corner sits where the camera maps that corner of the square (device y is down).
+    auto drawnLikeConversions = [&] {
+        Step();
+        int matched = 0;
+        for (auto& call : dev.calls())
+            if (call.kind == NullRenderDevice::Kind::Geometry)
+                for (auto& v : call.vertices)
+                    for (Vector3 w : {Vector3{1.5f, 1.5f, 0}, Vector3{2.5f, 1.5f, 0}, Vector3{2.5f, 2.5f, 0},
+                                      Vector3{1.5f, 2.5f, 0}}) {
+                        Vector3 sp = c->WorldToScreenPoint(w);
+                        if (std::abs(v.position.x - sp.x) < 0.05f &&
+                            std::abs(v.position.y - (100 - sp.y)) < 0.05f)
+                            ++matched;
+                    }
+        return matched;
+    };
+    EXPECT_EQ(drawnLikeConversions(), 4);
+    EXPECT_EQ(c->WorldToScreenPoint({2, 2, 0}), Vector3(100, 100, 10));
+
+    Matrix4x4 wobble = c->projectionMatrix();
+    wobble(0, 1) += 0.1f; // x leans with y
+    wobble(1, 0) += 0.2f; // y leans with x
+    c->projectionMatrix(wobble);
+    EXPECT_TRUE(c->hasProjectionOverride());
+    EXPECT_EQ(drawnLikeConversions(), 4);
+    // One unit above the centre: clip x 0.1, so 0.05 of the width (10 px) to the right.
+    Vector3 s = c->WorldToScreenPoint({2, 2, 0});
+    EXPECT_NEAR(s.x, 110, 1e-3f);
+    EXPECT_NEAR(s.y, 100, 1e-3f);
+    s = c->WorldToScreenPoint({3, 1, 0}); // one unit right: clip y 0.2, 10 px up
+    EXPECT_NEAR(s.x, 150, 1e-3f);
+    EXPECT_NEAR(s.y, 60, 1e-3f);
+    for (Vector3 w : {Vector3{2, 1, 0}, Vector3{0.5f, 1.7f, 3}, Vector3{-3, 4, 0}}) {
+        Vector3 back = c->ScreenToWorldPoint(c->WorldToScreenPoint(w));
+        EXPECT_NEAR(back.x, w.x, 1e-4f);
+        EXPECT_NEAR(back.y, w.y, 1e-4f);
+        EXPECT_NEAR(back.z, w.z, 1e-4f);
+    }
+    // The override holds over size changes until it is reset.
+    c->orthographicSize(2);
+    EXPECT_EQ(c->projectionMatrix(), wobble);
+    c->ResetProjectionMatrix();
+    EXPECT_FALSE(c->hasProjectionOverride());
+    EXPECT_EQ(c->WorldToScreenPoint({2, 3, 0}), Vector3(100, 100, 10));
+    // A flat projection answers the camera's centre instead of dividing by zero.
+    c->projectionMatrix(Matrix4x4());
+    EXPECT_EQ(c->ScreenToWorldPoint({10, 10, 0}), Vector3(2, 1, -10));
+}
+
+TEST_F(CameraTest, ProjectionFieldReadsRowsOrSixteenNumbers) {
+    struct Case {
+        const char* json;
+        bool ok;
+    } cases[] = {
+        {"[[1,0.5,0,0],[0.25,1,0,0],[0,0,1,0],[0,0,0,1]]", true},
+        {"[1,0.5,0,0, 0.25,1,0,0, 0,0,1,0, 0,0,0,1]", true},
+        {"[[1,0.5,0,0],[0.25,1,0,0],[0,0,1,0]]", false},
+        {"[1,2,3]", false},
+        {"[[1,\"x\",0,0],[0,1,0,0],[0,0,1,0],[0,0,0,1]]", false},
+    };
+    for (auto& k : cases) {
+        LoadContext ctx;
+        Matrix4x4 m = Matrix4x4::identity();
+        FieldCodec<Matrix4x4>::Read(nlohmann::json::parse(k.json), m, ctx);
+        EXPECT_EQ(ctx.errors == 0, k.ok) << k.json;
+        EXPECT_FLOAT_EQ(m(0, 1), k.ok ? 0.5f : 0.f) << k.json;
+        EXPECT_FLOAT_EQ(m(1, 0), k.ok ? 0.25f : 0.f) << k.json;
+        EXPECT_FLOAT_EQ(m(3, 3), 1.f) << k.json;
+    }
+}
+
 TEST_F(CameraTest, DrawOrderCullingAndDisabledRenderers) {
     auto& dev = useNull();
     SortingLayer::SetLayers({"Back", "Default", "Front"});

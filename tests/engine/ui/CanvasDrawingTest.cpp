@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 
 #include <array>
+#include <functional>
 
 using namespace engine;
 using namespace engine::testing;
@@ -219,5 +220,97 @@ TEST_F(CanvasDrawingTest, StyledBoxAndLabelFontSizeShowInAScreenshot) {
     const int large = greenRows();
     EXPECT_GT(small, 3);
     EXPECT_GT(large, small * 2); // the label's font size shows
+    ImGuiOverlay::Shutdown();
+}
+
+namespace {
+
+// Counts pixels of a colour in columns [x0, x1) and the rows they span.
+struct Ink {
+    int pixels = 0, top = 1 << 20, bottom = -1;
+};
+Ink inkOf(const std::vector<std::uint8_t>& px, int width, int x0, int x1, int h,
+          const std::function<bool(const std::uint8_t*)>& is) {
+    Ink ink;
+    for (int y = 0; y < h; ++y)
+        for (int x = x0; x < x1; ++x)
+            if (is(&px[(static_cast<std::size_t>(y) * width + x) * 4])) {
+                ++ink.pixels;
+                ink.top = std::min(ink.top, y);
+                ink.bottom = std::max(ink.bottom, y);
+            }
+    return ink;
+}
+bool isRed(const std::uint8_t* p) {
+    return p[0] > 160 && p[1] < 80 && p[2] < 80;
+}
+bool isWhite(const std::uint8_t* p) {
+    return p[0] > 160 && p[1] > 160 && p[2] > 160;
+}
+bool isGreen(const std::uint8_t* p) {
+    return p[1] > 160 && p[0] < 80 && p[2] < 80;
+}
+
+class RichLabel : public Behaviour {
+public:
+    void OnGUI() override {
+        GUIStyle label = GUI::skin().label;
+        label.fontSize = 20;
+        label.textColor = Color(1, 0, 0, 1);
+        GUI::Label(Rect(0, 0, 200, 100), "HH<color=#00ff00><size=40>HH</size></color>", label);
+    }
+};
+
+} // namespace
+
+TEST_F(CanvasDrawingTest, RichTextMarksAreDrawnInTextAndInTheOverlay) {
+    ASSERT_TRUE(InstallOffscreenRenderer(200, 100));
+    Canvas* canvas = makeCanvas();
+    RectTransform* tr = makeRect("Label", canvas->transform(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {0, 0});
+    auto* text = tr->gameObject()->AddComponent<Text>();
+    text->fontSize(20);
+    text->alignment(TextAnchor::MiddleLeft);
+    text->text("<color=#ff0000>WW</color><size=40>WW</size>");
+    Step();
+    std::vector<std::uint8_t> px;
+    ASSERT_TRUE(Graphics::device().ReadPixels(px));
+    const Ink red = inkOf(px, 200, 0, 200, 100, isRed), white = inkOf(px, 200, 0, 200, 100, isWhite);
+    EXPECT_GT(red.pixels, 30);
+    EXPECT_GT(white.pixels, red.pixels * 2); // the larger pair
+    EXPECT_GT(white.bottom - white.top, (red.bottom - red.top) * 3 / 2);
+    EXPECT_EQ(inkOf(px, 200, 100, 200, 100, isRed).pixels, 0); // red ends with its mark
+
+    // With rich text off, or with a tag left open, the marks are read as text.
+    auto& null = useNull(200, 100);
+    auto drawn = [&null]() -> NullRenderDevice::Call {
+        for (auto it = null.calls().rbegin(); it != null.calls().rend(); ++it)
+            if (it->kind == NullRenderDevice::Kind::Text) return *it;
+        return {};
+    };
+    text->supportRichText(false);
+    Step();
+    EXPECT_EQ(drawn().text, "<color=#ff0000>WW</color><size=40>WW</size>");
+    EXPECT_TRUE(drawn().spans.empty());
+    text->supportRichText(true);
+    text->text("<b>open");
+    Step();
+    EXPECT_EQ(drawn().text, "<b>open");
+    EXPECT_TRUE(drawn().spans.empty());
+    text->text("<b>shut</b>");
+    Step();
+    EXPECT_EQ(drawn().text, "shut");
+    ASSERT_EQ(drawn().spans.size(), 1u);
+    EXPECT_TRUE(drawn().spans[0].bold);
+    Object::DestroyImmediate(canvas->gameObject());
+
+    ASSERT_TRUE(InstallOffscreenRenderer(200, 100));
+    ASSERT_TRUE(ImGuiOverlay::Install(*dynamic_cast<SdlRenderDevice*>(&Graphics::device())));
+    GameObject::Create("Overlay")->AddComponent<RichLabel>();
+    Step();
+    ASSERT_TRUE(Graphics::device().ReadPixels(px));
+    const Ink r = inkOf(px, 200, 0, 200, 100, isRed), g = inkOf(px, 200, 0, 200, 100, isGreen);
+    EXPECT_GT(r.pixels, 10);
+    EXPECT_GT(g.pixels, r.pixels);
+    EXPECT_GT(g.bottom - g.top, (r.bottom - r.top) * 3 / 2);
     ImGuiOverlay::Shutdown();
 }

@@ -1,11 +1,14 @@
 // Rectangles from anchors, pivots and canvas scalers; clamping of bad values; layout groups; scene data.
 #include "UiTestSupport.h"
 
+#include "engine/animation/TransformTweens.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+
+#include <functional>
 
 using namespace engine;
 using namespace engine::testing;
@@ -175,6 +178,101 @@ TEST_F(RectLayoutTest, SceneDataAndInstantiateKeepRectFields) {
     ASSERT_NE(crt, nullptr);
     EXPECT_EQ(crt->pivot(), Vector2(0.5f, 0));
     expectRect(screenRect(crt), {20, 12, 760, 80}, "copy");
+}
+
+// Moves made through the transform (code, tweens) survive the next layout: the anchored position follows.
+TEST_F(RectLayoutTest, PositionMovesKeepTheirPlaceThroughLayout) {
+    useNull(400, 300);
+    Canvas* canvas = makeCanvas();
+    struct Case {
+        const char* name;
+        Vector2 amin, amax, pivot;
+        std::function<void(RectTransform*)> move;
+        Vector2 local;    // expected local x/y after layout
+        Vector2 anchored; // expected anchored position
+    };
+    const Case cases[] = {
+        {"local, centred",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         [](RectTransform* r) {
+             r->localPosition({30, -20, 5});
+         },
+         {30, -20},
+         {30, -20}},
+        {"local, stretched with a corner pivot",
+         {0, 0},
+         {1, 1},
+         {0, 0},
+         [](RectTransform* r) {
+             r->localPosition({-150, -100, 0});
+         },
+         {-150, -100},
+         {50, 50}},
+        {"local, corner anchor",
+         {1, 1},
+         {1, 1},
+         {1, 1},
+         [](RectTransform* r) {
+             r->localPosition({190, 140, 0});
+         },
+         {190, 140},
+         {-10, -10}},
+        {"world",
+         {0, 0},
+         {0, 0},
+         {0.5f, 0.5f},
+         [](RectTransform* r) {
+             r->position({50, 60, 0});
+         },
+         {-150, -90},
+         {50, 60}},
+        {"translate",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         [](RectTransform* r) {
+             r->Translate({0, 40, 0});
+         },
+         {0, 40},
+         {0, 40}},
+    };
+    for (const Case& c : cases) {
+        RectTransform* rt = makeRect(c.name, canvas->transform(), c.amin, c.amax, c.pivot);
+        Canvas::ForceUpdateCanvases();
+        c.move(rt);
+        Canvas::ForceUpdateCanvases();
+        Step();
+        EXPECT_NEAR(rt->localPosition().x, c.local.x, 1e-3f) << c.name;
+        EXPECT_NEAR(rt->localPosition().y, c.local.y, 1e-3f) << c.name;
+        EXPECT_NEAR(rt->anchoredPosition().x, c.anchored.x, 1e-3f) << c.name;
+        EXPECT_NEAR(rt->anchoredPosition().y, c.anchored.y, 1e-3f) << c.name;
+        // The anchored position still rules: setting it moves the rectangle again.
+        rt->anchoredPosition({0, 0});
+        Canvas::ForceUpdateCanvases();
+        EXPECT_NEAR(rt->anchoredPosition().x, 0, 1e-6f) << c.name;
+    }
+}
+
+TEST_F(RectLayoutTest, LocalMoveTweenSlidesARectangleAndStaysAtItsEnd) {
+    useNull(400, 300);
+    Canvas* canvas = makeCanvas();
+    RectTransform* panel =
+        makeRect("panel", canvas->transform(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 800}, {0, 0});
+    Canvas::ForceUpdateCanvases();
+    ASSERT_NEAR(panel->localPosition().y, 800, 1e-3f);
+    tween::MoveLocal(panel, {0, 15, 0}, 0.5f);
+    StepSeconds(0.25);
+    const float mid = panel->localPosition().y;
+    EXPECT_GT(mid, 15);
+    EXPECT_LT(mid, 800);
+    EXPECT_NEAR(panel->anchoredPosition().y, mid, 1e-3f);
+    StepSeconds(0.5);
+    Canvas::ForceUpdateCanvases();
+    EXPECT_NEAR(panel->localPosition().y, 15, 1e-3f);
+    EXPECT_NEAR(panel->anchoredPosition().y, 15, 1e-3f);
+    EXPECT_NEAR(screenRect(panel).y, 15, 1e-3f);
 }
 
 } // namespace

@@ -26,6 +26,16 @@ namespace fights_test {
 using engine::GameObject;
 using engine::Vector3;
 
+/// The active copies of a pool.
+inline int PoolOut(const std::string& pool) {
+    int n = 0;
+    for (const auto& part : *PoolManager::pools())
+        if (part.name == pool && part.ferula)
+            for (auto& o : part.ferula->objects)
+                if (o && o->gameObject()->activeSelf()) ++n;
+    return n;
+}
+
 class FightFixture : public engine::testing::EngineFixture {
 protected:
     void SetUp() override {
@@ -126,14 +136,7 @@ protected:
         PoolManager::Initialize(m_parts);
     }
     /// The active copies of a pool.
-    static int Out(const std::string& pool) {
-        int n = 0;
-        for (const auto& part : *PoolManager::pools())
-            if (part.name == pool && part.ferula)
-                for (auto& o : part.ferula->objects)
-                    if (o && o->gameObject()->activeSelf()) ++n;
-        return n;
-    }
+    static int Out(const std::string& pool) { return PoolOut(pool); }
 
     std::vector<PoolManager::PoolPart> m_parts;
     C_Game_Controller* game = nullptr;

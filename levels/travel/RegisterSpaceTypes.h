@@ -1,0 +1,3 @@
+#pragma once
+/// The space level, the sky level and the road cut-scene.
+void RegisterSpaceTypes();
