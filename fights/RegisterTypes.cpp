@@ -16,6 +16,10 @@
 #include "fights/boss_fight/ShotKinds.h"
 #include "fights/boss_fight/SuperAttack2Button.h"
 #include "fights/boss_fight/SuperAttackButton.h"
+#include "fights/celebration/BalloonCenter.h"
+#include "fights/celebration/BalloonController.h"
+#include "fights/celebration/ScoreEfect.h"
+#include "fights/celebration/ScoreEfectEX.h"
 #include "fights/final_fight/RegisterFinalFightTypes.h"
 #include "levels/RegisterTypes.h"
 
@@ -140,6 +144,41 @@ void RegisterBossFightTypes() {
         .Method("Action", &GoFightButton::Action);
 }
 
+void RegisterCelebrationTypes() {
+    using engine::TypeRegistry;
+    using C = BalloonController;
+    TypeRegistry::Component<C>("BalloonController")
+        .Base<engine::Behaviour>()
+        .Field("create_pool", &C::create_pool)
+        .Field("move", &C::move)
+        .Field("poppedCount", &C::poppedCount)
+        .Field("poolSize", &C::poolSize)
+        .Field("iterator", &C::iterator)
+        .Field("spawnIndex", &C::spawnIndex)
+        .Field("howMuchToSpawn", &C::howMuchToSpawn)
+        .Field("poppedBalloons", &C::poppedBalloons)
+        .Field("InactiveBalloons", &C::InactiveBalloons)
+        .Field("Balloons", &C::Balloons)
+        .Field("BalloonTemplates", &C::BalloonTemplates)
+        .Field("BalloonsPool", &C::BalloonsPool)
+        .Field("PoofParticles", &C::PoofParticles)
+        .Field("poppedCountLabel", &C::poppedCountLabel)
+        .Field("levelUpSounds", &C::levelUpSounds)
+        .Method("MoveBalloons", &C::MoveBalloons)
+        .Method("ShowSomeBallons", &C::ShowSomeBallons);
+    TypeRegistry::Component<BalloonCenter>("BalloonCenter")
+        .Base<engine::Behaviour>()
+        .Field("LayerMask", &BalloonCenter::LayerMask)
+        .Field("_rigidbody", &BalloonCenter::_rigidbody)
+        .Field("Center", &BalloonCenter::Center);
+    TypeRegistry::Component<ScoreEfect>("ScoreEfect")
+        .Base<engine::Behaviour>()
+        .Method("JUMP", &ScoreEfect::JUMP);
+    TypeRegistry::Component<ScoreEfectEX>("ScoreEfectEX")
+        .Base<engine::Behaviour>()
+        .Method("JUMP", &ScoreEfectEX::JUMP);
+}
+
 void RegisterMonsterFamilyTypes() {
     using engine::TypeRegistry;
     using M = MonsterFightFamily;
@@ -240,4 +279,5 @@ void RegisterFightTypes() {
     RegisterHeroTypes();
     RegisterMonsterFamilyTypes();
     RegisterFinalFightTypes();
+    RegisterCelebrationTypes();
 }
