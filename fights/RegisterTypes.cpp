@@ -23,6 +23,9 @@
 #include "fights/final_fight/RegisterFinalFightTypes.h"
 #include "levels/RegisterTypes.h"
 
+template class SuperButton<SuperAttackButton>;
+template class SuperButton<SuperAttack2Button>;
+
 namespace {
 
 void RegisterFightControllerTypes() {

@@ -1,28 +1,5 @@
 #pragma once
-// The button of super attack 2: its press raises OnButtonSuperDown and its release OnButtonSuperUp (bound in
-// the scene to the button's press and release, which reach it only while the button is interactable).
-#include "engine/core/Behaviour.h"
-#include "engine/core/Delegate.h"
-#include "engine/core/Event.h"
-#include "engine/core/StaticReset.h"
+// The button of super attack 2.
+#include "fights/boss_fight/SuperButton.h"
 
-class SuperAttack2Button : public engine::Behaviour {
-public:
-    using CallBack = engine::Delegate<void()>;
-
-    inline static engine::Event<> OnButtonSuperDown;
-    inline static engine::Event<> OnButtonSuperUp;
-
-    void SuperOn() {
-        if (!OnButtonSuperDown.empty()) OnButtonSuperDown.Raise();
-    }
-    void SuperOff() {
-        if (!OnButtonSuperUp.empty()) OnButtonSuperUp.Raise();
-    }
-
-private:
-    inline static const bool s_reset = engine::StaticReset::Register([] {
-        OnButtonSuperDown.Clear();
-        OnButtonSuperUp.Clear();
-    });
-};
+class SuperAttack2Button : public SuperButton<SuperAttack2Button> {};
