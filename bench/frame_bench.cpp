@@ -50,7 +50,7 @@ void BM_EngineFrame(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
     Engine::Shutdown();
 }
-BENCHMARK(BM_EngineFrame)->Arg(100)->Arg(1000)->Arg(10000);
+BENCHMARK(BM_EngineFrame)->Arg(0)->Arg(100)->Arg(1000)->Arg(10000);
 
 void BM_PlainLoop(benchmark::State& state) {
     std::vector<std::unique_ptr<PlainBase>> items;

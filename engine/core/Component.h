@@ -13,6 +13,7 @@ namespace engine {
 class Collider2D;
 class Collision2D;
 class GameObject;
+class HookList;
 class Transform;
 
 /// Which hooks a component type overrides (computed from the type, so empty hooks cost nothing): the
@@ -127,13 +128,15 @@ protected:
 
 private:
     friend class Lifecycle;
+    friend class HookList;
     friend class GameObject;
     friend class Behaviour;
     friend class ComponentFactoryAccess;
     GameObject* m_gameObject = nullptr;
     HookMask m_hooks = 0;
-    HookMask m_listed = 0;
+    HookMask m_listed = 0; ///< the hook lists it is in (see HookList)
     int m_order = 0;
+    std::uint32_t m_hookSlot[4] = {}; ///< its position in each hook list it is in
     bool m_awoken = false;
     bool m_startQueued = false;
     bool m_destroyPending = false;

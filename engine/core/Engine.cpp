@@ -59,10 +59,8 @@ void dropRemoved() {
         std::erase_if(list, [](const Callback& c) { return c.id == 0; });
 }
 
-void runStage(FrameStage stage) {
-    auto& list = s_state.stages[static_cast<std::size_t>(stage)];
+void runCallbacks(std::deque<Callback>& list) {
     const std::size_t n = list.size();
-    if (n == 0) return;
     ++s_running;
     for (std::size_t i = 0; i < n; ++i) {
         if (list[i].id == 0) continue;
@@ -77,6 +75,12 @@ void runStage(FrameStage stage) {
         s_state.removed = false;
         dropRemoved();
     }
+}
+
+// Most stages are empty most frames: only those with callbacks pay for the walk.
+inline void runStage(FrameStage stage) {
+    auto& list = s_state.stages[static_cast<std::size_t>(stage)];
+    if (!list.empty()) runCallbacks(list);
 }
 
 void runOnGUI() {

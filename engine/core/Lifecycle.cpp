@@ -13,7 +13,7 @@ namespace engine {
 
 int Lifecycle::activeScene = 0;
 int Lifecycle::persistentScene = 0;
-HookList Lifecycle::update, Lifecycle::fixedUpdate, Lifecycle::lateUpdate, Lifecycle::gui;
+HookList Lifecycle::update(0), Lifecycle::fixedUpdate(1), Lifecycle::lateUpdate(2), Lifecycle::gui(3);
 std::vector<Component*> Lifecycle::pendingStart;
 
 namespace {
@@ -51,44 +51,68 @@ std::vector<Ref<Object>> s_destroyQueue;
 
 // ---- HookList -------------------------------------------------------------------------------------------
 
-void HookList::Add(Component* c, int order) {
-    m_pending.push_back({order, c});
+void HookList::Add(Component* c) {
+    c->m_hookSlot[m_slot] = kPending | static_cast<std::uint32_t>(m_pending.size());
+    m_pending.push_back(c);
+}
+
+void HookList::Remove(Component* c) {
+    const std::uint32_t s = c->m_hookSlot[m_slot];
+    if (s & kPending) {
+        m_pending[s & ~kPending] = nullptr;
+    } else {
+        m_items[s] = nullptr;
+        ++m_holes;
+    }
 }
 
 void HookList::Merge() {
-    if (m_walking || m_pending.empty()) return;
-    for (auto& e : m_pending) {
-        auto it = std::upper_bound(m_items.begin(), m_items.end(), e.order,
-                                   [](int o, const Entry& x) { return o < x.order; });
-        m_items.insert(it, e);
+    if (m_walking) return;
+    std::erase(m_pending, nullptr);
+    std::stable_sort(m_pending.begin(), m_pending.end(),
+                     [](const Component* a, const Component* b) { return a->m_order < b->m_order; });
+    // Rebuild from the first entry that moves: where the first newcomer goes (after the entries of its
+    // order), or the first emptied entry when they are many. Entries before it keep their positions.
+    std::size_t from = m_items.size();
+    if (!m_pending.empty())
+        from = static_cast<std::size_t>(
+            std::upper_bound(m_orders.begin(), m_orders.end(), m_pending.front()->m_order) -
+            m_orders.begin());
+    if (m_holes * 4 > m_items.size())
+        from = std::min(from, static_cast<std::size_t>(std::find(m_items.begin(), m_items.end(), nullptr) -
+                                                       m_items.begin()));
+    std::vector<Component*> tail(m_items.begin() + static_cast<long>(from), m_items.end());
+    std::vector<int> tailOrders(m_orders.begin() + static_cast<long>(from), m_orders.end());
+    m_items.resize(from);
+    m_orders.resize(from);
+    auto put = [this](Component* c, int order) {
+        c->m_hookSlot[m_slot] = static_cast<std::uint32_t>(m_items.size());
+        m_items.push_back(c);
+        m_orders.push_back(order);
+    };
+    std::size_t p = 0;
+    for (std::size_t i = 0; i < tail.size(); ++i) {
+        for (; p < m_pending.size() && m_pending[p]->m_order < tailOrders[i]; ++p)
+            put(m_pending[p], m_pending[p]->m_order);
+        if (tail[i])
+            put(tail[i], tailOrders[i]);
+        else
+            --m_holes;
     }
+    for (; p < m_pending.size(); ++p)
+        put(m_pending[p], m_pending[p]->m_order);
     m_pending.clear();
 }
 
-void HookList::Compact(HookMask bit) {
-    Merge();
-    if (!m_dirty) return;
-    m_dirty = false;
-    std::erase_if(m_items, [bit](const Entry& e) {
-        if (!e.c) return true;
-        if (e.c->enabledInEngine()) return false;
-        Lifecycle::ClearListed(e.c, bit);
-        return true;
-    });
-}
-
-void HookList::Forget(Component* c) {
-    m_dirty = true;
-    for (auto& e : m_items)
-        if (e.c == c) e.c = nullptr;
-    std::erase_if(m_pending, [c](const Entry& e) { return e.c == c; });
-}
-
-void HookList::ForgetAll(const std::unordered_set<Component*>& dead) {
-    m_dirty = true;
-    for (auto& e : m_items)
-        if (e.c && dead.count(e.c)) e.c = nullptr;
-    std::erase_if(m_pending, [&dead](const Entry& e) { return dead.count(e.c) != 0; });
+void HookList::Clear() {
+    const auto bit = static_cast<HookMask>(1 << m_slot);
+    for (auto* list : {&m_items, &m_pending})
+        for (Component* c : *list)
+            if (c) c->m_listed &= static_cast<HookMask>(~bit);
+    m_items.clear();
+    m_orders.clear();
+    m_pending.clear();
+    m_holes = 0;
 }
 
 // ---- Scenes --------------------------------------------------------------------------------------------
@@ -146,19 +170,39 @@ void Lifecycle::LogHookException(Component* c, const char* hook, const std::exce
     Log::Exception(e, where + " " + hook + ":");
 }
 
+namespace {
+HookList* hookListOf(int slot) {
+    HookList* lists[] = {&Lifecycle::update, &Lifecycle::fixedUpdate, &Lifecycle::lateUpdate,
+                         &Lifecycle::gui};
+    return lists[slot];
+}
+constexpr int kHookLists = 4; // kHookUpdate .. kHookOnGUI, one bit each
+} // namespace
+
+void Lifecycle::JoinHookLists(Component* c) {
+    for (int i = 0; i < kHookLists; ++i) {
+        const auto bit = static_cast<HookMask>(1 << i);
+        if ((c->m_hooks & bit) && !(c->m_listed & bit)) {
+            c->m_listed |= bit;
+            hookListOf(i)->Add(c);
+        }
+    }
+}
+
+void Lifecycle::LeaveHookLists(Component* c) {
+    for (int i = 0; c->m_listed && i < kHookLists; ++i) {
+        const auto bit = static_cast<HookMask>(1 << i);
+        if (c->m_listed & bit) {
+            c->m_listed &= static_cast<HookMask>(~bit);
+            hookListOf(i)->Remove(c);
+        }
+    }
+}
+
 void Lifecycle::EnableComponent(Component* c) {
     if (c->m_enabledInEngine || c->m_destroyed) return;
     c->m_enabledInEngine = true;
-    auto list = [c](HookList& l, HookMask bit) {
-        if ((c->m_hooks & bit) && !(c->m_listed & bit)) {
-            c->m_listed |= bit;
-            l.Add(c, c->m_order);
-        }
-    };
-    list(update, kHookUpdate);
-    list(fixedUpdate, kHookFixedUpdate);
-    list(lateUpdate, kHookLateUpdate);
-    list(gui, kHookOnGUI);
+    if (c->m_started) JoinHookLists(c); // else it joins when it starts
     Call(c, "OnEngineActivated", [c] { c->OnEngineActivated(); });
     Call(c, "OnEnable", [c] { c->OnEnable(); });
     if (!c->m_started && !c->m_startQueued && c->m_enabledInEngine) {
@@ -170,10 +214,7 @@ void Lifecycle::EnableComponent(Component* c) {
 void Lifecycle::DisableComponent(Component* c) {
     if (!c->m_enabledInEngine) return;
     c->m_enabledInEngine = false;
-    if (c->m_listed & kHookUpdate) update.MarkDirty();
-    if (c->m_listed & kHookFixedUpdate) fixedUpdate.MarkDirty();
-    if (c->m_listed & kHookLateUpdate) lateUpdate.MarkDirty();
-    if (c->m_listed & kHookOnGUI) gui.MarkDirty();
+    LeaveHookLists(c);
     Call(c, "OnEngineDeactivated", [c] { c->OnEngineDeactivated(); });
     Call(c, "OnDisable", [c] { c->OnDisable(); });
 }
@@ -236,9 +277,6 @@ void markActive(GameObject* g, bool value, std::vector<GameObject*>& changed) {
 void Lifecycle::SetActiveFlag(GameObject* g, bool v) {
     g->m_activeInHierarchy = v;
 }
-void Lifecycle::ClearListed(Component* c, HookMask bit) {
-    c->m_listed &= static_cast<HookMask>(~bit);
-}
 
 void Lifecycle::RunStarts() {
     // Starts queued by Start calls run in the same pass.
@@ -252,6 +290,7 @@ void Lifecycle::RunStarts() {
         c->m_startQueued = false;
         if (c->m_started || c->m_destroyed || !c->m_enabledInEngine) continue;
         c->m_started = true;
+        JoinHookLists(c); // before Start, which may disable or destroy it
         Call(c, "Start", [c] { c->Start(); });
     }
     pendingStart.clear();
@@ -295,6 +334,7 @@ void Lifecycle::QueueDestroy(Object* o, float delay) {
 }
 
 void Lifecycle::ProcessDestroyQueue() {
+    if (s_delayed.empty() && s_destroyQueue.empty()) return;
     double now = Time::timeAsDouble();
     for (std::size_t i = 0; i < s_delayed.size();) {
         if (!s_delayed[i].obj.alive()) {
@@ -316,10 +356,6 @@ void Lifecycle::ProcessDestroyQueue() {
             if (r.alive()) DestroyNow(r.get());
     }
     EndBatch();
-    update.Compact(kHookUpdate);
-    fixedUpdate.Compact(kHookFixedUpdate);
-    lateUpdate.Compact(kHookLateUpdate);
-    gui.Compact(kHookOnGUI);
 }
 
 namespace {
@@ -348,14 +384,11 @@ void removeRootLater(GameObject* g) {
 }
 
 void forgetEverywhere(Component* c) {
+    Lifecycle::LeaveHookLists(c);
     if (s_batch) {
         s_dead.insert(c);
         return;
     }
-    Lifecycle::update.Forget(c);
-    Lifecycle::fixedUpdate.Forget(c);
-    Lifecycle::lateUpdate.Forget(c);
-    Lifecycle::gui.Forget(c);
     std::replace(Lifecycle::pendingStart.begin(), Lifecycle::pendingStart.end(), c,
                  static_cast<Component*>(nullptr));
 }
@@ -449,10 +482,6 @@ void Lifecycle::EndBatch() {
             delete x;
     }
     if (s_dead.empty()) return;
-    update.ForgetAll(s_dead);
-    fixedUpdate.ForgetAll(s_dead);
-    lateUpdate.ForgetAll(s_dead);
-    gui.ForgetAll(s_dead);
     std::erase_if(pendingStart, [](Component* c) { return s_dead.count(c) != 0; });
     s_dead.clear();
 }

@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -24,44 +25,46 @@ struct SceneRecord {
 };
 
 /// A list of components that override one per-frame hook, ordered by execution order then by arrival.
+/// A component is listed only while it takes part (started, enabled in the engine): it joins after Start or
+/// when enabled again and leaves when disabled or destroyed, so a walk calls without checking its flags.
+/// Each component keeps its position in the list, so leaving costs no search.
 class HookList {
 public:
-    void Add(Component* c, int order);
-    /// Calls `fn` for each entry still taking part (started, enabled in the engine).
+    /// `slot` is the list's index among a component's hook slots (one per per-frame hook).
+    explicit HookList(int slot) : m_slot(slot) {}
+    /// Lists `c` after the walk in progress, if any (it is not called by that walk).
+    void Add(Component* c);
+    /// Unlists `c` at once (a walk in progress does not call it any more).
+    void Remove(Component* c);
+    /// Calls `fn` for each listed component, in order; those added during the walk wait for the next one.
     template <class F> void ForEach(F&& fn) {
-        if (!m_pending.empty()) Merge();
+        if (!m_pending.empty() || m_holes * 4 > m_items.size()) Merge();
         ++m_walking;
         // The list does not move during a walk (additions wait in m_pending; removals only clear entries).
-        const Entry* items = m_items.data();
-        const std::size_t n = m_items.size();
-        for (std::size_t i = 0; i < n; ++i) {
-            if (i + 8 < n) __builtin_prefetch(items[i + 8].c); // hides the fetch of components out of cache
-            Component* c = items[i].c;
-            if (c && c->enabledInEngine() && c->started()) fn(c);
+        Component* const* p = m_items.data();
+        Component* const* const end = p + m_items.size();
+        Component* const* const ahead = m_items.size() > 8 ? end - 8 : p; // the last entry fetched ahead
+        for (; p != ahead; ++p) {
+            __builtin_prefetch(p[8]); // hides the fetch of components out of cache
+            if (Component* c = *p) fn(c);
         }
+        for (; p != end; ++p)
+            if (Component* c = *p) fn(c);
         --m_walking;
     }
-    /// Drops entries of components that no longer take part (only after something left).
-    void Compact(HookMask bit);
-    void MarkDirty() { m_dirty = true; }
-    void Forget(Component* c);
-    void ForgetAll(const std::unordered_set<Component*>& dead);
-    void Clear() {
-        m_items.clear();
-        m_pending.clear();
-    }
-    std::size_t size() const { return m_items.size(); }
+    void Clear();
+    /// Listed components (and emptied entries not yet dropped).
+    std::size_t size() const { return m_items.size() + m_pending.size(); }
 
 private:
-    struct Entry {
-        int order;
-        Component* c;
-    };
+    static constexpr std::uint32_t kPending = 1u << 31; ///< a slot in m_pending rather than m_items
     void Merge();
-    std::vector<Entry> m_items;
-    std::vector<Entry> m_pending;
+    std::vector<Component*> m_items; ///< null where a component left
+    std::vector<int> m_orders;       ///< the execution order of each entry (kept for emptied ones)
+    std::vector<Component*> m_pending;
+    std::size_t m_holes = 0;
+    int m_slot;
     int m_walking = 0;
-    bool m_dirty = false;
 };
 
 class Lifecycle {
@@ -87,10 +90,12 @@ public:
     static void Refresh(GameObject* g);
     static bool ComputeActive(const GameObject* g);
     static void SetActiveFlag(GameObject* g, bool v);
-    static void ClearListed(Component* c, HookMask bit);
     static void MarkPending(Component* c);
     static void MarkPending(GameObject* g);
     static void EnableComponent(Component* c);
+    /// Lists a started, enabled component in the lists of the hooks it overrides.
+    static void JoinHookLists(Component* c);
+    static void LeaveHookLists(Component* c);
     static void DisableComponent(Component* c);
 
     // Per-frame lists.

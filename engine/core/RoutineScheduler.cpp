@@ -616,6 +616,7 @@ bool RoutineScheduler::IsInvoking(const Behaviour* owner, std::string_view name)
 }
 
 void RoutineScheduler::RunInvokes() {
+    if (g_invokes.empty()) return;
     double now = Time::timeAsDouble();
     std::size_t n = g_invokes.size();
     for (std::size_t i = 0; i < n && i < g_invokes.size(); ++i) {

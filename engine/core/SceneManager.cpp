@@ -266,6 +266,7 @@ Event<Scene>& SceneManager::sceneUnloaded() {
 
 void SceneSwitcher::ProcessEndOfFrame() {
     (void)s_reset;
+    if (s_unloads.empty() && s_loads.empty()) return;
     // Unloads requested earlier.
     auto unloads = std::move(s_unloads);
     s_unloads.clear();

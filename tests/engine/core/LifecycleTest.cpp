@@ -280,3 +280,61 @@ TEST(QuaternionEquality, SteppedRotationEndsWhicheverSignTheTargetHas) {
     }
     EXPECT_FALSE(from == target);
 }
+
+namespace {
+
+class EarlyProbe : public Probe {};
+class LateProbe : public Probe {};
+
+// Switches other components off from its Update, once.
+class Switcher : public engine::Behaviour {
+public:
+    Probe* disable = nullptr;
+    Probe* destroy = nullptr;
+    void Update() override {
+        if (disable) disable->enabled(false);
+        if (destroy) Object::DestroyImmediate(destroy);
+        disable = destroy = nullptr;
+    }
+};
+
+TEST_F(LifecycleTest, UpdatesKeepExecutionOrderAsComponentsLeaveAndJoin) {
+    engine::TypeRegistry::Component<EarlyProbe>("EarlyProbe", -5).Base<Probe>();
+    engine::TypeRegistry::Component<LateProbe>("LateProbe", 10).Base<Probe>();
+    engine::TypeRegistry::Component<Switcher>("Switcher").Base<engine::Behaviour>();
+    auto add = [](auto* probe) {
+        probe->recordUpdates = true;
+        return probe;
+    };
+    Switcher* sw = GameObject::Create("Switch")->AddComponent<Switcher>();
+    add(GameObject::Create("L")->AddComponent<LateProbe>());
+    std::vector<Probe*> p;
+    for (int i = 0; i < 10; ++i)
+        p.push_back(add(GameObject::Create("P" + std::to_string(i))->AddComponent<Probe>()));
+    add(GameObject::Create("E")->AddComponent<EarlyProbe>());
+    auto updates = [this] {
+        Step();
+        std::vector<std::string> out;
+        for (auto& line : take())
+            if (line.ends_with(".Update")) out.push_back(line.substr(0, line.size() - 7));
+        return out;
+    };
+    EXPECT_THAT(updates(), ElementsAre("E", "P0", "P1", "P2", "P3", "P4", "P5", "P6", "P7", "P8", "P9", "L"));
+
+    // Most leave (their entries are dropped), one comes back, two newcomers join in their order.
+    for (int i = 1; i <= 6; ++i)
+        p[i]->enabled(false);
+    p[3]->enabled(true);
+    add(GameObject::Create("P10")->AddComponent<Probe>());
+    add(GameObject::Create("E2")->AddComponent<EarlyProbe>());
+    EXPECT_THAT(updates(), ElementsAre("E", "E2", "P0", "P7", "P8", "P9", "P3", "P10", "L"));
+
+    // Switched off during the walk, before their turn: not called in that walk.
+    sw->disable = p[9];
+    sw->destroy = p[7];
+    EXPECT_THAT(updates(), ElementsAre("E", "E2", "P0", "P8", "P3", "P10", "L"));
+    p[9]->enabled(true);
+    EXPECT_THAT(updates(), ElementsAre("E", "E2", "P0", "P8", "P3", "P10", "P9", "L"));
+}
+
+} // namespace
