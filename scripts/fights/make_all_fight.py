@@ -32,7 +32,7 @@ SPLASHES = ["meteor_blast_big", "SlimeCloud", "Smoke", "Hit_Electric", "SparksEx
 HIT_FIGURE_LAYER = 17
 # The figure under its card (which has scale 2): its skeleton's scale and its collider, in the figure's units.
 FIGHTER_FIGURE_SCALE = 0.4
-FIGHTER_BOX = ([0.6, 1.6], [0, 0.8])
+FIGHTER_BOX = ([1.1, 1.6], [0, 0.8])
 BULLETS = {"GorvaBetman": "BulletBatman", "GorvaHulk": "BulletHulk", "IronGorva": "BulletIron",
            "SpiderGorva": "BulletSpider", "SuperGorva": "BulletSuper"}
 
@@ -157,7 +157,7 @@ def card(i, tag, hero):
     return {"name": "Place" + str(i), "transform": {"position": [ROW_X, 8 - 4 * i, 0]}, "children": [
         {"name": "Card", "tag": tag, "layer": HIT_FIGURE_LAYER, "transform": {"scale": [2, 2, 0]}, "components": [
             {"type": "SpriteRenderer", "sprite": "Sprites/Fights/HeroesImages/" + hero, "sortingOrder": 10},
-            {"type": "BoxCollider2D", "size": [1, 1], "enabled": False},
+            {"type": "BoxCollider2D", "size": [1, 1], "isTrigger": True, "enabled": False},
             {"type": "ColourController", "Lurra": {"template": "Fights/AllFight/" + hero}},
             {"type": "DragablePersAllFight"}]}]}
 
