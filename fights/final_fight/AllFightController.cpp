@@ -299,6 +299,7 @@ void AllFightController::MoveCameraBack() {
 
 void AllFightController::endFight(bool won) {
     m_ended = true;
+    engine::Log::Info(won ? "AllFightController: the heroes win" : "AllFightController: the monsters win");
     stopAllPulses();
     DestroyAllBoss.Raise();
     ReturnHero.Raise();
