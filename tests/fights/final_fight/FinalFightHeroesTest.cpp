@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 namespace final_fight_test {
 namespace {
@@ -93,6 +94,22 @@ TEST_F(FinalFightHeroesTest, EachHeroKillsItsOwnKindDownItsLane) {
         EXPECT_TRUE(inRow(k));
         EXPECT_FALSE(cards[k]->lurra.isSet() && cards[k]->lurra.alive());
     }
+}
+
+TEST_F(FinalFightHeroesTest, TheAutomaticHitsComeAtMostEveryFifthOfASecond) {
+    Load();
+    Drag(0, 0);
+    AHeroFight* bat = hero(0);
+    ASSERT_NE(bat, nullptr);
+    engine::Ref<GameObject> lava = Send(0, 0);
+    std::vector<float> hits;
+    for (int i = 0; i < 64 && lava.alive(); ++i) {
+        Step();
+        if (hits.empty() || bat->lastTime != hits.back()) hits.push_back(bat->lastTime);
+    }
+    ASSERT_GE(hits.size(), 4u);
+    for (std::size_t i = 2; i < hits.size(); ++i)
+        EXPECT_NEAR(hits[i] - hits[i - 1], 0.2f, 0.011f);
 }
 
 TEST_F(FinalFightHeroesTest, AnotherKindKnocksTheHeroDownAndItsSlotRestsUntilItStands) {
