@@ -43,9 +43,11 @@ public:
         // The list does not move during a walk (additions wait in m_pending; removals only clear entries).
         Component* const* p = m_items.data();
         Component* const* const end = p + m_items.size();
-        Component* const* const ahead = m_items.size() > 8 ? end - 8 : p; // the last entry fetched ahead
+        // Components fetched ahead in long walks, whose components are out of cache (in a short walk they are
+        // not, and fetching ahead would only cost).
+        Component* const* const ahead = m_items.size() > kFetchAheadFrom ? end - 8 : p;
         for (; p != ahead; ++p) {
-            __builtin_prefetch(p[8]); // hides the fetch of components out of cache
+            __builtin_prefetch(p[8]);
             if (Component* c = *p) fn(c);
         }
         for (; p != end; ++p)
@@ -58,6 +60,7 @@ public:
 
 private:
     static constexpr std::uint32_t kPending = 1u << 31; ///< a slot in m_pending rather than m_items
+    static constexpr std::size_t kFetchAheadFrom = 4096;
     void Merge();
     std::vector<Component*> m_items; ///< null where a component left
     std::vector<int> m_orders;       ///< the execution order of each entry (kept for emptied ones)
