@@ -1,5 +1,5 @@
 // Frame cost of the engine against a plain loop of the same virtual calls, and instantiate/destroy of a
-// template (routines in bulk: routine_bench).
+// template (routines in bulk: routine_bench). EngineFrame/0 is the frame's own cost.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -80,6 +81,39 @@ void BM_PlainLoopSameObjects(benchmark::State& state) {
     Engine::Shutdown();
 }
 BENCHMARK(BM_PlainLoopSameObjects)->Arg(100)->Arg(1000)->Arg(10000);
+
+// The frame and that loop timed in turns on one set of objects, so that both meet the same memory layout
+// (apart, each builds its own, and at 10,000 objects where they fall moves either figure by a third): the
+// ratio counter is the figure.
+void BM_EngineFrameAgainstLoop(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    constexpr int kTurn = 8; // frames (then loops) a turn, so reading the clock costs little
+    initEngine();
+    std::vector<Component*> items;
+    for (int i = 0; i < state.range(0); ++i)
+        items.push_back(GameObject::Create("S")->AddComponent<Spinner>());
+    Engine::Step(2);
+    Clock::duration engine{}, loop{};
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        for (int k = 0; k < kTurn; ++k)
+            Engine::Step(1);
+        const auto t1 = Clock::now();
+        for (int k = 0; k < kTurn; ++k) {
+            for (auto* c : items)
+                c->Update();
+            benchmark::ClobberMemory();
+        }
+        engine += t1 - t0;
+        loop += Clock::now() - t1;
+    }
+    const double turns = static_cast<double>(state.iterations()) * kTurn;
+    state.counters["engine_ns"] = std::chrono::duration<double, std::nano>(engine).count() / turns;
+    state.counters["loop_ns"] = std::chrono::duration<double, std::nano>(loop).count() / turns;
+    state.counters["ratio"] = std::chrono::duration<double>(engine) / std::chrono::duration<double>(loop);
+    Engine::Shutdown();
+}
+BENCHMARK(BM_EngineFrameAgainstLoop)->Arg(1000)->Arg(10000);
 
 void BM_InstantiateDestroyTemplate(benchmark::State& state) {
     initEngine();
