@@ -21,8 +21,8 @@ COMPONENT = "LavaMonster_fight_controller"
 METEORS = {"LavaMeteor": (1, 4.0, 1.15), "LavaMeteorSmall": (0.6, 4.6, 0.85)}
 
 
-def write(rel, data):
-    p = os.path.join(ASSETS, rel + ".json")
+def write(rel, data, suffix=".json"):
+    p = os.path.join(ASSETS, rel + suffix)
     os.makedirs(os.path.dirname(p), exist_ok=True)
     with open(p, "w") as out:
         json.dump(data, out, indent=1, ensure_ascii=False)
