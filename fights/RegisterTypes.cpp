@@ -13,6 +13,7 @@
 #include "fights/boss_fight/GoFightButton.h"
 #include "fights/boss_fight/LavaMonster_fight_controller.h"
 #include "fights/boss_fight/MonsterFightFamily.h"
+#include "fights/boss_fight/RegisterMonsterFightTypes.h"
 #include "fights/boss_fight/ShotKinds.h"
 #include "fights/boss_fight/SuperAttack2Button.h"
 #include "fights/boss_fight/SuperAttackButton.h"
@@ -281,6 +282,7 @@ void RegisterFightTypes() {
     RegisterBossFightTypes();
     RegisterHeroTypes();
     RegisterMonsterFamilyTypes();
+    RegisterMonsterFightTypes();
     RegisterFinalFightTypes();
     RegisterCelebrationTypes();
 }
