@@ -51,7 +51,7 @@ FIGHTS = {
     "Fight_Cloud": ("CloudMonster", "CloudMonster_fight_controller", FAR, 1.3, "idel", "cloud",
                     [("CloudStrike", "Strike", 1, 2.2, 1.15, None),
                      ("CloudStrikeSmall", "Strike", 0.7, 1.6, 2.15, None)],
-                    {"start_pos": [2.5, -1.7], "startPosStream": [-4.0, 0.6], "startCloudSmallPos": [-4.0, 2.7],
+                    {"start_pos": [2.5, -1.7], "startPosStream": [-4.0, 0.4], "startCloudSmallPos": [-4.0, 2.7],
                      "stopCloudSmallPos": [-12.0, 3.5]}, "Lighting"),
     "Fight_Slime": ("SlimeMonster", "SlimeMonster_fight_controller", FAR, 1.3, "idel", "spider",
                     [("SlimeShot", "SlimeBall", 1, 3.5, 1.25, None)],
@@ -92,7 +92,7 @@ STREAMS = {
     "OrangeStream": ("orange_stream", [4, 2, 1], [1, 0.7, 0.3, 1], "Sprites/Fights/puff"),
     "SmokeStream": ("smoke_stream", [4, 2, 1], [0.7, 0.75, 0.8, 1], "Sprites/Fights/puff"),
     "StandStormCollision": ("sand_storm", [4.5, 2.2, 1], [0.85, 0.72, 0.5, 1], "Sprites/Fights/puff"),
-    "Lighting": ("lightning", [1, 1.1, 1], [1, 0.95, 0.4, 1], "Sprites/Effects/spark"),
+    "Lighting": ("lightning", [1, 1.25, 1], [1, 0.95, 0.4, 1], "Sprites/Effects/spark"),
 }
 
 # The hero's collider, from the hero figures' script.
@@ -191,7 +191,7 @@ def vine(at):
 
 def small_cloud(at):
     """The cloud's small storm cloud: hidden; the monster makes a copy that the child can tap away."""
-    return {"name": "SmallCloud", "active": False, "layer": "MonsterTap",
+    return {"name": "SmallCloud", "active": False, "layer": frame.TAP_LAYER,
             "transform": {"position": [at[0], at[1], 0]}, "components": [
                 {"type": "C_SmallCloud"},
                 {"type": "SpriteRenderer", "sprite": MONSTERS_SPRITES + "small_cloud", "sortingLayerName": "Figures",
