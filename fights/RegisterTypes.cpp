@@ -193,6 +193,7 @@ void RegisterMonsterFamilyTypes() {
         .Field("startPosStream", &M::startPosStream)
         .Method("MonsterScream", &M::MonsterScream)
         .Method("GoStream", &M::GoStream)
+        .Method("GoWater", &M::GoWater)
         .Method("DelayedStopStream", &M::DelayedStopStream)
         .Method("FinishSceneWin", &M::FinishSceneWin)
         .Method("FinishSceneFail", &M::FinishSceneFail)
