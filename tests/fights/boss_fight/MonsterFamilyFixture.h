@@ -78,7 +78,7 @@ protected:
         m->TemplateBulletName1 = Shot("Shot1");
         m->TemplateBulletName2 = Shot("Shot2");
         for (const char* pool : kStreamPools)
-            Pooled(GameObject::Create(pool));
+            if (pool != skipPool) Pooled(GameObject::Create(pool));
         PoolManager::Initialize(m_parts);
         Satellites(boss);
         fight->Boss = g;
@@ -137,6 +137,7 @@ protected:
             GameObject* vine = GameObject::Create("Vine");
             vine->SetActive(false);
             vine->transform()->position({4, -2, 0});
+            Sensor(vine);
             vine->AddComponent<C_StripMove>()->endPos = Point("VineEnd", {-20, -2, 0});
             f->strip = vine;
         }
@@ -147,15 +148,19 @@ protected:
             web->AddComponent<engine::Animator>();
             GameObject* moving = GameObject::Create("Moving", web->transform(), true);
             moving->transform()->position({2, 0, 0});
-            auto* c = moving->AddComponent<engine::BoxCollider2D>();
-            c->size({1, 1});
-            c->isTrigger(true);
-            moving->AddComponent<engine::Rigidbody2D>()->bodyType(engine::RigidbodyType2D::Kinematic);
+            Sensor(moving);
             moving->AddComponent<webMoved>();
             s->web = web;
         }
     }
 
+    /// A unit trigger on a kinematic body.
+    static void Sensor(GameObject* g) {
+        auto* c = g->AddComponent<engine::BoxCollider2D>();
+        c->size({1, 1});
+        c->isTrigger(true);
+        g->AddComponent<engine::Rigidbody2D>()->bodyType(engine::RigidbodyType2D::Kinematic);
+    }
     static engine::Transform* Point(const std::string& name, Vector3 at) {
         GameObject* p = GameObject::Create(name);
         p->transform()->position(at);
@@ -187,6 +192,8 @@ protected:
         return e ? e->animationName() : "";
     }
 
+    /// A pool the next Make leaves out.
+    std::string skipPool;
     MonsterFightFamily* m = nullptr;
     engine::SkeletonAnimation* skel = nullptr;
 };

@@ -290,7 +290,7 @@ TEST_P(MonsterRowTest, ItsStreamComesOutWithItsObjectSoundAndAnimationsAndEnds) 
     EXPECT_FALSE(KWB::Audio::AudioControllerBase::IsSoundPlaying(r.loop));
 }
 
-TEST_P(MonsterRowTest, NamesItsAnimationsAndStopsItsStreamTwiceAtTheEnd) {
+TEST_P(MonsterRowTest, NamesItsAnimationsLogsItsEndingsAndStopsItsStreamTwiceAtTheEnd) {
     const Row& r = GetParam();
     Make(r.boss);
     m->HitAnim();
@@ -303,6 +303,14 @@ TEST_P(MonsterRowTest, NamesItsAnimationsAndStopsItsStreamTwiceAtTheEnd) {
     EXPECT_EQ(current(), r.anims[3]);
     m->WalkAnim();
     EXPECT_EQ(current(), r.anims[4]);
+
+    m->FinishSceneWin();
+    m->FinishSceneFail();
+    const bool says = r.boss == Bosses::FlowerMonster || r.boss == Bosses::CleshMonster ||
+                      r.boss == Bosses::CloudMonster || r.boss == Bosses::BrownMonster ||
+                      r.boss == Bosses::OrangeMonster || r.boss == Bosses::OsaMonster;
+    EXPECT_EQ(countLogged("Event sended WINNER"), says ? 1 : 0);
+    EXPECT_EQ(countLogged("Event sended LOOSER"), says ? 1 : 0);
 
     Counter stop(ABossFight::StreamStop);
     fight->HeroWinBlock();
