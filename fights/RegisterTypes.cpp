@@ -21,6 +21,7 @@
 #include "fights/celebration/ScoreEfect.h"
 #include "fights/celebration/ScoreEfectEX.h"
 #include "fights/final_fight/RegisterFinalFightTypes.h"
+#include "fights/training/RegisterTrainingTypes.h"
 #include "levels/RegisterTypes.h"
 
 template class SuperButton<SuperAttackButton>;
@@ -283,4 +284,5 @@ void RegisterFightTypes() {
     RegisterMonsterFamilyTypes();
     RegisterFinalFightTypes();
     RegisterCelebrationTypes();
+    RegisterTrainingTypes();
 }
