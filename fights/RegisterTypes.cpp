@@ -13,6 +13,7 @@
 #include "fights/boss_fight/GoFightButton.h"
 #include "fights/boss_fight/LavaMonster_fight_controller.h"
 #include "fights/boss_fight/MonsterFightFamily.h"
+#include "fights/boss_fight/RegisterMonsterFightTypes.h"
 #include "fights/boss_fight/ShotKinds.h"
 #include "fights/boss_fight/SuperAttack2Button.h"
 #include "fights/boss_fight/SuperAttackButton.h"
@@ -193,6 +194,7 @@ void RegisterMonsterFamilyTypes() {
         .Field("startPosStream", &M::startPosStream)
         .Method("MonsterScream", &M::MonsterScream)
         .Method("GoStream", &M::GoStream)
+        .Method("GoWater", &M::GoWater)
         .Method("DelayedStopStream", &M::DelayedStopStream)
         .Method("FinishSceneWin", &M::FinishSceneWin)
         .Method("FinishSceneFail", &M::FinishSceneFail)
@@ -282,6 +284,7 @@ void RegisterFightTypes() {
     RegisterBossFightTypes();
     RegisterHeroTypes();
     RegisterMonsterFamilyTypes();
+    RegisterMonsterFightTypes();
     RegisterFinalFightTypes();
     RegisterCelebrationTypes();
     RegisterTrainingTypes();
