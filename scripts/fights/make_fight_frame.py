@@ -13,6 +13,7 @@ F = "FightFrame"
 HEROES = ["SuperGorva", "GorvaBetman", "SpiderGorva", "IronGorva", "GorvaHulk"]
 POWERS = ["super", "bat", "spider", "iron", "hulk"]
 EFFECT_LAYER = 1  # drawn by the second camera, over the figures
+TAP_LAYER = "MonsterTap"  # figures pressed through the main camera
 
 # Shot template name: (kind component, sprite, radius)
 SHOTS = {
@@ -178,7 +179,9 @@ def frame():
     return {"name": F, "children": [
         {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]}, "components": [
             {"type": "Camera", "orthographic": True, "orthographicSize": 5, "depth": 0,
-             "cullingMask": 0xFFFFFFFF & ~(1 << EFFECT_LAYER), "backgroundColor": [0.36, 0.72, 0.95, 1]}]},
+             "cullingMask": 0xFFFFFFFF & ~(1 << EFFECT_LAYER), "backgroundColor": [0.36, 0.72, 0.95, 1]},
+            # Presses reach the figures that take them (the cloud monster's small cloud) on this layer alone.
+            {"type": "Physics2DRaycaster", "eventMask": [TAP_LAYER]}]},
         {"name": "Camera2", "transform": {"position": [0, 0, -10]}, "components": [
             {"type": "Camera", "orthographic": True, "orthographicSize": 5, "depth": 1, "clearFlags": "Depth",
              "cullingMask": 1 << EFFECT_LAYER}]},
