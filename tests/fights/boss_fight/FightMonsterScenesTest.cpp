@@ -5,7 +5,6 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
-#include "engine/physics/Rigidbody2D.h"
 #include "fights/boss_fight/ABullet_fight.h"
 #include "fights/boss_fight/C_SmallCloud.h"
 #include "fights/boss_fight/C_StripMove.h"
@@ -61,14 +60,9 @@ TEST_F(FightMonsterScenesTest, EveryFlightKindOfEveryShotLandsOnTheHero) {
                 ASSERT_NE(shot, nullptr);
                 SCOPED_TRACE(shot->name() + " kind " + std::to_string(k));
                 Counter landed(ABullet_fight::ShotInPlayer);
-                GameObject* taken = PoolManager::GetObject(shot->name(), from->position());
-                ASSERT_NE(taken, nullptr);
-                auto* body = taken->GetComponent<engine::Rigidbody2D>();
-                ASSERT_NE(body, nullptr);
-                body->velocity({0, 0});
                 const MonsterThrow& t = monster->row().throws[static_cast<std::size_t>(k)];
-                body->AddForce({0, t.up});
-                body->AddForce(t.side);
+                GameObject* taken = ThrowShot(shot->name(), from->position(), t);
+                ASSERT_NE(taken, nullptr);
                 StepSeconds(2.5);
                 EXPECT_EQ(landed.n, 1);
                 EXPECT_FALSE(taken->activeSelf());
