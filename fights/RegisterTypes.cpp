@@ -252,6 +252,7 @@ void RegisterHeroTypes() {
         .Field("footFires", &I::footFires)
         .Field("leftHandPos", &I::leftHandPos)
         .Field("rightHandPos", &I::rightHandPos)
+        .Field("weapoon", static_cast<engine::Ref<ParticleWeapoonAllFight> I::*>(&I::weapoon))
         .Method("LateDisabledFire", static_cast<void (I::*)()>(&I::LateDisabledWeapon))
         .Method("FootFiresActivate", &I::FootFiresActivate)
         .Method("FootFiresDeactivate", &I::FootFiresDeactivate)
@@ -260,6 +261,7 @@ void RegisterHeroTypes() {
     TypeRegistry::Component<P>("SpiderHiroFight")
         .Base<C>()
         .Field("web", static_cast<engine::Ref<engine::GameObject> P::*>(&P::weapon))
+        .Field("weapoon", static_cast<engine::Ref<ParticleWeapoonAllFight> P::*>(&P::weapoon))
         .Method("LateDisabledWeb", static_cast<void (P::*)()>(&P::LateDisabledWeapon));
     using S = SuperManHiroFight;
     TypeRegistry::Component<S>("SuperManHiroFight")
