@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
+#include <vector>
 
 namespace fights_test {
 namespace {
@@ -199,7 +201,20 @@ const Row kRows[] = {
      {"hit", "hit2", "idle_talk", "idle", "welk"}},
 };
 
+void PrintTo(const Row& r, std::ostream* os) {
+    *os << engine::EnumName(r.boss);
+}
+
 class MonsterRowTest : public MonsterFamilyFixture, public ::testing::WithParamInterface<Row> {};
+/// The monsters whose stream is a pooled object.
+class MonsterStreamTest : public MonsterRowTest {};
+
+std::vector<Row> PooledStreams() {
+    std::vector<Row> out;
+    for (const Row& r : kRows)
+        if (std::string(r.stream) == "delayed" || std::string(r.stream) == "immediate") out.push_back(r);
+    return out;
+}
 
 std::string RowName(const ::testing::TestParamInfo<Row>& info) {
     return std::string(engine::EnumName(info.param.boss));
@@ -260,10 +275,9 @@ TEST_P(MonsterRowTest, ThrowsItsTemplateWithTheForcesOfEachFlightKind) {
     }
 }
 
-TEST_P(MonsterRowTest, ItsStreamComesOutWithItsObjectSoundAndAnimationsAndEnds) {
+TEST_P(MonsterStreamTest, ItsStreamComesOutWithItsObjectSoundAndAnimationsAndEnds) {
     const Row& r = GetParam();
     const std::string kind = r.stream;
-    if (kind != "delayed" && kind != "immediate") GTEST_SKIP() << "the small cloud, vine and web: below";
     Make(r.boss);
     Counter go(ABossFight::StreamGo), stop(ABossFight::StreamStop);
     m->indexStream = 100;
@@ -332,6 +346,7 @@ TEST_P(MonsterRowTest, WithTheHeroAlreadyWonOnlyTheTornadoAndWaterMonstersAttack
 }
 
 INSTANTIATE_TEST_SUITE_P(Family, MonsterRowTest, ::testing::ValuesIn(kRows), RowName);
+INSTANTIATE_TEST_SUITE_P(Family, MonsterStreamTest, ::testing::ValuesIn(PooledStreams()), RowName);
 
 } // namespace
 } // namespace fights_test

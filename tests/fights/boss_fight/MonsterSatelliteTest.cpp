@@ -146,6 +146,23 @@ TEST_F(MonsterSatelliteTest, TheCloudFightPlaysByTheWeatherOnlyWhenCurrentBossIs
     }
 }
 
+TEST_F(MonsterSatelliteTest, TheCloudFightIsWonOnceTheWeatherReachesThirtyAndTheSmallCloudLeaves) {
+    auto* c = MakeCloud();
+    fight->weather = GameObject::Create("Weather");
+    fight->weather->transform()->position({29.8f, 3, 0});
+    c->GoBullet();
+    StepSeconds(1);
+    Counter won(Fight_Controller::HeroWin);
+    ABossFight::ShotInBoss.Raise();
+    EXPECT_EQ(won.n, 0);
+    ABossFight::ShotInBoss.Raise();
+    EXPECT_EQ(won.n, 1);
+    EXPECT_TRUE(c->finishFight);
+    engine::Ref<GameObject> leaving = c->cloudSmall;
+    EXPECT_TRUE(GoneWithin(leaving, 4.2));
+    EXPECT_EQ(Out("Lighting"), 0);
+}
+
 TEST_F(MonsterSatelliteTest, AWebThatReachesTheHeroInTheAuraHidesItselfWithoutItsSound) {
     auto* spider = static_cast<SpiderMonster_fight_controller*>(Make(Bosses::SpiderMonster));
     spider->indexStream = 100;
