@@ -71,6 +71,22 @@ TEST_F(FightMonsterScenesTest, EveryFlightKindOfEveryShotLandsOnTheHero) {
     }
 }
 
+TEST_F(FightMonsterScenesTest, TheWalkOffRaisesDustButTheFlowerHasNoAnimator) {
+    for (const char* scene : {"Fight_Slug", "Fight_Flower"}) {
+        SCOPED_TRACE(scene);
+        MonsterFightFamily* monster = Load(scene);
+        ASSERT_NE(monster, nullptr);
+        engine::Transform* dust = monster->transform()->Find("Dust");
+        EXPECT_EQ(monster->stateAnimator.isSet(), dust != nullptr);
+        if (dust) {
+            EXPECT_FALSE(dust->gameObject()->activeSelf());
+            monster->GoEnd();
+            Step(2);
+            EXPECT_TRUE(dust->gameObject()->activeSelf());
+        }
+    }
+}
+
 TEST_F(FightMonsterScenesTest, TheSpidersWebSweepsToTheHero) {
     auto* spider = dynamic_cast<SpiderMonster_fight_controller*>(Load("Fight_Spider"));
     ASSERT_TRUE(spider && spider->web);
