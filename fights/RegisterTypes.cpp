@@ -22,6 +22,7 @@
 #include "fights/celebration/ScoreEfect.h"
 #include "fights/celebration/ScoreEfectEX.h"
 #include "fights/final_fight/RegisterFinalFightTypes.h"
+#include "fights/training/RegisterTrainingTypes.h"
 #include "levels/RegisterTypes.h"
 
 template class SuperButton<SuperAttackButton>;
@@ -288,4 +289,5 @@ void RegisterFightTypes() {
     RegisterMonsterFightTypes();
     RegisterFinalFightTypes();
     RegisterCelebrationTypes();
+    RegisterTrainingTypes();
 }
