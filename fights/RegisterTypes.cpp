@@ -13,6 +13,7 @@
 #include "fights/boss_fight/GoFightButton.h"
 #include "fights/boss_fight/LavaMonster_fight_controller.h"
 #include "fights/boss_fight/MonsterFightFamily.h"
+#include "fights/boss_fight/RegisterMonsterFightTypes.h"
 #include "fights/boss_fight/ShotKinds.h"
 #include "fights/boss_fight/SuperAttack2Button.h"
 #include "fights/boss_fight/SuperAttackButton.h"
@@ -21,6 +22,7 @@
 #include "fights/celebration/ScoreEfect.h"
 #include "fights/celebration/ScoreEfectEX.h"
 #include "fights/final_fight/RegisterFinalFightTypes.h"
+#include "fights/training/RegisterTrainingTypes.h"
 #include "levels/RegisterTypes.h"
 
 template class SuperButton<SuperAttackButton>;
@@ -192,6 +194,7 @@ void RegisterMonsterFamilyTypes() {
         .Field("startPosStream", &M::startPosStream)
         .Method("MonsterScream", &M::MonsterScream)
         .Method("GoStream", &M::GoStream)
+        .Method("GoWater", &M::GoWater)
         .Method("DelayedStopStream", &M::DelayedStopStream)
         .Method("FinishSceneWin", &M::FinishSceneWin)
         .Method("FinishSceneFail", &M::FinishSceneFail)
@@ -249,6 +252,7 @@ void RegisterHeroTypes() {
         .Field("footFires", &I::footFires)
         .Field("leftHandPos", &I::leftHandPos)
         .Field("rightHandPos", &I::rightHandPos)
+        .Field("weapoon", static_cast<engine::Ref<ParticleWeapoonAllFight> I::*>(&I::weapoon))
         .Method("LateDisabledFire", static_cast<void (I::*)()>(&I::LateDisabledWeapon))
         .Method("FootFiresActivate", &I::FootFiresActivate)
         .Method("FootFiresDeactivate", &I::FootFiresDeactivate)
@@ -257,6 +261,7 @@ void RegisterHeroTypes() {
     TypeRegistry::Component<P>("SpiderHiroFight")
         .Base<C>()
         .Field("web", static_cast<engine::Ref<engine::GameObject> P::*>(&P::weapon))
+        .Field("weapoon", static_cast<engine::Ref<ParticleWeapoonAllFight> P::*>(&P::weapoon))
         .Method("LateDisabledWeb", static_cast<void (P::*)()>(&P::LateDisabledWeapon));
     using S = SuperManHiroFight;
     TypeRegistry::Component<S>("SuperManHiroFight")
@@ -281,6 +286,8 @@ void RegisterFightTypes() {
     RegisterBossFightTypes();
     RegisterHeroTypes();
     RegisterMonsterFamilyTypes();
+    RegisterMonsterFightTypes();
     RegisterFinalFightTypes();
     RegisterCelebrationTypes();
+    RegisterTrainingTypes();
 }

@@ -52,7 +52,11 @@ void Rigidbody2D::ApplyMass() {
         // frozen) there is none to move, and Box2D takes only a positive inertia about the centre.
         float ic = md.I - md.mass * md.center.LengthSquared();
         md.center.Set(m_center.x, m_center.y);
-        md.I = ic > 0 ? ic + md.mass * md.center.LengthSquared() : 0;
+        const float shift = md.mass * md.center.LengthSquared();
+        md.I = ic > 0 ? ic + shift : 0;
+        // Box2D takes the shift back off in float: an inertia tiny beside it (a shape shrunk to almost
+        // nothing far from the centre) would come back zero or negative, so it keeps a small positive part.
+        if (md.I > 0 && md.I - shift <= shift * 1e-6f) md.I = shift * (1 + 1e-5f);
     }
     b->SetMassData(&md);
 }

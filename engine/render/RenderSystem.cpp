@@ -20,6 +20,7 @@ namespace engine {
 
 namespace {
 std::size_t s_drawn = 0;
+std::function<void(Camera&, std::vector<CameraDraw>&)> s_cameraDraws;
 const bool s_reset = StaticReset::Register([] { s_drawn = 0; });
 
 bool overlaps2D(const Bounds& a, const Bounds& b) {
@@ -38,6 +39,7 @@ struct Item {
     float z;
     std::uint64_t serial;
     Renderer* renderer;
+    const CameraDraw* extra;
 };
 } // namespace
 
@@ -53,6 +55,10 @@ void RenderSystem::Install() {
     });
     Engine::AddFrameCallback(FrameStage::Render, [] { RenderFrame(); });
     Engine::AddFrameCallback(FrameStage::EndOfFrame, [] { FinishFrame(); });
+}
+
+void RenderSystem::SetCameraDraws(std::function<void(Camera&, std::vector<CameraDraw>&)> source) {
+    s_cameraDraws = std::move(source);
 }
 
 void RenderSystem::UpdateVisibility() {
@@ -113,6 +119,7 @@ void RenderSystem::RenderFrame() {
     Color ambient = Light::GlobalLevel();
     float sh = static_cast<float>(dev.height());
     std::vector<Item> items;
+    std::vector<CameraDraw> extras;
     for (Camera* cam : cameras) {
         Rect px = cam->pixelRect();
         Rect area(px.x, sh - (px.y + px.height), px.width, px.height);
@@ -129,17 +136,27 @@ void RenderSystem::RenderFrame() {
             Bounds b = r->bounds();
             if (!overlaps2D(b, vb)) continue;
             items.push_back(
-                {r->sortingLayerIndex(), r->sortingOrder(), b.center.z - camPos.z, r->serial(), r});
+                {r->sortingLayerIndex(), r->sortingOrder(), b.center.z - camPos.z, r->serial(), r, nullptr});
         }
+        extras.clear();
+        if (s_cameraDraws) s_cameraDraws(*cam, extras);
+        for (const CameraDraw& e : extras) // after renderers of the same place
+            items.push_back({e.sortingLayer, e.sortingOrder, e.distance, UINT64_MAX, nullptr, &e});
         std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
             if (a.layer != b.layer) return a.layer < b.layer;
             if (a.order != b.order) return a.order < b.order;
             if (a.z != b.z) return a.z > b.z;
             return a.serial < b.serial;
         });
-        for (auto& it : items)
-            it.renderer->Draw(view);
-        s_drawn += items.size();
+        for (auto& it : items) {
+            if (it.renderer) {
+                it.renderer->Draw(view);
+                continue;
+            }
+            it.extra->draw();
+            dev.SetClip(&area);
+        }
+        s_drawn += items.size() - extras.size();
         dev.SetClip(nullptr);
     }
 }

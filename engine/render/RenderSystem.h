@@ -6,11 +6,25 @@
 //    renderers it sees, sorted by sorting layer, order, z (far first) and creation;
 //  - FrameStage::EndOfFrame: the device finishes the frame, then due screen captures are written.
 #include <cstddef>
+#include <functional>
+#include <vector>
 
 namespace engine {
 
+class Camera;
+
+/// A drawing of a camera's pass that is not a renderer (a camera-mode canvas), sorted with the renderers.
+struct CameraDraw {
+    int sortingLayer = 0; ///< index in SortingLayer::layers()
+    int sortingOrder = 0;
+    float distance = 0; ///< in front of the camera; farther is drawn first
+    std::function<void()> draw;
+};
+
 class RenderSystem {
 public:
+    /// Sets the source of extra drawings of each camera's pass (one source; the UI sets it).
+    static void SetCameraDraws(std::function<void(Camera&, std::vector<CameraDraw>&)> source);
     /// Adds the frame callbacks (called from RegisterRenderTypes on every engine start).
     static void Install();
     /// Sends OnBecameVisible and OnBecameInvisible for what the cameras see.

@@ -67,6 +67,12 @@ Camera* Canvas::eventCamera() const {
     return Camera::main();
 }
 
+Camera* Canvas::drawingCamera() const {
+    if (m_renderMode != RenderMode::ScreenSpaceCamera || !isRootCanvas()) return nullptr;
+    Camera* c = m_worldCamera.get();
+    return c && c->isActiveAndEnabled() && !c->gameObject()->isTemplate() ? c : nullptr;
+}
+
 RectTransform* Canvas::rectTransform() const {
     return dynamic_cast<RectTransform*>(transform());
 }

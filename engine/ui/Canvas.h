@@ -3,13 +3,16 @@
 // their RectTransform to the screen divided by the scale factor and place it over the screen, so their world
 // coordinates are screen pixels (y up from the bottom-left). World-space canvases keep their transform and
 // are drawn through their camera (worldCamera, else the main camera).
-// Canvases are drawn after the world, lower sortingOrder first (equal orders: the order they became active).
+// Canvases are drawn after the world, lower sortingOrder first (equal orders: the order they became active),
+// except a camera-mode canvas whose worldCamera is drawing: it is drawn in that camera's pass, sorted among
+// its renderers by sortingLayerName and sortingOrder at planeDistance in front of the camera.
 #include "engine/core/Behaviour.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/FieldCodec.h"
 #include "engine/math/Vector2.h"
 #include "engine/render/Camera.h"
 
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -29,6 +32,12 @@ public:
     /// Order among root canvases (higher on top).
     int sortingOrder() const { return m_sortingOrder; }
     void sortingOrder(int o) { m_sortingOrder = o; }
+    /// Sorting layer of a camera-mode canvas within its camera's pass.
+    const std::string& sortingLayerName() const { return m_sortingLayer; }
+    void sortingLayerName(const std::string& name) { m_sortingLayer = name; }
+    /// The camera whose pass draws this canvas: the drawing worldCamera of a camera-mode root canvas, else
+    /// null.
+    Camera* drawingCamera() const;
     /// Pixel-perfect drawing; kept for data and code that switches it (drawing is the same either way).
     bool pixelPerfect() const { return m_pixelPerfect; }
     void pixelPerfect(bool p) { m_pixelPerfect = p; }
@@ -71,6 +80,7 @@ protected:
 private:
     RenderMode m_renderMode = RenderMode::ScreenSpaceOverlay;
     int m_sortingOrder = 0;
+    std::string m_sortingLayer = "Default";
     bool m_pixelPerfect = false;
     bool m_overrideSorting = false;
     Ref<Camera> m_worldCamera;

@@ -88,6 +88,7 @@ void RegisterUiTypes() {
         .Base<Behaviour>()
         .Property("renderMode", &Canvas::renderMode, &Canvas::renderMode)
         .Property("sortingOrder", &Canvas::sortingOrder, &Canvas::sortingOrder)
+        .Property("sortingLayerName", &Canvas::sortingLayerName, &Canvas::sortingLayerName)
         .Property("pixelPerfect", &Canvas::pixelPerfect, &Canvas::pixelPerfect)
         .Property("overrideSorting", &Canvas::overrideSorting, &Canvas::overrideSorting)
         .Field("worldCamera", &Canvas::m_worldCamera)

@@ -5,7 +5,9 @@
 #include "engine/core/StaticReset.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/RenderView.h"
+#include "engine/render/SortingLayer.h"
 #include "engine/ui/BaseRaycaster.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -161,10 +163,35 @@ void castNode(Transform* t, CastState& st) {
 }
 } // namespace
 
+namespace {
+void drawRoot(Canvas* c, RenderDevice& dev) {
+    DrawState st{&dev, {}, std::nullopt};
+    st.ctx.device = &dev;
+    st.ctx.canvas = c;
+    st.ctx.toDevice = UiSystem::DeviceMapping(*c, dev);
+    dev.SetClip(nullptr);
+    drawNode(c->transform(), st);
+    dev.SetClip(nullptr);
+}
+
+// The camera-mode canvases drawn in `cam`'s pass.
+void cameraDraws(Camera& cam, std::vector<CameraDraw>& out) {
+    for (Canvas* c : Canvas::RootCanvasesInOrder()) {
+        if (c->drawingCamera() != &cam) continue;
+        Ref<Canvas> ref(c);
+        out.push_back(
+            {SortingLayer::IndexOf(c->sortingLayerName()), c->sortingOrder(), c->planeDistance(), [ref] {
+                 if (Canvas* canvas = ref.get()) drawRoot(canvas, Graphics::device());
+             }});
+    }
+}
+} // namespace
+
 void UiSystem::Install() {
     (void)s_reset;
     Engine::AddFrameCallback(FrameStage::BeforeRender, [] { UpdateLayout(); });
     Engine::AddFrameCallback(FrameStage::Render, [] { RenderCanvases(); });
+    RenderSystem::SetCameraDraws(cameraDraws);
 }
 
 void UiSystem::UpdateLayout() {
@@ -191,13 +218,8 @@ void UiSystem::RenderCanvases() {
     RenderDevice& dev = Graphics::device();
     for (Canvas* c : Canvas::RootCanvasesInOrder()) {
         if (c->renderMode() == RenderMode::WorldSpace && !c->eventCamera()) continue;
-        DrawState st{&dev, {}, std::nullopt};
-        st.ctx.device = &dev;
-        st.ctx.canvas = c;
-        st.ctx.toDevice = DeviceMapping(*c, dev);
-        dev.SetClip(nullptr);
-        drawNode(c->transform(), st);
-        dev.SetClip(nullptr);
+        if (c->drawingCamera()) continue; // drawn in its camera's pass
+        drawRoot(c, dev);
     }
 }
 

@@ -3,7 +3,8 @@
 //  - FrameStage::BeforeRender: layout (scalers, screen-space canvas rectangles, anchors, layout groups), top
 //  down;
 //  - FrameStage::Render (after the world): each root canvas, by sorting order, draws its tree depth first in
-//    sibling order, with canvas-group alpha and mask clipping.
+//    sibling order, with canvas-group alpha and mask clipping; a camera-mode canvas whose camera draws is
+//    drawn in that camera's pass instead (RenderSystem::SetCameraDraws).
 // Graphic raycasts walk the same tree in the same order.
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"

@@ -1,7 +1,9 @@
 #include "fights/boss_fight/AHeroFight.h"
 
 #include "engine/animation/TransformTweens.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Physics2D.h"
 #include "fights/boss_fight/ABullet_fight.h"
 #include "fights/boss_fight/AuraButton.h"
 #include "fights/boss_fight/C_StripMove.h"
@@ -9,7 +11,10 @@
 #include "fights/boss_fight/SuperAttack2Button.h"
 #include "fights/boss_fight/SuperAttackButton.h"
 #include "fights/boss_fight/webMoved.h"
+#include "fights/final_fight/AAllFightBossController.h"
 #include "fights/final_fight/AllFightController.h"
+#include "fights/final_fight/ColourController.h"
+#include "fights/final_fight/DragablePersAllFight.h"
 #include "fights/final_fight/DropPesonResiverAllFight.h"
 #include "framework/audio/AudioController.h"
 #include "framework/audio/Vibration.h"
@@ -90,8 +95,29 @@ void AHeroFight::DropAll() {
         Drop(static_cast<Sub>(s));
 }
 
+void AHeroFight::DropEnded() {
+    const bool standsAgain = InAllFight();
+    for (int i = 0; i <= static_cast<int>(Sub::Pos); ++i) {
+        const auto s = static_cast<Sub>(i);
+        if (standsAgain && (s == Sub::Return || s == Sub::Pos)) continue;
+        Drop(s);
+    }
+}
+
 void AHeroFight::DropAllIfFinished() {
-    if (finish) DropAll();
+    if (finish) DropEnded();
+}
+
+bool AHeroFight::InAllFight() {
+    auto* game = C_Game_Controller::Instance();
+    if (!game || !game->isAllFight) return false;
+    if (AllFightController::Instance()) return true;
+    if (!m_warnedNoController) {
+        m_warnedNoController = true;
+        engine::Log::Warning("AHeroFight: " + gameObject()->name() +
+                             " finds the final fight's flag set without its controller and ignores it");
+    }
+    return false;
 }
 
 // Creation and start.
@@ -103,6 +129,8 @@ void AHeroFight::Awake() {
     if (animatorSkeleton) m_skeletonScale = animatorSkeleton->transform()->localScale();
     for (int s = 0; s <= static_cast<int>(Sub::Pos); ++s)
         Listen(static_cast<Sub>(s));
+    // A figure made for a card already in its slot heard no TakePos of that drop.
+    if (auto* card = GetComponentInParent<ColourController>()) IDpos = card->IDpos;
 }
 
 void AHeroFight::Start() {
@@ -473,9 +501,11 @@ void AHeroFight::OnBossWin() {
     OffAura();
     KillHitCall();
     StopHit();
-    auto* game = C_Game_Controller::Instance();
-    const bool allFight = game && game->isAllFight;
-    if (allFight) SetDestroyAll();
+    const bool allFight = InAllFight();
+    if (allFight) {
+        SetDestroyAll();
+        if (auto* drag = GetComponentInParent<DragablePersAllFight>()) drag->candrug = false;
+    }
     const float length = Length(Play("sit_after_hit", false));
     HeroFall.Raise();
     if (allFight) {
@@ -488,7 +518,7 @@ void AHeroFight::OnBossWin() {
     } else if (animatorSkeleton) {
         animatorSkeleton->animationState().AddAnimation(0, "Idle", true, 0);
     }
-    DropAll();
+    DropEnded();
     StopAllCoroutines();
     OnFinish();
 }
@@ -501,8 +531,78 @@ void AHeroFight::OnFinish() {
     if (KWB::SceneLoader::GetTargetScene() == KWB::Scenes::Fight_Flower && finger) finger->Hide();
 }
 
-void AHeroFight::ReturnParentInPosition() {}
+// The final fight.
+
+void AHeroFight::SetDestroyAll() {
+    destroyAll = true;
+    if (AllFightController* fight = AllFightController::Instance()) {
+        if (m_pausedSlot >= 0 && m_pausedSlot != IDpos) fight->DeletePossInPause(m_pausedSlot);
+        m_pausedSlot = IDpos;
+        fight->AddPossInPause(IDpos);
+    }
+}
+
+void AHeroFight::StandUpAndGoFight() {
+    if (!InAllFight()) return;
+    if (m_pausedSlot >= 0) AllFightController::Instance()->DeletePossInPause(m_pausedSlot);
+    m_pausedSlot = -1;
+    if (auto* drag = GetComponentInParent<DragablePersAllFight>()) drag->candrug = true;
+    destroyAll = false;
+}
+
+void AHeroFight::ReturnParentInPosition() {
+    auto* card = GetComponentInParent<ColourController>();
+    if (!card) return;
+    card->ReturnToUpPosition();
+    card->startParentRoad.reset();
+    card->startParentUp.reset();
+}
 
 void AHeroFight::On_TakePos() {
     PlayFx("click");
+    if (auto* card = GetComponentInParent<ColourController>()) IDpos = card->IDpos;
+}
+
+void AHeroFight::CountReturnTimer(int limit) {
+    if (!startTimer) return;
+    if (++timer < limit) return;
+    timer = 0;
+    startTimer = false;
+    canReturn = true;
+}
+
+void AHeroFight::HandleFixedUpdate(std::string_view targetTag, float yOffset) {
+    auto* game = C_Game_Controller::Instance();
+    if (!game || !game->isAllFight) return;
+    auto* card = GetComponentInParent<ColourController>();
+    if (!card || !card->isStandOnPos || !InAllFight()) return;
+    const engine::Vector3 p = transform()->position();
+    const engine::RaycastHit2D hit = engine::Physics2D::Raycast({p.x + 3, p.y + yOffset}, {1, 0});
+    if (!hit) return;
+    engine::GameObject* other = hit.collider->gameObject();
+    const std::string& tag = other->tag();
+    if (destroyAll) {
+        const bool smallMonster =
+            tag == "Water" || tag == "Cloud" || tag == "Slime" || tag == "Lava" || tag == "Flower";
+        if (smallMonster)
+            if (auto* monster = other->GetComponent<AAllFightBossController>()) monster->DestroyHimself();
+        return;
+    }
+    if (tag == targetTag) {
+        StopTimer();
+        card->startHit = true;
+        hitdestination = engine::Ref<engine::GameObject>(other);
+        const float now = engine::Time::fixedTime();
+        // Ten steps of 0.02 s are 0.2 s, whatever the clock's rounding.
+        if (now - lastTime + 1e-4f >= timeInterval) {
+            HitAllFight();
+            lastTime = now;
+        }
+        return;
+    }
+    startTimer = true;
+    if (canReturn && card->startHit) {
+        card->startHit = false;
+        ReturnParentInPosition();
+    }
 }

@@ -73,7 +73,8 @@ public:
     ~AHeroFight() override = 0;
 
     // The overridable steps, in slot order (the start step is Start).
-    virtual void SetDestroyAll() {}
+    /// Final fight: a small monster knocked the hero down; its slot pauses and its ray clears the lane.
+    virtual void SetDestroyAll();
     virtual void HitBulletAllFight() {}
     /// The costume's tap attack.
     virtual void Hit() {}
@@ -84,7 +85,8 @@ public:
     virtual void OnFinish();
     /// A stream holds the hero.
     virtual void ReactInStream();
-    virtual void StandUpAndGoFight() {}
+    /// Final fight: the knocked-down hero stands again; its slot resumes and its card may be dragged.
+    virtual void StandUpAndGoFight();
     /// Super attack 2: the base runs only the shared frame.
     virtual void Huk2() { Huk2Frame(); }
     /// Aborts a super attack.
@@ -114,8 +116,16 @@ public:
     void StopTimer();
     void OnHeroWin();
     void OnBossWin();
+    /// Final fight: the hero's card goes back to its row place (which removes this figure).
     void ReturnParentInPosition();
+    /// Final fight: a card took a slot; the hero learns its card's slot.
     void On_TakePos();
+    /// Final fight, each physics step: the ray right along the hero's lane from (x + 3, y + `yOffset`); it
+    /// shoots monsters tagged `targetTag`, clears the lane while the hero is down and sends the card back
+    /// once the lane has held something else for the return timer.
+    void HandleFixedUpdate(std::string_view targetTag, float yOffset);
+    /// Final fight, each frame: counts the return timer up to `limit` frames.
+    void CountReturnTimer(int limit);
 
 public:
     void Awake() override;
@@ -138,8 +148,13 @@ protected:
     void KillFallAndHit();
     void KillHitCall();
     void DropAll();
+    /// Drops the subscriptions of a hero whose fight is over; a knocked-down hero of the final fight stands
+    /// up again and keeps hearing its card's moves (`TakePos`) and the end (`ReturnHero`).
+    void DropEnded();
     /// Drops every subscription when the hero's fight is over.
     void DropAllIfFinished();
+    /// The final fight is on and its controller is there; the flag alone is logged once and ignored.
+    bool InAllFight();
     /// The cloud fight (its stream is lightning).
     static bool CloudFight();
 
@@ -178,6 +193,9 @@ private:
     void GrowBack();
 
     bool m_subscribed = false;
+    /// The slot the knock-down paused (-1: none), resumed on standing up even after a swap.
+    int m_pausedSlot = -1;
+    bool m_warnedNoController = false;
 
     inline static const bool s_reset = engine::StaticReset::Register([] {
         Shot.Clear();

@@ -36,10 +36,14 @@ void CostumeHeroFight::Hit() {
     Throw();
 }
 
+void CostumeHeroFight::PlayHitSound() {
+    const std::string sound(row().hitSound);
+    if (!Audio::IsSoundPlaying(sound, false)) PlayFx(sound);
+}
+
 void CostumeHeroFight::Throw() {
     const CostumeRow& r = row();
-    const std::string sound(r.hitSound);
-    if (!Audio::IsSoundPlaying(sound, false)) PlayFx(sound);
+    PlayHitSound();
     engine::GameObject* aim = Fight_Controller::tapPosition.get();
     if (HeroParticleWeapons && aim)
         HeroParticleWeapons->Activate(aim->transform(), r.lineDelay, r.lineLength);
@@ -48,6 +52,36 @@ void CostumeHeroFight::Throw() {
         GameTweens::Join(tw::Move(weapon->transform(), aim->transform()->position(), 1));
         Invoke(r.hideCall, r.hideDelay);
     }
+}
+
+// The final fight.
+
+void CostumeHeroFight::Update() {
+    CountReturnTimer(row().returnFrames);
+}
+
+void CostumeHeroFight::FixedUpdate() {
+    const CostumeRow& r = row();
+    HandleFixedUpdate(r.rayTag, r.rayOffset);
+}
+
+void CostumeHeroFight::HitAllFight() {
+    const CostumeRow& r = row();
+    PlayHitSound();
+    if (r.particleWeapon) {
+        if (weapoon) weapoon->Activate(0.5f);
+    } else if (HeroParticleWeapons && hitdestination) {
+        HeroParticleWeapons->Activate(hitdestination->transform(), 0.5f, 0.7f);
+    }
+    if (hitInProcess) return;
+    hitInProcess = true;
+    hitAnimDuration = Length(Play(r.allFightHit, false, r.hitSpeed));
+    ResetHitState(hitAnimDuration);
+}
+
+void CostumeHeroFight::HitBulletAllFight() {
+    const engine::Vector3 p = transform()->position();
+    PoolManager::GetObject(row().bullet, {p.x + 0.3f, p.y + 1.4f, 0});
 }
 
 void CostumeHeroFight::StopHit() {

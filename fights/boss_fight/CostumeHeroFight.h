@@ -4,6 +4,7 @@
 // of super attack 2 (its routine "Huk2Play"), the abort and the finish. Each costume names its row of the
 // table and plays its own super attack 2 (CostumeHeroes.h).
 #include "fights/boss_fight/AHeroFight.h"
+#include "fights/final_fight/AllFightWeapons.h"
 
 #include <string_view>
 #include <vector>
@@ -20,6 +21,17 @@ struct CostumeRow {
     /// The weapon object's hide delay, and the registered name of its timed hide.
     float hideDelay = 1;
     std::string_view hideCall;
+    // The final fight.
+    /// The tag of the small monsters the hero shoots, and the ray's height above the hero.
+    std::string_view rayTag;
+    float rayOffset = 0;
+    /// Frames the ray may see something else before the hero may go back to the row.
+    int returnFrames = 50;
+    /// The automatic hit's animation, played once.
+    std::string_view allFightHit;
+    /// The automatic hit fires the final fight's particle weapon (`weapoon`) instead of the weapon line.
+    bool particleWeapon = false;
+    std::string_view bullet;
 };
 
 class CostumeHeroFight : public AHeroFight {
@@ -28,12 +40,18 @@ public:
     engine::Ref<engine::GameObject> weapon;
     /// The super-attack-2 effects now out (hidden on an abort).
     std::vector<engine::Ref<engine::GameObject>> effects;
+    /// The final fight's particle weapon (iron and spider).
+    engine::Ref<ParticleWeapoonAllFight> weapoon;
 
     void Hit() override;
     void StopHit() override;
     void Huk2() override;
     void TearOffHuk() override;
     void OnFinish() override;
+    /// The final fight's automatic hit at `hitdestination`.
+    void HitAllFight() override;
+    /// Takes the costume's bullet from its pool above the hero.
+    void HitBulletAllFight() override;
     /// Puts the weapon back at the hero's position and hides it.
     void LateDisabledWeapon();
     /// Frees the hero from a web.
@@ -41,6 +59,10 @@ public:
 
 public:
     void Start() override;
+    /// The final fight's return timer.
+    void Update() override;
+    /// The final fight's ray.
+    void FixedUpdate() override;
 
     virtual const CostumeRow& row() const = 0;
     /// The super attack 2, ending with StandBack(false).
@@ -55,6 +77,8 @@ protected:
     /// Plays once on track 0 and answers its length.
     float PlayOnce(std::string_view name);
     static void PlayFx(std::string_view name);
+    /// The costume's hit sound, unless it plays already.
+    void PlayHitSound();
     /// The tap attack's steps 3 to 5: the sound, the weapon line and the throw.
     void Throw();
 };

@@ -10,11 +10,16 @@
 namespace {
 
 constexpr std::array<CostumeRow, 5> kCostumes = {{
-    {"GorvaBetman", "hit_batman", false, 1, "bt_2", 1, 2, 1, "LateDisabledMouses"},
-    {"GorvaHulk", "hit_hulk", false, 1.5f, "hk_2", 0.4f, 2, 1, "LateDisabledScream"},
-    {"IronGorva", "hit_ironman", false, 1, "im_2", 0.5f, 2, 1, "LateDisabledFire"},
-    {"SpiderGorva", "hit_spiderman", false, 1, "sp_2", 0.4f, 2, 1, "LateDisabledWeb"},
-    {"SuperGorva", "hit_superman_idel", true, 1, "su_2", 0.4f, 1.7f, 0.4f, "LateDisabledLaser"},
+    {"GorvaBetman", "hit_batman", false, 1, "bt_2", 1, 2, 1, "LateDisabledMouses", "Lava", 0.2f, 50,
+     "hit_batman", false, "BulletBatman"},
+    {"GorvaHulk", "hit_hulk", false, 1.5f, "hk_2", 0.4f, 2, 1, "LateDisabledScream", "Slime", 0.5f, 70,
+     "hit_hulk", false, "BulletHulk"},
+    {"IronGorva", "hit_ironman", false, 1, "im_2", 0.5f, 2, 1, "LateDisabledFire", "Flower", 0.2f, 50,
+     "hit_ironman", true, "BulletIron"},
+    {"SpiderGorva", "hit_spiderman", false, 1, "sp_2", 0.4f, 2, 1, "LateDisabledWeb", "Water", 0.5f, 50,
+     "hit_spiderman", true, "BulletSpider"},
+    {"SuperGorva", "hit_superman_idel", true, 1, "su_2", 0.4f, 1.7f, 0.4f, "LateDisabledLaser", "Cloud", 0.5f,
+     70, "hit_superman", false, "BulletSuper"},
 }};
 
 enum Costume { Bat, Hulk, Iron, Spider, Super };

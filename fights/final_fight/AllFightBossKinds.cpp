@@ -2,7 +2,6 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/physics/Collision2D.h"
 #include "fights/boss_fight/AHeroFight.h"
 #include "fights/final_fight/AllFightController.h"
@@ -105,8 +104,7 @@ void AllFightBossKind::OnCollisionEnter2D(engine::Collision2D& c) {
     if (!other) return;
     if (other->tag() == "Personage") {
         DestroyHimself();
-        if (auto* hero = other->GetComponent<AHeroFight>())
-            engine::TypeRegistry::CallMethod(hero, "OnBossWin");
+        if (auto* hero = other->GetComponent<AHeroFight>()) hero->OnBossWin();
     }
     if (other->tag() == "Box" && !m_gone) DestroyHimself();
 }

@@ -161,6 +161,8 @@ void AllFightController::SetMainBossGame() {
         RandPosMem = randPos;
     }
     const int n = engine::Random::Range(4, 6);
+    engine::Log::Debug("AllFightController: a wave of " + std::to_string(n) + " of kind " +
+                       std::to_string(randBos) + " on spot " + std::to_string(randPos));
     attack();
     engine::Ref<Self> self(this);
     m_wave = GameTweens::Join(tw::Tweens::Empty(1.5f))
@@ -250,6 +252,7 @@ void AllFightController::RemovePos(int index) {
 // The bar.
 void AllFightController::PlusHealth() {
     if (!Health || m_ended) return;
+    engine::Log::Debug("AllFightController: a kill at " + std::to_string(Health->fillAmount()));
     if (Health->fillAmount() >= 1) {
         Health->fillAmount(1);
         decide("GoWinScene");
@@ -260,6 +263,7 @@ void AllFightController::PlusHealth() {
 
 void AllFightController::MinusHealthn() {
     if (!Health || m_ended) return;
+    engine::Log::Debug("AllFightController: a hero down at " + std::to_string(Health->fillAmount()));
     if (Health->fillAmount() > 0) {
         Health->fillAmount(Health->fillAmount() - kFallStep);
         if (Health->fillAmount() > 0) return;
@@ -295,6 +299,7 @@ void AllFightController::MoveCameraBack() {
 
 void AllFightController::endFight(bool won) {
     m_ended = true;
+    engine::Log::Info(won ? "AllFightController: the heroes win" : "AllFightController: the monsters win");
     stopAllPulses();
     DestroyAllBoss.Raise();
     ReturnHero.Raise();

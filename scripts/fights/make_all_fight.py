@@ -1,12 +1,15 @@
 #!/usr/bin/env python3
 """Writes the all-heroes final fight: the scene AllFight (spots, slots, the five opening heroes, the cards in
 their row, the big monster with its animator, the small monster templates, pools, camera and panels), the big
-monster's animator and the small monsters' templates. Run from anywhere."""
+monster's animator, and the cards' fighting figures (Fights/AllFight/<hero>: the fight hero of
+make_fight_heroes.py, smaller, with a particle spray that hits the small monsters) and their bullets. Run from
+anywhere."""
 import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import make_fight_heroes  # noqa: E402
 from make_fight_frame import rect, ui  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -27,6 +30,11 @@ SLOT_X = -9
 ROW_X = -17
 SPLASHES = ["meteor_blast_big", "SlimeCloud", "Smoke", "Hit_Electric", "SparksExplosionBigger"]
 HIT_FIGURE_LAYER = 17
+# The figure under its card (which has scale 2): its skeleton's scale and its collider, in the figure's units.
+FIGHTER_FIGURE_SCALE = 0.4
+FIGHTER_BOX = ([1.1, 1.6], [0, 0.8])
+BULLETS = {"GorvaBetman": "BulletBatman", "GorvaHulk": "BulletHulk", "IronGorva": "BulletIron",
+           "SpiderGorva": "BulletSpider", "SuperGorva": "BulletSuper"}
 
 
 def write(path, data):
@@ -75,7 +83,7 @@ def boss_animator():
 
 def small_monster(kind, tag, figure, index):
     here = "Templates/" + tag + "Monster/"
-    return {"name": tag + "Monster", "tag": tag, "layer": 9, "transform": {"scale": [-0.55, 0.55, 1]},
+    return {"name": tag + "Monster", "tag": tag, "transform": {"scale": [-0.55, 0.55, 1]},
             "components": [
                 {"type": kind, "index": index, "minHealth": 0, "Health": ref(here + "Bar/Fill", "Image"),
                  "anim": ref(here + "Figure", "SkeletonAnimation")},
@@ -98,21 +106,59 @@ def small_monster(kind, tag, figure, index):
                                       "fillMethod": "Horizontal", "fillAmount": 1}]}]}]}
 
 
-def fighter(hero, tag):
-    """A card's fighting figure: the costume's figure with its collider (the card's figure test)."""
-    return {"name": hero + "Fighter", "tag": "Personage", "layer": 2, "active": False,
-            "transform": {"scale": [0.5, 0.5, 1]}, "components": [
-                {"type": "SkeletonAnimation", "skeletonDataAsset": "Skeletons/" + hero,
-                 "animationName": "heroic_idle", "loop": True, "sortingOrder": 11},
-                {"type": "BoxCollider2D", "size": [1.4, 2.8], "offset": [0, 1.4]}]}
+def spray(name, colour, extra=()):
+    """Particles fired right along the lane; each one touching a small monster is a hit."""
+    return {"name": name, "layer": make_fight_heroes.HERO_LAYER,
+            "transform": {"position": [0.6, 0.6, 0], "rotation": [0, 0, -90]}, "components": [
+                {"type": "ParticleSystem", "playOnAwake": False, "loop": True, "emissionRate": 24,
+                 "startLifetime": 2.2, "startSpeed": 12, "startSize": 0.3, "spreadAngle": 6, "startColor": colour,
+                 "sprite": "Sprites/Effects/spark", "sortingLayerName": "Effects", "collision": True,
+                 "collidesWith": ["Default"], "collisionRadius": 0.25},
+                {"type": "AllParticleScrypt"}] + list(extra)}
+
+
+def fighter(hero):
+    """A card's fighting figure: the fight hero, smaller (its card doubles it), shooting particles."""
+    t = make_fight_heroes.hero(hero)
+    colour = make_fight_heroes.COSTUME[hero][4]
+    component = t["components"][0]
+    for c in t["components"]:
+        if c["type"] == "BoxCollider2D":
+            c["size"], c["offset"] = FIGHTER_BOX
+    for child in t["children"]:
+        if child["name"] == "Figure":
+            child["transform"]["scale"] = [FIGHTER_FIGURE_SCALE, FIGHTER_FIGURE_SCALE, 1]
+        if child["name"] == "Weapon":
+            # The line is drawn in the card's doubled units; the spray below makes the hits.
+            child["transform"] = {"position": [0.6, 0.6, 0], "scale": [0.5, 0.5, 0.5]}
+            child["components"] = [c for c in child["components"] if c["type"] != "ParticleSystem"]
+            child["components"][0]["Particles"] = ref(hero + "/Spray", "ParticleSystem")
+    if hero in ("IronGorva", "SpiderGorva"):
+        t["children"].append(spray("AllFightWeapon", colour, [
+            {"type": "ParticleWeapoonAllFight", "Particles": ref(hero + "/AllFightWeapon", "ParticleSystem")}]))
+        component["weapoon"] = ref(hero + "/AllFightWeapon", "ParticleWeapoonAllFight")
+        for child in t["children"]:
+            if child["name"] == "Weapon":
+                del child["components"][0]["Particles"]
+    else:
+        t["children"].append(spray("Spray", colour))
+    return t
+
+
+def bullet(name, colour):
+    return {"name": name, "layer": "Ignore Raycast", "components": [
+        {"type": "PoolObject"}, {"type": "BulletAllFight", "rb": ref(name, "Rigidbody2D")},
+        {"type": "Rigidbody2D", "bodyType": "Dynamic", "gravityScale": 0, "mass": 4, "freezeRotation": True},
+        {"type": "CircleCollider2D", "radius": 0.25},
+        {"type": "SpriteRenderer", "sprite": "Sprites/Effects/spark", "color": colour, "sortingLayerName": "Effects"}]}
 
 
 def card(i, tag, hero):
     return {"name": "Place" + str(i), "transform": {"position": [ROW_X, 8 - 4 * i, 0]}, "children": [
         {"name": "Card", "tag": tag, "layer": HIT_FIGURE_LAYER, "transform": {"scale": [2, 2, 0]}, "components": [
             {"type": "SpriteRenderer", "sprite": "Sprites/Fights/HeroesImages/" + hero, "sortingOrder": 10},
-            {"type": "BoxCollider2D", "size": [1, 1], "enabled": False},
-            {"type": "ColourController", "Lurra": ref("Templates/" + hero + "Fighter")},
+            {"type": "BoxCollider2D", "size": [1, 1], "isTrigger": True, "enabled": False},
+            {"type": "ColourController", "Lurra": {"template": "Fights/AllFight/" + hero}},
             {"type": "DragablePersAllFight"}]}]}
 
 
@@ -157,6 +203,7 @@ def canvas():
 def scene():
     heroes = [k[3] for k in KINDS]
     pools = [{"name": n, "prefab": {"template": "Fights/Effects/" + n}, "count": 2} for n in SPLASHES]
+    pools += [{"name": b, "prefab": {"template": "Fights/AllFight/" + b}, "count": 2} for b in BULLETS.values()]
     controller = {
         "type": "AllFightController", "UI": ref("Display", "UIController"), "fireworks": ref("Fireworks"),
         "BOSS": ref("MainBoss", "C_MainBoss"), "Health": ref("Canvas/BarBack/Bar", "Image"),
@@ -193,8 +240,7 @@ def scene():
         {"name": "Cards", "children": [card(i, k[1], k[3]) for i, k in enumerate(KINDS)]},
         {"name": "Opening", "children": [opening_hero(h, i) for i, h in enumerate(heroes)]},
         {"name": "Templates", "children": [dict(small_monster(k[0], k[1], k[2], i), active=False)
-                                           for i, k in enumerate(KINDS)]
-         + [fighter(k[3], k[1]) for k in KINDS]},
+                                           for i, k in enumerate(KINDS)]},
         {"name": "MainBoss", "transform": {"position": [30, 5.47, 0], "scale": [-1.6, 1.6, 1]}, "components": [
             {"type": "Animator", "controller": "Animators/MainBoss"},
             {"type": "C_MainBoss", "pointDestination": ref("BossExit")}],
@@ -221,6 +267,10 @@ def scene():
 
 def main():
     write(os.path.join(RES, "Animators", "MainBoss.controller.json"), boss_animator())
+    for hero, name in BULLETS.items():
+        write(os.path.join(RES, "Fights", "AllFight", hero + ".json"), fighter(hero))
+        write(os.path.join(RES, "Fights", "AllFight", name + ".json"),
+              bullet(name, make_fight_heroes.COSTUME[hero][4]))
     write(os.path.join(ASSETS, "scenes", "AllFight.json"), scene())
 
 

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes the one-monster fights' shared data under assets/Resources/Fights: the frame every fight scene holds
 (FightFrame: two cameras, the controller with its bar and buttons, the display's panels, the hero figures,
-the monster's place, the game data with the winning and family figures, the pools, the ground, the top edge
-and an event system), the monster shot templates, their splashes, the super-attack projectiles and the hit
+the monster's place, the game data with the winning and family figures, the pools, the ground, the top edge,
+an event system and the victory balloons), the monster shot templates, their splashes, the super-attack projectiles and the hit
 effects. Run from anywhere; then scripts/scenes/placeholders.py puts the frame into the fight scenes."""
 import json
 import os
@@ -13,6 +13,7 @@ F = "FightFrame"
 HEROES = ["SuperGorva", "GorvaBetman", "SpiderGorva", "IronGorva", "GorvaHulk"]
 POWERS = ["super", "bat", "spider", "iron", "hulk"]
 EFFECT_LAYER = 1  # drawn by the second camera, over the figures
+TAP_LAYER = "MonsterTap"  # figures pressed through the main camera
 
 # Shot template name: (kind component, sprite, radius)
 SHOTS = {
@@ -119,8 +120,10 @@ def home(name, sprite, target):
 
 
 def canvas():
+    # Drawn in the effects camera's pass on the sorting layer "UI", so the victory balloons rise over the panels.
     return ui("Canvas", {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}, [
-        {"type": "Canvas", "renderMode": "ScreenSpaceOverlay", "sortingOrder": 10},
+        {"type": "Canvas", "renderMode": "ScreenSpaceCamera", "worldCamera": ref("Camera2", "Camera"),
+         "sortingLayerName": "UI", "sortingOrder": 10},
         {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [1280, 720],
          "matchWidthOrHeight": 0.5},
         {"type": "GraphicRaycaster"}], [
@@ -137,6 +140,25 @@ def canvas():
         panel("Winscreen", 900, [home("NextButton", "Sprites/UI/button_next", "DressOff")]),
         panel("FallScreen", -900, [home("HomeButton", "Sprites/UI/button_home", "DressOff")]),
     ])
+
+
+# The scene's own balloons beside the win panel, shown with it: (colour, x, y).
+OWN_BALLOONS = [("red", -4.6, 1.6), ("yellow", -3.9, 2.6), ("blue", 4.6, 1.6), ("green", 3.9, 2.6)]
+
+
+def own_balloons():
+    """Each balloon sways around its spot (the controller puts it at the spot's origin)."""
+    spots = [{"name": f"Spot{i}", "layer": EFFECT_LAYER, "transform": {"position": [x, y, -1]}, "children": [
+        {"name": "Balloon", "layer": EFFECT_LAYER, "components": [
+            {"type": "SpriteRenderer", "sprite": "Sprites/Fights/Balloons/balloon_" + colour,
+             "sortingLayerName": "UI", "sortingOrder": 20}]}]} for i, (colour, x, y) in enumerate(OWN_BALLOONS)]
+    return {"name": "Ballons", "active": False, "layer": EFFECT_LAYER, "children": spots}
+
+
+def balloons():
+    own = [ref(f"Ballons/Spot{i}/Balloon", "Transform") for i in range(len(OWN_BALLOONS))]
+    return {"template": "Fights/Celebration/BalloonController", "name": "BalloonController",
+            "overrides": {"BalloonController": {"Balloons": own}}}
 
 
 def frame():
@@ -157,14 +179,16 @@ def frame():
     return {"name": F, "children": [
         {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]}, "components": [
             {"type": "Camera", "orthographic": True, "orthographicSize": 5, "depth": 0,
-             "cullingMask": 0xFFFFFFFF & ~(1 << EFFECT_LAYER), "backgroundColor": [0.36, 0.72, 0.95, 1]}]},
+             "cullingMask": 0xFFFFFFFF & ~(1 << EFFECT_LAYER), "backgroundColor": [0.36, 0.72, 0.95, 1]},
+            # Presses reach the figures that take them (the cloud monster's small cloud) on this layer alone.
+            {"type": "Physics2DRaycaster", "eventMask": [TAP_LAYER]}]},
         {"name": "Camera2", "transform": {"position": [0, 0, -10]}, "components": [
             {"type": "Camera", "orthographic": True, "orthographicSize": 5, "depth": 1, "clearFlags": "Depth",
              "cullingMask": 1 << EFFECT_LAYER}]},
         {"name": "Controller", "components": [controller]},
         {"name": "Display", "components": [
             {"type": "UIController", "Winscreen": ref("Canvas/Winscreen"), "FallScreen": ref("Canvas/FallScreen"),
-             "PlaygroundObjects": playground}]},
+             "Ballons": ref("Ballons"), "PlaygroundObjects": playground}]},
         {"template": "Fights/FightHeroes", "name": "Heroes"},
         {"name": "Boss", "active": False, "transform": {"position": [6, -2.4, 0]}, "components": [
             {"type": "ABossFight"},
@@ -183,6 +207,8 @@ def frame():
             {"type": "EdgeCollider2D", "points": [[-30, 0], [30, 0]]}]},
         {"name": "EventSystem", "components": [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}]},
         canvas(),
+        own_balloons(),
+        balloons(),
     ]}
 
 

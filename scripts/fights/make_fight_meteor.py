@@ -21,72 +21,105 @@ COMPONENT = "LavaMonster_fight_controller"
 METEORS = {"LavaMeteor": (1, 4.0, 1.15), "LavaMeteorSmall": (0.6, 4.6, 0.85)}
 
 
-def write(rel, data):
-    p = os.path.join(ASSETS, rel + ".json")
+def write(rel, data, suffix=".json"):
+    p = os.path.join(ASSETS, rel + suffix)
     os.makedirs(os.path.dirname(p), exist_ok=True)
     with open(p, "w") as out:
         json.dump(data, out, indent=1, ensure_ascii=False)
         out.write("\n")
 
 
-def meteor(name, scale, mass, gravity):
-    kind, sprite, radius = frame.SHOTS["Meteor"]
-    t = frame.shot(name, kind, sprite, radius)
+def shot(name, kind, scale, mass, gravity, colour=None):
+    """A shot template of one of the frame's shot kinds, at its own scale, mass and gravity."""
+    component, sprite, radius = frame.SHOTS[kind]
+    t = frame.shot(name, component, sprite, radius)
     t["transform"] = {"scale": [scale, scale, 1]}
     for c in t["components"]:
         if c["type"] == "Rigidbody2D":
             c.update({"mass": mass, "gravityScale": gravity})
+        if c["type"] == "SpriteRenderer" and colour:
+            c["color"] = colour
     return t
 
 
-def fire_stream():
-    return {"name": "FireStream", "layer": frame.EFFECT_LAYER, "transform": {"scale": [4, 2, 1]}, "components": [
+def meteor(name, scale, mass, gravity):
+    return shot(name, "Meteor", scale, mass, gravity)
+
+
+def stream(name, sprite, scale, colour, particle="Sprites/Effects/ember", speed=3, size=0.3):
+    """A pooled stream object: its picture and a loop of particles."""
+    return {"name": name, "layer": frame.EFFECT_LAYER, "transform": {"scale": scale}, "components": [
         {"type": "PoolObject"},
-        {"type": "SpriteRenderer", "sprite": "Sprites/Fights/Weapons/fire_stream", "sortingLayerName": "Effects"},
+        {"type": "SpriteRenderer", "sprite": sprite, "sortingLayerName": "Effects"},
         {"type": "ParticleSystem", "playOnAwake": True, "loop": True, "emissionRate": 30, "startLifetime": 0.5,
-         "startSpeed": 3, "startSize": 0.3, "startColor": [1, 0.6, 0.2, 1], "sprite": "Sprites/Effects/ember",
+         "startSpeed": speed, "startSize": size, "startColor": colour, "sprite": particle,
          "sortingLayerName": "Effects"}]}
 
 
-def monster():
-    c = {"type": COMPONENT, "TemplateBulletName1": {"template": "Fights/Shots/LavaMeteor"},
-         "TemplateBulletName2": {"template": "Fights/Shots/LavaMeteorSmall"},
-         "animator": {"ref": MONSTER + "/Figure", "component": "SkeletonAnimation"},
-         "start_pos": {"ref": MONSTER + "/start_pos", "component": "Transform"},
-         "startPosStream": {"ref": MONSTER + "/startPosStream", "component": "Transform"}}
-    return {"name": MONSTER, "transform": {"position": [5.5, -4.2, 0]}, "components": [
+def fire_stream():
+    return stream("FireStream", "Sprites/Fights/Weapons/fire_stream", [4, 2, 1], [1, 0.6, 0.2, 1])
+
+
+def point(name, position):
+    return {"name": name, "transform": {"position": position}}
+
+
+def monster_object(name, component, position, fields, points, scale=1.3, idle="idel", size=(4, 4.4),
+                   children=(), components=()):
+    """The monster: its fight component (fields, plus its figure and its points by name), a kinematic body,
+    the collider, the figure and the points (positions relative to the monster)."""
+    c = dict({"type": component}, **fields)
+    c["animator"] = {"ref": name + "/Figure", "component": "SkeletonAnimation"}
+    for p in points:
+        c[p] = {"ref": name + "/" + p, "component": "Transform"}
+    return {"name": name, "transform": {"position": position}, "components": [
         c, {"type": "Rigidbody2D", "bodyType": "Kinematic"},
-        {"type": "BoxCollider2D", "size": [4, 4.4], "offset": [0, 2.2]}], "children": [
-        {"name": "Figure", "transform": {"scale": [1.3, 1.3, 1]}, "components": [
-            {"type": "SkeletonAnimation", "skeletonDataAsset": "Skeletons/" + MONSTER, "animationName": "idel",
-             "loop": True, "sortingOrder": 5}]},
-        {"name": "start_pos", "transform": {"position": [-2.5, 4.7, 0]}},
-        {"name": "startPosStream", "transform": {"position": [-4.5, 2.0, 0]}}]}
+        {"type": "BoxCollider2D", "size": list(size), "offset": [0, size[1] / 2]}] + list(components),
+            "children": [
+        {"name": "Figure", "transform": {"scale": [scale, scale, 1]}, "components": [
+            {"type": "SkeletonAnimation", "skeletonDataAsset": "Skeletons/" + name, "animationName": idle,
+             "loop": True, "sortingOrder": 5}]}] + [point(p, at) for p, at in points.items()] + list(children)}
 
 
-def calls(method):
-    return {"onPointerDown": {"calls": [{"target": {"ref": MONSTER, "component": COMPONENT}, "method": method}]}}
+def monster():
+    return monster_object(MONSTER, COMPONENT, [5.5, -4.2, 0], {
+        "TemplateBulletName1": {"template": "Fights/Shots/LavaMeteor"},
+        "TemplateBulletName2": {"template": "Fights/Shots/LavaMeteorSmall"}},
+        {"start_pos": [-2.5, 4.7, 0], "startPosStream": [-4.5, 2.0, 0]})
 
 
-def scene():
-    pools = frame.frame()["children"]
-    pools = next(o for o in pools if o.get("name") == "Pools")["components"][0]["pools"]
-    pools += [{"name": n, "prefab": {"template": "Fights/Shots/" + n}, "count": 3} for n in METEORS]
-    pools.append({"name": "FireStream", "prefab": {"template": "Fights/Effects/FireStream"}, "count": 2})
+def calls(method, monster_name=MONSTER, component=COMPONENT):
+    return {"onPointerDown": {"calls": [{"target": {"ref": monster_name, "component": component},
+                                         "method": method}]}}
+
+
+def fight_scene(scene_name, monster_obj, component, pools, objects=(), controller=None):
+    """The fight scene: the game state, the frame (its pools and these, its panel buttons bound to the
+    monster's analytics), the city backdrop, the monster, more objects and the home button."""
+    name = monster_obj["name"]
+    frame_pools = frame.frame()["children"]
+    frame_pools = next(o for o in frame_pools if o.get("name") == "Pools")["components"][0]["pools"]
     fight = {"template": "Fights/" + frame.F, "overrides": {
-        "Controller:Fight_Controller": {"Boss": {"ref": MONSTER}},
-        "Pools:PoolSetup": {"pools": pools},
-        "Canvas/Winscreen/NextButton:PressReleaseTrigger": calls("FinishSceneWin"),
-        "Canvas/FallScreen/HomeButton:PressReleaseTrigger": calls("FinishSceneFail")}}
+        "Controller:Fight_Controller": dict({"Boss": {"ref": name}}, **(controller or {})),
+        "Pools:PoolSetup": {"pools": frame_pools + pools},
+        "Canvas/Winscreen/NextButton:PressReleaseTrigger": calls("FinishSceneWin", name, component),
+        "Canvas/FallScreen/HomeButton:PressReleaseTrigger": calls("FinishSceneFail", name, component)}}
     tiles = []
     for sprite, y, order in placeholders.LAYERS:
         for i, x in enumerate((-5.12, 5.12)):
             tiles.append(placeholders.sprite_object(f"{sprite}_{i}", "Sprites/City/" + sprite, x, y, "Backdrop",
                                                     order))
-    home = placeholders.home_button("Fight_Meteor")
-    home["children"][0]["components"].append(dict({"type": "PressReleaseTrigger"}, **{
-        "onPointerDown": {"calls": [{"target": {"ref": MONSTER, "component": COMPONENT}, "method": "ExitLevel"}]}}))
-    return {"objects": [placeholders.GAME_STATE, fight, {"name": "Backdrop", "children": tiles}, monster(), home]}
+    home = placeholders.home_button(scene_name)
+    home["children"][0]["components"].append(dict({"type": "PressReleaseTrigger"}, **calls("ExitLevel", name,
+                                                                                             component)))
+    return {"objects": [placeholders.GAME_STATE, fight, {"name": "Backdrop", "children": tiles}, monster_obj]
+            + list(objects) + [home]}
+
+
+def scene():
+    pools = [{"name": n, "prefab": {"template": "Fights/Shots/" + n}, "count": 3} for n in METEORS]
+    pools.append({"name": "FireStream", "prefab": {"template": "Fights/Effects/FireStream"}, "count": 2})
+    return fight_scene("Fight_Meteor", monster(), COMPONENT, pools)
 
 
 def main():

@@ -103,6 +103,19 @@ def ui(name, r, components, children=None, active=True, scale=None):
     return o
 
 
+def trigger_controller(name, states):
+    """An animator whose trigger of each state's name starts it; the state's clip scales the root."""
+    clips, st, tr = [], [], []
+    for s, keys in states:
+        clips.append({"name": s, "length": keys[-1][0], "loop": False, "tracks": [
+            {"path": "", "property": "localScale", "keys": [{"time": t, "value": v} for t, v in keys]}]})
+        st.append({"name": s, "clip": s})
+        tr.append({"from": "AnyState", "to": s, "conditions": [{"parameter": s}]})
+    write(f"Resources/Animators/{name}.controller.json", {"controller": {
+        "parameters": [{"name": s, "type": "Trigger"} for s, _ in states], "clips": clips, "states": st,
+        "defaultState": states[0][0], "transitions": tr}})
+
+
 def level_template():
     """Controller, display, panels, jump button, balloons, sheet and score texts of a city level."""
     c = "CityLevel"
@@ -118,7 +131,8 @@ def level_template():
             ui("TimerFill", {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
                [{"type": "Image", "sprite": "Sprites/UI/timer_fill", "imageType": "Filled",
                  "fillMethod": "Horizontal"}])]),
-        ui("ScoreTxt", rect([1, 1], [1, 1], [-30, -14], [220, 90]), [text("0", 64)]),
+        ui("ScoreTxt", rect([1, 1], [1, 1], [-30, -14], [220, 90]), [
+            text("0", 64), {"type": "Animator", "controller": "Animators/ScorePunch"}, {"type": "ScoreEfect"}]),
         ui("BtnJump", rect([1, 0], [1, 0], [-40, 40], [170, 170]), [
             {"type": "Image", "sprite": "Sprites/UI/button_jump"},
             {"type": "Button", "onClick": {"calls": [
@@ -231,6 +245,9 @@ def main():
     for name in CLOUDS:
         write(f"Resources/City/Clouds/{name}.json", cloud(name))
     write("Resources/City/CityLevel.json", level_template())
+    # The score's punch on every point (the display's ScoreEfect sets "Punch").
+    trigger_controller("ScorePunch", [("Idle", [(0, [1, 1, 1]), (0.1, [1, 1, 1])]),
+                                      ("Punch", [(0, [1, 1, 1]), (0.12, [1.35, 1.35, 1]), (0.3, [1, 1, 1])])])
     write("Resources/City/CityCamera.json", {"name": "Main Camera", "tag": "MainCamera",
                                              "transform": {"position": [0, 0, -10]}, "components": [
         {"type": "Camera", "orthographic": True, "orthographicSize": 7,

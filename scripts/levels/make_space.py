@@ -8,7 +8,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_city import rect, ref, sparks, ui, write  # noqa: E402
+from make_city import rect, ref, sparks, trigger_controller, ui, write  # noqa: E402
 from make_road import BOSSES, HEROES, backdrop as road_backdrop, vehicle as car  # noqa: E402
 
 FLYERS = ["SuperGorva", "SpiderGorva", "IronGorva"]
@@ -37,19 +37,6 @@ def overlay(name, children, order=10):
 def camera(colour):
     return {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]}, "components": [
         {"type": "Camera", "orthographic": True, "orthographicSize": 5, "backgroundColor": colour}]}
-
-
-def trigger_controller(name, states):
-    """An animator whose trigger of each state's name starts it; the state's clip scales the root."""
-    clips, st, tr = [], [], []
-    for s, keys in states:
-        clips.append({"name": s, "length": keys[-1][0], "loop": False, "tracks": [
-            {"path": "", "property": "localScale", "keys": [{"time": t, "value": v} for t, v in keys]}]})
-        st.append({"name": s, "clip": s})
-        tr.append({"from": "AnyState", "to": s, "conditions": [{"parameter": s}]})
-    write(f"Resources/Animators/{name}.controller.json", {"controller": {
-        "parameters": [{"name": s, "type": "Trigger"} for s, _ in states], "clips": clips, "states": st,
-        "defaultState": states[0][0], "transitions": tr}})
 
 
 # ---------------------------------------------------------------- space

@@ -15,6 +15,7 @@ for wav in "$tmp"/fx/*.wav; do
 done
 
 python3 "$here/monster_sounds.py"
+python3 "$here/fight_monster_sounds.py"
 
 # language folder, espeak-ng voice, column of voices.tsv
 for lang in "English en 2" "Russian ru 3"; do

@@ -421,12 +421,24 @@ SPACE_EFFECTS = {"samolet": fx_propeller, "landing": fx_thrusters, "Laser": fx_l
                  "ракетки за пройденый уровень": fx_star_rocket}
 
 
+def fx_balloon_pop(hz, seed):
+    """A balloon's pop: a sharp burst of bright noise and a short squeak."""
+    b = empty(0.35)
+    noise(b, 0, 0.3, 0.8, 0.9, sweep=-0.6, attack=0.001, decay=14, seed=seed)
+    tone(b, 0, 0.12, hz, 0.3, "tri", attack=0.001, bend=-0.5)
+    return b
+
+
+CELEBRATION_EFFECTS = {"BalloonPop1": lambda: fx_balloon_pop(900, 81), "BalloonPop2": lambda: fx_balloon_pop(1100, 82),
+                       "BalloonPop3": lambda: fx_balloon_pop(750, 83)}
+
+
 EFFECTS = {
     "show_hero": fx_show_hero, "message": fx_message, "WHOOSH": fx_whoosh, "flipcard": fx_flipcard,
     "THUNDER": fx_thunder, "flash": fx_flash, "super_whooh": fx_super_whooh, "mt_boom_big": fx_boom,
     "fireworks": fx_fireworks, "coins_passing_level": fx_coins, "Departure_side_windows": fx_departure,
     "alarm": fx_alarm, "win": fx_win, **CITY_EFFECTS, **FIGHT_EFFECTS, **ROAD_EFFECTS,
-    **SPACE_EFFECTS, **HERO_FIGHT_EFFECTS, **FINAL_FIGHT_EFFECTS,
+    **SPACE_EFFECTS, **HERO_FIGHT_EFFECTS, **FINAL_FIGHT_EFFECTS, **CELEBRATION_EFFECTS,
 }
 
 # ---------------------------------------------------------------- music loops

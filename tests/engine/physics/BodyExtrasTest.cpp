@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <functional>
 
 using namespace engine;
@@ -88,6 +90,23 @@ TEST_F(BodyExtrasTest, SpinFromTorqueForcesOffTheCentreAndFrozenRotation) {
     EXPECT_NEAR(rb->worldCenterOfMass().x - rb->position().x, 0.25f, 1e-4f);
     rb->ResetCenterOfMass();
     EXPECT_NEAR(rb->centerOfMass().x, 0, 1e-4f);
+}
+
+TEST_F(BodyExtrasTest, AMovedCentreKeepsAPositiveInertiaForTinyShapesFarFromIt) {
+    // A shrinking balloon: its own inertia vanishes beside the shift to a centre far away (Box2D asserts
+    // on an inertia about the centre that is not positive).
+    for (float radius : {0.34f, 1e-3f, 1e-5f}) {
+        GameObject* g = GameObject::Create("Tiny");
+        g->AddComponent<CircleCollider2D>()->radius(radius);
+        auto* rb = g->AddComponent<Rigidbody2D>();
+        rb->gravityScale(0);
+        rb->centerOfMass({0, 6});
+        Physics2D::Simulate(0.02f);
+        rb->AddTorque(1);
+        Physics2D::Simulate(0.02f);
+        EXPECT_TRUE(std::isfinite(rb->angularVelocity())) << radius;
+        Object::DestroyImmediate(g);
+    }
 }
 
 TEST_F(BodyExtrasTest, CapsulesRestOnTheirRoundEnds) {

@@ -4,6 +4,9 @@
 
 #include "engine/backend/sdl_base/ImGuiOverlay.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/SortingLayer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GUI.h"
 #include "engine/ui/Mask.h"
@@ -87,6 +90,38 @@ TEST_F(CanvasDrawingTest, CanvasesDrawByOrderAndMasksClip) {
     EXPECT_TRUE(near(pixel(70, 50), {255, 0, 0}));
     EXPECT_TRUE(near(pixel(30, 50), {0, 255, 0})); // inside the mask
     EXPECT_TRUE(near(pixel(10, 50), {0, 0, 0}));   // clipped
+}
+
+TEST_F(CanvasDrawingTest, ACameraModeCanvasSortsAmongItsCamerasRenderers) {
+    ASSERT_TRUE(InstallOffscreenRenderer(200, 100));
+    SortingLayer::SetLayers({"Default", "UI"});
+    GameObject* camObj = GameObject::Create("Main Camera");
+    camObj->transform()->position({0, 0, -10});
+    auto* cam = camObj->AddComponent<Camera>();
+    cam->orthographic(true);
+    cam->orthographicSize(5);
+    // A red square of 2 units (20 device pixels) at the centre, in front of the canvas.
+    auto* red = GameObject::Create("Red")->AddComponent<SpriteRenderer>();
+    red->sprite(Sprite::Create(Texture2D::Solid("red", 2, 2, 255, 0, 0), {}, {0.5f, 0.5f}, 1));
+    red->sortingLayerName("UI");
+    red->sortingOrder(20);
+    Canvas* canvas = makeCanvas("Panel", 10);
+    canvas->renderMode(RenderMode::ScreenSpaceCamera);
+    canvas->worldCamera(Ref<Camera>(cam));
+    canvas->sortingLayerName("UI");
+    makeImage("Blue", canvas->transform(), {0, 0}, {80, 80}, Color(0, 0, 1, 1));
+    Step();
+    EXPECT_TRUE(near(pixel(100, 50), {255, 0, 0})); // the sprite over the panel
+    EXPECT_TRUE(near(pixel(70, 50), {0, 0, 255}));
+    red->sortingOrder(5);
+    Step();
+    EXPECT_TRUE(near(pixel(100, 50), {0, 0, 255}));
+    // Without its camera, the canvas is drawn after the world again.
+    red->sortingOrder(20);
+    canvas->worldCamera(Ref<Camera>());
+    Step();
+    EXPECT_TRUE(near(pixel(100, 50), {0, 0, 255}));
+    SortingLayer::SetLayers({});
 }
 
 TEST_F(CanvasDrawingTest, MissingSpriteAndFontDrawWithoutThemAndLogOnce) {

@@ -1,6 +1,7 @@
 // The victory balloons on the fixed clock: spawn steps by level, the level's rise, the pool's limit, pops by
-// tap and at the top, the puff choice, and pops finishing after the controller went away.
+// tap and at the top, the puff choice, and pops finishing after the controller went away; the score punch.
 #include "fights/celebration/BalloonController.h"
+#include "engine/animation/Animator.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -14,6 +15,10 @@
 #include "fights/RegisterTypes.h"
 #include "fights/boss_fight/Fight_Controller.h"
 #include "fights/celebration/BalloonCenter.h"
+#include "fights/celebration/ScoreEfect.h"
+#include "fights/celebration/ScoreEfectEX.h"
+#include "fights/final_fight/AllFightController.h"
+#include "levels/playground/UIController.h"
 
 #include <gtest/gtest.h>
 
@@ -272,7 +277,44 @@ TEST_F(BalloonTest, TheControllerTemplateSpawnsItsColouredBalloonsOnTheWin) {
     StepSeconds(1);
     auto* b = FirstActive(bc);
     ASSERT_NE(b, nullptr);
-    EXPECT_NE(b->gameObject()->GetComponent<BalloonCenter>(), nullptr);
+    auto* center = b->gameObject()->GetComponent<BalloonCenter>();
+    ASSERT_NE(center, nullptr);
+    ASSERT_TRUE(center->Center);
+    // The body's centre of mass is where Center was when the balloon was made, and the balloons rise.
+    auto* body = b->gameObject()->GetComponent<engine::Rigidbody2D>();
+    EXPECT_NEAR(body->centerOfMass().x, center->Center->localPosition().x, 1e-4f);
+    EXPECT_NEAR(body->centerOfMass().y, center->Center->localPosition().y, 1e-4f);
+    const float y = b->position().y;
+    StepSeconds(2);
+    EXPECT_GT(b->position().y, y + 0.5f);
+}
+
+} // namespace
+
+namespace {
+
+class ScoreEffectTest : public engine::testing::EngineFixture {};
+
+TEST_F(ScoreEffectTest, APointPunchesTheCityScoreDisplay) {
+    RegisterFightTypes();
+    GameObject* display = GameObject::Create("ScoreTxt");
+    auto* animator = display->AddComponent<engine::Animator>();
+    animator->controller("Animators/ScorePunch");
+    display->AddComponent<ScoreEfect>();
+    GameObject* boss = GameObject::Create("BossScore");
+    auto* bossAnimator = boss->AddComponent<engine::Animator>();
+    bossAnimator->controller("Animators/ScorePunch");
+    boss->AddComponent<ScoreEfectEX>();
+    GameObject::Create("Bare")->AddComponent<ScoreEfect>(); // no animator: nothing to punch
+    Step();
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+    UIController::ScoreUP.Raise();
+    Step();
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Punch"));
+    EXPECT_TRUE(bossAnimator->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+    AllFightController::ScoreDownBoss.Raise();
+    Step();
+    EXPECT_TRUE(bossAnimator->GetCurrentAnimatorStateInfo(0).IsName("Punch"));
 }
 
 } // namespace

@@ -1,0 +1,3 @@
+#pragma once
+// The fight monsters over the lava monster, and their web, vine and small cloud.
+void RegisterMonsterFightTypes();

@@ -1,0 +1,3 @@
+#pragma once
+// The training fight's component types.
+void RegisterTrainingTypes();
