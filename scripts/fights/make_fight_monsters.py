@@ -6,6 +6,7 @@ raises dust as it walks off; the spider's web, the flower's vine, the cloud's sm
 and the tornado's help source. Every throw is checked before writing: at 0.02 s steps each flight kind of
 each shot template lands on the hero (land() follows the physics step). Run from anywhere, after
 scripts/fights/make_fight_meteor.py."""
+import math
 import os
 import sys
 
@@ -164,14 +165,25 @@ def web(at):
             {"type": "webMoved"},
             {"type": "SpriteRenderer", "sprite": MONSTERS_SPRITES + "web", "sortingLayerName": "Effects"},
             {"type": "Rigidbody2D", "bodyType": "Kinematic"},
-            {"type": "CircleCollider2D", "radius": 0.8, "isTrigger": True}]}]}
+            {"type": "CircleCollider2D", "radius": 0.8, "isTrigger": True}]},
+        {"name": "thread", "components": [
+            {"type": "SpriteRenderer", "sprite": MONSTERS_SPRITES + "thread", "sortingLayerName": "Effects"}]}]}
 
 
 def web_controller(start):
     """Sweeps the net from the web's place to the hero's middle in 1.2 s, growing as it goes."""
     to = [round(HERO_X - start[0], 3), round(HERO_BOX[2] + 1.5 - start[1], 3), 0]
+    # The thread (4 units long) runs from the web's place to the net, stretching as the net goes.
+    turn = round(math.degrees(math.atan2(to[1], to[0])), 2)
+    reach = round(math.hypot(to[0], to[1]) / 4, 3)
     return {"controller": {
         "clips": [{"name": "sweep", "length": 1.2, "loop": False, "tracks": [
+            {"path": "thread", "property": "localPosition",
+             "keys": [{"time": 0, "value": [0, 0, 0]}, {"time": 1.2, "value": [to[0] / 2, to[1] / 2, 0]}]},
+            {"path": "thread", "property": "localRotation",
+             "keys": [{"time": 0, "value": [0, 0, turn]}, {"time": 1.2, "value": [0, 0, turn]}]},
+            {"path": "thread", "property": "localScale",
+             "keys": [{"time": 0, "value": [0.01, 1, 1]}, {"time": 1.2, "value": [reach, 1, 1]}]},
             {"path": "webMoved", "property": "localPosition",
              "keys": [{"time": 0, "value": [0, 0, 0]}, {"time": 1.2, "value": to}]},
             {"path": "webMoved", "property": "localScale",

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/testing/EngineFixture.h"
 #include "engine/ui/Button.h"
@@ -14,6 +15,7 @@
 #include "fights/boss_fight/ABossFight.h"
 #include "fights/boss_fight/EffectLifetime.h"
 #include "fights/boss_fight/Fight_Controller.h"
+#include "fights/boss_fight/MonsterFightFamily.h"
 #include "game/data/GD.h"
 #include "game/data/PoolManager.h"
 #include "game/flow/C_Game_Controller.h"
@@ -156,5 +158,17 @@ struct Counter {
     engine::Event<>& event;
     engine::Delegate<void()> handler{[this] { ++n; }};
 };
+
+/// Takes a shot from its pool at `at` and pushes it from rest as a monster's throw `t` does; null when the
+/// pool or the shot's body is missing.
+inline GameObject* ThrowShot(const std::string& pool, Vector3 at, const MonsterThrow& t) {
+    GameObject* taken = PoolManager::GetObject(pool, at);
+    auto* body = taken ? taken->GetComponent<engine::Rigidbody2D>() : nullptr;
+    if (!body) return nullptr;
+    body->velocity({0, 0});
+    body->AddForce({0, t.up});
+    body->AddForce(t.side);
+    return taken;
+}
 
 } // namespace fights_test

@@ -362,13 +362,8 @@ TEST_F(FightMeteorTest, EveryFlightKindOfBothMeteorsLandsOnTheHero) {
         for (int k = 0; k < 3; ++k) {
             SCOPED_TRACE(shot->name() + " kind " + std::to_string(k));
             Counter landed(ABullet_fight::ShotInPlayer);
-            GameObject* taken = PoolManager::GetObject(shot->name(), monster->start_pos->position());
-            ASSERT_NE(taken, nullptr);
-            auto* body = taken->GetComponent<engine::Rigidbody2D>();
-            body->velocity({0, 0});
             const MonsterThrow& t = monster->row().throws[static_cast<std::size_t>(k)];
-            body->AddForce({0, t.up});
-            body->AddForce(t.side);
+            ASSERT_NE(ThrowShot(shot->name(), monster->start_pos->position(), t), nullptr);
             StepSeconds(2.5);
             EXPECT_EQ(landed.n, 1);
             StepSeconds(1.5); // the fall ends

@@ -5,7 +5,6 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
-#include "engine/physics/Rigidbody2D.h"
 #include "fights/boss_fight/ABullet_fight.h"
 #include "fights/boss_fight/C_SmallCloud.h"
 #include "fights/boss_fight/C_StripMove.h"
@@ -61,19 +60,30 @@ TEST_F(FightMonsterScenesTest, EveryFlightKindOfEveryShotLandsOnTheHero) {
                 ASSERT_NE(shot, nullptr);
                 SCOPED_TRACE(shot->name() + " kind " + std::to_string(k));
                 Counter landed(ABullet_fight::ShotInPlayer);
-                GameObject* taken = PoolManager::GetObject(shot->name(), from->position());
-                ASSERT_NE(taken, nullptr);
-                auto* body = taken->GetComponent<engine::Rigidbody2D>();
-                ASSERT_NE(body, nullptr);
-                body->velocity({0, 0});
                 const MonsterThrow& t = monster->row().throws[static_cast<std::size_t>(k)];
-                body->AddForce({0, t.up});
-                body->AddForce(t.side);
+                GameObject* taken = ThrowShot(shot->name(), from->position(), t);
+                ASSERT_NE(taken, nullptr);
                 StepSeconds(2.5);
                 EXPECT_EQ(landed.n, 1);
                 EXPECT_FALSE(taken->activeSelf());
                 StepSeconds(1.5); // the hero's fall ends
             }
+    }
+}
+
+TEST_F(FightMonsterScenesTest, TheWalkOffRaisesDustButTheFlowerHasNoAnimator) {
+    for (const char* scene : {"Fight_Slug", "Fight_Flower"}) {
+        SCOPED_TRACE(scene);
+        MonsterFightFamily* monster = Load(scene);
+        ASSERT_NE(monster, nullptr);
+        engine::Transform* dust = monster->transform()->Find("Dust");
+        EXPECT_EQ(monster->stateAnimator.isSet(), dust != nullptr);
+        if (dust) {
+            EXPECT_FALSE(dust->gameObject()->activeSelf());
+            monster->GoEnd();
+            Step(2);
+            EXPECT_TRUE(dust->gameObject()->activeSelf());
+        }
     }
 }
 
