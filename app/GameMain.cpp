@@ -220,8 +220,8 @@ int GameMain(int argc, char** argv) {
         engine::Engine::Shutdown();
         return 5;
     }
-    // Drawing: the window unless --headless or no display; headless draws offscreen when screenshots are
-    // asked for (else into the recording null device).
+    // Drawing: the window unless --headless or no display; headless draws offscreen, only the captured
+    // frames.
     bool windowed = !o.headless && engine::WindowAvailable();
     if (!o.headless && !windowed) {
         // Without a display the run still shows what it drew: a screenshot every second.
@@ -247,14 +247,12 @@ int GameMain(int argc, char** argv) {
         if (ran < 0) engine::Log::Info("The window could not be opened: running headless");
     }
     if (ran < 0) {
-        if (!o.screenshot.empty() || o.screenshotEvery > 0) {
-            engine::InstallOffscreenRenderer(1280, 720);
-            // The OnGUI overlay on the offscreen pictures.
-            if (auto* sdl = dynamic_cast<engine::SdlRenderDevice*>(&engine::Graphics::device()))
-                engine::ImGuiOverlay::Install(*sdl);
-            // Only the captured frames are drawn: the periodic ones and the last one.
-            engine::ScreenCapture::DrawOnlyCapturedFrames(true);
-        }
+        // The OnGUI overlay takes taps with or without pictures, so screenshots never change play.
+        engine::InstallOffscreenRenderer(1280, 720);
+        if (auto* sdl = dynamic_cast<engine::SdlRenderDevice*>(&engine::Graphics::device()))
+            engine::ImGuiOverlay::Install(*sdl);
+        // Only the captured frames are drawn: the periodic ones and the last one.
+        engine::ScreenCapture::DrawOnlyCapturedFrames(true);
         engine::LoopLimits limits;
         limits.frames = o.frames;
         limits.seconds = o.seconds;

@@ -29,7 +29,7 @@ endforeach()
 add_test(NAME play-coverage COMMAND play_runner coverage ${play_runner_args})
 set_tests_properties(play-coverage PROPERTIES TIMEOUT 30 LABELS play)
 add_test(NAME play-determinism COMMAND play_runner twice whole-pass --seed 4242 ${play_runner_args})
-set_tests_properties(play-determinism PROPERTIES TIMEOUT 300 LABELS play ENVIRONMENT "${play_env}")
+set_tests_properties(play-determinism PROPERTIES TIMEOUT 600 LABELS play ENVIRONMENT "${play_env}")
 
 # The window build under a virtual X server plays the start of "whole-pass" to the hub and writes the picture.
 find_program(PLAY_XVFB_RUN xvfb-run)
