@@ -8,7 +8,6 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
-#include "engine/testing/EngineFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -20,6 +19,7 @@
 #include "game/data/PoolManager.h"
 #include "game/flow/C_Game_Controller.h"
 #include "levels/playground/UIController.h"
+#include "tests/game/flow/GameStateFixture.h"
 
 #include <string>
 
@@ -38,21 +38,8 @@ inline int PoolOut(const std::string& pool) {
     return n;
 }
 
-class FightFixture : public engine::testing::EngineFixture {
+class FightFixture : public game_test::GameStateFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        game = GameObject::Create("State")->AddComponent<C_Game_Controller>();
-        GameObject* c = GameObject::Create("Main Camera");
-        c->tag("MainCamera");
-        c->transform()->position({0, 0, -10});
-        cam = c->AddComponent<engine::Camera>();
-        cam->orthographic(true);
-        cam->orthographicSize(7);
-        cam->aspect(16.f / 9.f);
-        Step();
-    }
-
     /// The fight's scene; its controller starts on the next frame.
     Fight_Controller* MakeFight(Heroes hero = Heroes::SuperGorva, Bosses boss = Bosses::LavaMonster) {
         game->currentHero = hero;
@@ -141,8 +128,6 @@ protected:
     static int Out(const std::string& pool) { return PoolOut(pool); }
 
     std::vector<PoolManager::PoolPart> m_parts;
-    C_Game_Controller* game = nullptr;
-    engine::Camera* cam = nullptr;
     Fight_Controller* fight = nullptr;
     ABossFight* monster = nullptr;
     UIController* display = nullptr;

@@ -5,7 +5,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
-#include "engine/testing/EngineFixture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "fights/final_fight/AllFightBossKinds.h"
@@ -18,6 +17,7 @@
 #include "game/data/PoolManager.h"
 #include "game/flow/C_Game_Controller.h"
 #include "levels/playground/UIController.h"
+#include "tests/game/flow/GameStateFixture.h"
 
 #include <array>
 #include <string>
@@ -29,21 +29,8 @@ using engine::Vector3;
 
 inline const std::array<std::string, 5> kTags = {"Lava", "Flower", "Slime", "Water", "Cloud"};
 
-class FinalFightFixture : public engine::testing::EngineFixture {
+class FinalFightFixture : public game_test::GameStateFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        game = GameObject::Create("State")->AddComponent<C_Game_Controller>();
-        GameObject* c = GameObject::Create("Main Camera");
-        c->tag("MainCamera");
-        c->transform()->position({0, 0, -10});
-        cam = c->AddComponent<engine::Camera>();
-        cam->orthographic(true);
-        cam->orthographicSize(7);
-        cam->aspect(16.f / 9.f);
-        Step();
-    }
-
     /// A small monster of kind `kind` with its own bar, not yet active.
     AllFightBossKind* MakeMonster(int kind, bool active = false) {
         GameObject* g = GameObject::Create("Monster" + std::to_string(kind));
@@ -143,8 +130,6 @@ protected:
         drags[k]->OnEndDrag(e);
     }
 
-    C_Game_Controller* game = nullptr;
-    engine::Camera* cam = nullptr;
     AllFightController* fight = nullptr;
     C_MainBoss* bigMonster = nullptr;
     UIController* display = nullptr;

@@ -6,7 +6,6 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/render/Camera.h"
-#include "engine/testing/EngineFixture.h"
 #include "game/flow/C_Game_Controller.h"
 #include "game/flow/GameTweens.h"
 #include "game/flow/GoToSceneButton.h"
@@ -20,6 +19,7 @@
 #include "levels/playground/PlaygroundController.h"
 #include "levels/playground/UIController.h"
 #include "levels/scenery/ParalaxBackground.h"
+#include "tests/game/flow/GameStateFixture.h"
 
 #include <string>
 #include <vector>
@@ -39,20 +39,8 @@ public:
     int prepared = 0, closed = 0;
 };
 
-class CityCoreTest : public engine::testing::EngineFixture {
+class CityCoreTest : public game_test::GameStateFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        game = GameObject::Create("State")->AddComponent<C_Game_Controller>();
-        GameObject* c = GameObject::Create("Main Camera");
-        c->tag("MainCamera");
-        c->transform()->position({0, 0, -10});
-        cam = c->AddComponent<engine::Camera>();
-        cam->orthographic(true);
-        cam->orthographicSize(7);
-        cam->aspect(16.f / 9.f);
-        Step();
-    }
     PlaygroundController* MakeController(UIController** display = nullptr) {
         GameObject* g = GameObject::Create("Controller");
         auto* back = GameObject::Create("Backdrop")->AddComponent<ParalaxBackground>();
@@ -78,8 +66,6 @@ protected:
         c.transform = other->transform();
         return c;
     }
-    C_Game_Controller* game = nullptr;
-    engine::Camera* cam = nullptr;
 };
 
 TEST_F(CityCoreTest, TheRunEndsOnTheFirstFramePastItsTime) {
