@@ -424,17 +424,11 @@ void Fight_Controller::DestroyAllHeroesInscene() {
 }
 
 void Fight_Controller::DelayedVictory() {
-    engine::Ref<Fight_Controller> self(this);
-    GameTweens::DelayedCall(1, [self] {
-        if (self) self->WinLevel();
-    });
+    GameTweens::DelayedCall(1, this, &Fight_Controller::WinLevel);
 }
 
 void Fight_Controller::DelayedFail() {
-    engine::Ref<Fight_Controller> self(this);
-    GameTweens::DelayedCall(1, [self] {
-        if (self) self->FailLewel();
-    });
+    GameTweens::DelayedCall(1, this, &Fight_Controller::FailLewel);
 }
 
 void Fight_Controller::WinLevel() {

@@ -3,6 +3,7 @@
 // kills them alone and never touches the framework's fades and delayed calls. A tween joins by taking the
 // group's id, so a game tween never gets an id of its own.
 #include "engine/animation/Tweens.h"
+#include "engine/core/Ref.h"
 
 #include <functional>
 
@@ -19,6 +20,17 @@ public:
     }
     /// A delayed call in the group (game time unless `unscaled`).
     static engine::tween::Tween DelayedCall(float delay, std::function<void()> fn, bool unscaled = false);
+    /// A delayed call of `step` on `self`, skipped when `self` is gone by then.
+    template <class T, class M>
+    static engine::tween::Tween DelayedCall(float delay, T* self, void (M::*step)(), bool unscaled = false) {
+        engine::Ref<T> ref(self);
+        return DelayedCall(
+            delay,
+            [ref, step] {
+                if (ref) (ref.get()->*step)();
+            },
+            unscaled);
+    }
     /// An empty sequence in the group.
     static engine::tween::Sequence NewSequence();
     /// Kills the group's tweens and delayed calls; answers how many.

@@ -78,10 +78,7 @@ void CityGenerator::Start() {
 
 void CityGenerator::Awake() {
     if (row().kind == Lifecycle::Pausing) StartGenerateLet();
-    engine::Ref<CityGenerator> self(this);
-    GameTweens::DelayedCall(kThreeSeconds, [self] {
-        if (self) self->threeSecondCall();
-    });
+    GameTweens::DelayedCall(kThreeSeconds, this, &CityGenerator::threeSecondCall);
 }
 
 void CityGenerator::threeSecondCall() {

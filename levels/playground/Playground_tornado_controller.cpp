@@ -109,10 +109,7 @@ void Playground_tornado_controller::GenerateSmallTornado() {
     engine::GameObject* t = take("TornadoSmall", tornadoSmallPos.get());
     currentTornado = t;
     if (t && parent) t->transform()->SetParent(parent.get(), true);
-    engine::Ref<Playground_tornado_controller> self(this);
-    GameTweens::DelayedCall(kCollOff, [self] {
-        if (self) self->EnabledBigTornado();
-    });
+    GameTweens::DelayedCall(kCollOff, this, &Playground_tornado_controller::EnabledBigTornado);
 }
 
 void Playground_tornado_controller::EnabledBigTornado() {

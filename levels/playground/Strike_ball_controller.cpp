@@ -31,9 +31,7 @@ void Strike_ball_controller::FallStrikeBall(engine::Transform* stopPos) {
     Keep(GameTweens::Join(engine::tween::Move(transform(), stopPos->position() * r, 3).OnComplete([self] {
         if (!self) return;
         if (self->animator) self->animator->SetTrigger("Move");
-        self->Keep(GameTweens::DelayedCall(0, [self] {
-            if (self) self->AddForceStrikeBall();
-        }));
+        self->Keep(GameTweens::DelayedCall(0, self.get(), &Strike_ball_controller::AddForceStrikeBall));
     })));
 }
 

@@ -20,10 +20,7 @@ WaterObsticleController::WaterObsticleController() : obstacles_3D(CityPlacing::O
 
 void WaterObsticleController::Awake() {
     CityPlacing::Log(kLevel, "Start level");
-    engine::Ref<WaterObsticleController> self(this);
-    GameTweens::DelayedCall(3, [self] {
-        if (self) self->threeSecondCall();
-    });
+    GameTweens::DelayedCall(3, this, &WaterObsticleController::threeSecondCall);
 }
 
 void WaterObsticleController::Start() {

@@ -13,10 +13,7 @@ void RemovePastLeft(engine::Component* c) {
 } // namespace
 
 void WebScr::Start() {
-    engine::Ref<WebScr> self(this);
-    GameTweens::DelayedCall(1, [self] {
-        if (self) self->Activate();
-    });
+    GameTweens::DelayedCall(1, this, &WebScr::Activate);
 }
 
 void WebScr::Activate() {

@@ -67,10 +67,7 @@ AHeroRoadController* C_RoadMyltController::vehicle() const {
 }
 
 void C_RoadMyltController::after(float delay, void (C_RoadMyltController::*step)()) {
-    engine::Ref<Self> self(this);
-    GameTweens::DelayedCall(delay, [self, step] {
-        if (self) (self.get()->*step)();
-    }).WithTarget(gameObject());
+    GameTweens::DelayedCall(delay, this, step).WithTarget(gameObject());
 }
 
 void C_RoadMyltController::ending() {

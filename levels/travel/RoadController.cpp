@@ -163,12 +163,7 @@ void RoadController::On_StartSwipe() {
 }
 
 engine::tween::Tween RoadController::after(float delay, void (RoadController::*step)()) {
-    engine::Ref<Self> self(this);
-    return GameTweens::DelayedCall(delay,
-                                   [self, step] {
-                                       if (self) (self.get()->*step)();
-                                   })
-        .WithTarget(gameObject());
+    return GameTweens::DelayedCall(delay, this, step).WithTarget(gameObject());
 }
 
 void RoadController::startGame() {

@@ -273,10 +273,7 @@ void SkyController::MinusFuel() {
     if (fuelIsEmpty || !Fuel) return;
     if (Fuel->fillAmount() <= minTimeFuel) {
         Fuel->fillAmount(0);
-        engine::Ref<Self> self(this);
-        GameTweens::DelayedCall(3, [self] {
-            if (self) self->FuelFinished();
-        }).WithTarget(gameObject());
+        GameTweens::DelayedCall(3, this, &Self::FuelFinished).WithTarget(gameObject());
         return;
     }
     m_fuelTween.Kill();
