@@ -6,6 +6,7 @@
 #include "fights/final_fight/AllFightController.h"
 #include "fights/final_fight/C_MainBoss.h"
 #include "game/flow/GameTweens.h"
+#include "levels/travel/C_RoadMyltController.h"
 #include "levels/travel/RoadController.h"
 
 namespace tw = engine::tween;
@@ -31,6 +32,8 @@ void C_CamMove::OnEnable() {
         engine::Delegate<void(engine::Vector3)>(this, &Self::CamMoveAllFightBack);
     C_MainBoss::CamShake += engine::Delegate<void()>(this, &Self::CamShake);
     RoadController::MoveToRoad += engine::Delegate<void(engine::Vector3)>(this, &Self::CamMovePlaygroundRoad);
+    C_RoadMyltController::MoveToRoad +=
+        engine::Delegate<void(engine::Vector3)>(this, &Self::CamMovePlaygroundRoad);
 }
 
 void C_CamMove::OnDisable() {
@@ -39,6 +42,8 @@ void C_CamMove::OnDisable() {
         engine::Delegate<void(engine::Vector3)>(this, &Self::CamMoveAllFightBack);
     C_MainBoss::CamShake -= engine::Delegate<void()>(this, &Self::CamShake);
     RoadController::MoveToRoad -= engine::Delegate<void(engine::Vector3)>(this, &Self::CamMovePlaygroundRoad);
+    C_RoadMyltController::MoveToRoad -=
+        engine::Delegate<void(engine::Vector3)>(this, &Self::CamMovePlaygroundRoad);
 }
 
 void C_CamMove::CamMoveAllFight() {

@@ -8,6 +8,7 @@
 #include "fights/boss_fight/EffectLifetime.h"
 #include "fights/final_fight/AllFightWeapons.h"
 #include "fights/final_fight/C_CamMove.h"
+#include "levels/travel/C_RoadMyltController.h"
 #include "levels/travel/RoadController.h"
 
 #include <gtest/gtest.h>
@@ -315,6 +316,9 @@ TEST_F(FinalFightPiecesTest, TheCameraFitsTheAspectAndGoesBackUnderTheBigMonster
     StepSeconds(3.1);
     EXPECT_NEAR(cam->transform()->position().x, 7, 1e-4);
     EXPECT_NEAR(cam->transform()->position().y, 0, 1e-4);
+    C_RoadMyltController::MoveToRoad.Raise({20, 3, 0});
+    StepSeconds(3.1);
+    EXPECT_NEAR(cam->transform()->position().x, 15, 1e-4);
     AllFightController::MoveCamBack.Raise({17.79f, 5.47f, 0});
     StepSeconds(3.1);
     C_MainBoss::CamShake.Raise();
