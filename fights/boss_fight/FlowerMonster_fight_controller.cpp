@@ -4,6 +4,7 @@
 #include "fights/boss_fight/MonsterFightSound.h"
 
 bool FlowerMonster_fight_controller::StreamRoll() {
+    if (!gameObject()->activeInHierarchy()) return true;
     if (!strip) {
         Missing("the vine's template is not set; the vine is skipped");
         return true;

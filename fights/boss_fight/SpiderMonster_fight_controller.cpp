@@ -13,6 +13,7 @@ void SpiderMonster_fight_controller::StartAttacks(bool heroWon) {
 }
 
 bool SpiderMonster_fight_controller::StreamRoll() {
+    if (!gameObject()->activeInHierarchy()) return true;
     if (!web) {
         Missing("the web is not set; the web is skipped");
         return true;

@@ -201,6 +201,25 @@ TEST_F(MonsterSatelliteTest, TwoVinesCrawlAtOnceAndEachEndsPastItsEnd) {
     EXPECT_TRUE(KWB::Audio::AudioControllerBase::IsSoundPlaying("vzriv 2"));
 }
 
+TEST_F(MonsterSatelliteTest, AnInactiveFlowerSendsNoVineOnItsStreamRoll) {
+    auto* flower = static_cast<FlowerMonster_fight_controller*>(Make(Bosses::FlowerMonster));
+    flower->indexStream = 100;
+    flower->gameObject()->SetActive(false);
+    flower->GoBullet();
+    Step();
+    EXPECT_TRUE(Vines().empty());
+    EXPECT_FALSE(KWB::Audio::AudioControllerBase::IsSoundPlaying("polzet"));
+}
+
+TEST_F(MonsterSatelliteTest, AnInactiveSpiderShowsNoWebOnItsStreamRoll) {
+    auto* spider = static_cast<SpiderMonster_fight_controller*>(Make(Bosses::SpiderMonster));
+    spider->indexStream = 100;
+    spider->gameObject()->SetActive(false);
+    spider->GoBullet();
+    Step();
+    EXPECT_FALSE(spider->web->activeSelf());
+}
+
 TEST_F(MonsterSatelliteTest, AVineRunningIntoTheAuraBreaksAndItsSplashGoesBackTwoSecondsLater) {
     auto* flower = static_cast<FlowerMonster_fight_controller*>(Make(Bosses::FlowerMonster));
     GameObject* shield = GameObject::Create("Aura");
