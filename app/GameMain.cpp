@@ -215,7 +215,8 @@ int GameMain(int argc, char** argv) {
         return 4;
     }
     KWB::StartupHooks::RunPhase(KWB::StartupHooks::Phase::AfterFirstScene);
-    if (!o.script.empty() && !engine::InputScript::Run(o.script)) {
+    std::shared_ptr<engine::InputScript> script;
+    if (!o.script.empty() && !(script = engine::InputScript::Run(o.script))) {
         engine::Log::Error("The input script " + o.script + " cannot be played");
         engine::Engine::Shutdown();
         return 5;
@@ -285,6 +286,8 @@ int GameMain(int argc, char** argv) {
     engine::ImGuiOverlay::Shutdown(); // before the device goes
     engine::Engine::Shutdown();
     engine::ShutdownWindow();
+    // A wait of the input script that timed out fails the run (its line is in the log).
+    if (script && script->failed()) return 7;
     return unwritten > 0 ? 6 : 0;
 }
 
