@@ -4,6 +4,7 @@ repair kit, progress bar, star panel and result panel), the sky level Playground
 gauges, continue button) and the road cut-scene RoadMylt (the five vehicles, the road monsters, trash and
 the continue button), with their templates under assets/Resources/Space and Resources/Sky.
 Run from anywhere: scripts/levels/make_space.py"""
+import math
 import os
 import sys
 
@@ -198,10 +199,15 @@ SKY_POOLS = {  # pool: tag, class, sprite, scale
 
 
 def sky_obstacle(name, tag, cls, sprite, scale):
-    comps = [{"type": "CircleCollider2D" if tag != "Arrow" else "PolygonCollider2D", "isTrigger": True}, {"type": cls},
+    # Arrows and crows have polygon colliders: the vehicle switches a polygon collider off on a hit.
+    poly = tag in ("Arrow", "Crow")
+    comps = [{"type": "PolygonCollider2D" if poly else "CircleCollider2D", "isTrigger": True}, {"type": cls},
              {"type": "PoolObject"}]
     if tag == "Arrow":
         comps[0]["points"] = [[-0.8, -0.3], [0.8, -0.3], [0.8, 0.3], [-0.8, 0.3]]
+    elif poly:  # an octagon round the bird
+        comps[0]["points"] = [[round(0.6 * math.cos(a * math.pi / 4), 3), round(0.6 * math.sin(a * math.pi / 4), 3)]
+                              for a in range(8)]
     else:
         comps[0]["radius"] = 0.6
     body = {"name": "Body", "components": [spr(sprite, "Default")]}
