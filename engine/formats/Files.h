@@ -22,8 +22,9 @@ class Files {
 public:
     /// Size ceilings of the readers, in bytes.
     /// The game data: project.json, scenes, resources (pictures, sounds, templates, animations, texts) and
-    /// input scripts. The largest shipped file is well under 1 MiB.
-    static constexpr std::size_t kGameDataLimit = std::size_t{16} << 20;
+    /// input scripts. The largest shipped file is well under 1 MiB; at 4 MiB an animation of the smallest
+    /// keys still parses into a few hundred MiB at most.
+    static constexpr std::size_t kGameDataLimit = std::size_t{4} << 20;
     /// The player's saved data and the caches: prefs.json, Save.json, downloaded records and icons.
     static constexpr std::size_t kPlayerDataLimit = std::size_t{4} << 20;
     /// Small settings files: services.json, the remote settings file.

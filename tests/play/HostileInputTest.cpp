@@ -402,6 +402,17 @@ const std::vector<Row>& rows() {
          {},
          0,
          "the pool \"Bullet\" asks for -1 copies; clamped to 0"},
+        {"AnimationOverItsCeiling",
+         [](auto& d) {
+             sceneWith(d, R"({"type": "Animator", "controller": "Anim"})");
+             write(d / "assets/Resources/Anim.controller.json",
+                   R"({"controller": {"clips": [{"name": "a", "tracks": [{"path": "", "property": )"
+                   R"("localPosition", "keys": [)" +
+                       repeat(R"({"time": 0},)", 500000) + R"({"time": 1}]}]}]}})");
+         },
+         {},
+         0,
+         "over the 4194304-byte limit for this file; not read"},
         {"TextSizesAtIntMax",
          [](auto& d) { game(d, kUiScene); },
          {"--screenshot", "@/shot.png"},
