@@ -33,12 +33,12 @@ const std::vector<Level> kLevels = {
     {"Playground_Clesh", {"3DObject"}},
     {"Playground_Flower", {"3DObject", "SpikeBall"}},
     {"Playground_Brown", {"3DObject"}},
-    {"PlayGround_Cloud", {"3DObject"}},
+    {"PlayGround_Cloud", {"3DObject", "Strike", "StrikeBall"}},
     {"Playground_Orange", {"3DObject"}},
     {"Playground_Osa", {"3DObject", "LittleOsa"}},
     {"Playground_Slug", {"3DObject"}},
-    {"Playground_Slime", {"3DObject", "SlimeBig"}},
-    {"PlayGround_Tornado", {"3DObject", "TornadoSmall"}},
+    {"Playground_Slime", {"3DObject", "SlimeBig", "SlimeSmall"}},
+    {"PlayGround_Tornado", {"3DObject", "TornadoSmall", "Box"}},
 };
 
 class CityContactsTest : public engine::testing::EngineFixture, public ::testing::WithParamInterface<Level> {
