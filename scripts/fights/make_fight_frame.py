@@ -108,13 +108,24 @@ def button(name, pos, sprite, component, down, up, image_field=True):
          "onPointerUp": {"calls": [call(path, component, up)]}}])
 
 
-def panel(name, y, buttons):
+def panel(name, y, controller, buttons):
+    """A result panel: its navigation button on the left, its replay button (through the empty scene, after a
+    rewarded ad while ads are on) on the right; the replay button's look tells whether an ad comes first."""
+    path = "Canvas/" + name
+    replay = ui("ReplayButton", rect([0.5, 0.5], [0.5, 0.5], [110, -60], [170, 170]), [
+        {"type": "Image", "sprite": "Sprites/UI/button_replay"},
+        {"type": "Button", "onClick": {"calls": [call(path, controller, "Action")]}}])
+    fields = {"type": controller, "restartButton": ref(path + "/ReplayButton", "Image"),
+              "buttonRestartSprites": ["Sprites/UI/button_replay_ad", "Sprites/UI/button_replay"]}
+    if controller == "PanelFailController":
+        # The home button is the skip button; it stays at full size, so the panel never lacks a way on.
+        fields["skipBtn"] = ref(path + "/" + buttons[0]["name"], "RectTransform")
     return ui(name, rect([0.5, 0.5], [0.5, 0.5], [0, y], [600, 400]),
-              [{"type": "Image", "sprite": "Sprites/UI/card_play"}], buttons, active=False)
+              [{"type": "Image", "sprite": "Sprites/UI/card_play"}, fields], buttons + [replay], active=False)
 
 
 def home(name, sprite, target):
-    return ui(name, rect([0.5, 0.5], [0.5, 0.5], [0, -60], [170, 170]), [
+    return ui(name, rect([0.5, 0.5], [0.5, 0.5], [-110, -60], [170, 170]), [
         {"type": "Image", "sprite": sprite}, {"type": "GoToSceneButtonExtended", "target": target},
         {"type": "PressReleaseTrigger"}])
 
@@ -137,8 +148,9 @@ def canvas():
                "SuperOff"),
         button("SuperButton2", [-370, 30], "Sprites/Fights/HeroesImages/SuperGorva", "SuperAttack2Button",
                "SuperOn", "SuperOff"),
-        panel("Winscreen", 900, [home("NextButton", "Sprites/UI/button_next", "DressOff")]),
-        panel("FallScreen", -900, [home("HomeButton", "Sprites/UI/button_home", "DressOff")]),
+        panel("Winscreen", 900, "PanelWinController", [home("NextButton", "Sprites/UI/button_next", "DressOff")]),
+        panel("FallScreen", -900, "PanelFailController",
+              [home("HomeButton", "Sprites/UI/button_home", "DressOff")]),
     ])
 
 
@@ -209,6 +221,8 @@ def frame():
         canvas(),
         own_balloons(),
         balloons(),
+        {"name": "Rewarded", "components": [{"type": "RewardedShowController"}]},
+        {"template": "UI/PausePanel"},
     ]}
 
 

@@ -191,6 +191,7 @@ def level_template():
             {"name": "Ballons", "active": False},
             backdrop(),
             canvas,
+            {"template": "UI/PausePanel"},
         ],
     }
 

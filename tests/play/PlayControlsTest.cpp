@@ -1,0 +1,184 @@
+// The controls every play scene carries, in the real scenes through the engine's input: the pause button and
+// the back key stop and restart game time and sound with the sliding panel; a lost fight's replay button
+// plays the fight again through the empty scene.
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/testing/EngineFixture.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "fights/boss_fight/Fight_Controller.h"
+#include "framework/scenes/SceneLoaderBase.h"
+#include "game/menus/PauseManager.h"
+#include "game/menus/PauseSlider.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector2;
+
+// Every scene where the child plays: the city levels, the travel levels and the fights.
+const std::vector<std::string> kPlayScenes = {
+    "PlayGround_Meteor", "PlayGround_Water",  "PlayGround_Spiders", "PlayGround_Tornado", "PlayGround_Cloud",
+    "Playground_Slime",  "Playground_Flower", "Playground_Osa",     "Playground_Clesh",   "Playground_Brown",
+    "Playground_Slug",   "PlayGround_Stone",  "PlayGround_Robot",   "Playground_Orange",  "PlaygroundRoad",
+    "PlaygroundSky",     "PlayGroundSpace",   "Fight_Meteor",       "Fight_Tornado",      "Fight_Water",
+    "Fight_Spider",      "Fight_Cloud",       "Fight_Slime",        "Fight_Flower",       "Fight_Osa",
+    "Fight_Clesh",       "Fight_Brown",       "Fight_Slug",         "Fight_Stone",        "Fight_Robot",
+    "Fight_Orange",      "AllFight",          "TrainFight"};
+
+class PlayControlsTest : public engine::testing::EngineFixture {
+protected:
+    void Load(const std::string& scene) {
+        engine::SceneManager::LoadFirstScene(scene);
+        Step(3);
+    }
+    static std::string Active() { return engine::SceneManager::GetActiveScene().name(); }
+
+    /// The object at `path` from a root of the active scene, shown or hidden.
+    static GameObject* At(const std::string& path) {
+        const auto slash = path.find('/');
+        const std::string root = path.substr(0, slash);
+        for (GameObject* go : engine::SceneManager::GetActiveScene().GetRootGameObjects()) {
+            if (go->name() != root) continue;
+            if (slash == std::string::npos) return go;
+            if (engine::Transform* t = go->transform()->Find(path.substr(slash + 1))) return t->gameObject();
+        }
+        ADD_FAILURE() << "no object " << path;
+        return nullptr;
+    }
+    /// The path of the scene's pause panel below its root (the city level and the fight frame hold it).
+    static std::string PausePanel() {
+        auto* slider = engine::Object::FindObjectOfType<PauseSlider>();
+        if (!slider) return "PausePanel";
+        std::string path = slider->gameObject()->name();
+        for (engine::Transform* t = slider->transform()->parent(); t; t = t->parent())
+            path = t->gameObject()->name() + "/" + path;
+        return path;
+    }
+
+    /// The screen point (pixels, y up) at the middle of the user-interface object at `path`.
+    static Vector2 Centre(const std::string& path) {
+        GameObject* go = At(path);
+        if (!go) return {};
+        auto* rt = dynamic_cast<engine::RectTransform*>(go->transform());
+        std::array<engine::Vector3, 4> c;
+        rt->GetWorldCorners(c);
+        engine::Vector3 mid = (c[0] + c[2]) * 0.5f;
+        auto* canvas = go->GetComponentInParent<engine::Canvas>();
+        return canvas ? canvas->WorldToScreen(mid) : Vector2{mid.x, mid.y};
+    }
+    void Tap(Vector2 p) {
+        engine::Input::FeedMousePosition(p);
+        Step();
+        engine::Input::FeedMouseButton(0, true);
+        Step();
+        engine::Input::FeedMouseButton(0, false);
+        Step();
+    }
+    void Back() {
+        engine::Input::FeedKey(engine::KeyCode::Escape, true);
+        Step();
+        engine::Input::FeedKey(engine::KeyCode::Escape, false);
+        Step();
+    }
+    /// The panel's slide runs on unscaled time, so it ends while the game stands still.
+    void WaitForSlide() { Step(48); }
+
+    /// Whether the scene's pause panel is out and the game stands still.
+    static void ExpectPaused(bool paused) {
+        auto* slider = engine::Object::FindObjectOfType<PauseSlider>();
+        auto* pause = engine::Object::FindObjectOfType<PauseManager>();
+        ASSERT_NE(slider, nullptr);
+        ASSERT_NE(pause, nullptr);
+        EXPECT_EQ(slider->sliderShown, paused);
+        EXPECT_EQ(pause->IsPauseOn(), paused);
+        EXPECT_EQ(engine::Time::timeScale(), paused ? 0.f : 1.f);
+        // Out, the panel lies fully inside the screen's right edge; in, fully beyond it.
+        const float x = slider->Slider->localPosition().x;
+        EXPECT_FLOAT_EQ(x, paused ? -slider->Slider->rect().width : 0.f);
+    }
+};
+
+TEST_F(PlayControlsTest, TheBackKeyPausesAndResumesEveryPlayScene) {
+    for (const std::string& scene : kPlayScenes) {
+        SCOPED_TRACE(scene);
+        Load(scene);
+        ASSERT_EQ(Active(), scene);
+        Back();
+        WaitForSlide();
+        ExpectPaused(true);
+        Back();
+        WaitForSlide();
+        ExpectPaused(false);
+        EXPECT_EQ(Active(), scene);
+    }
+}
+
+TEST_F(PlayControlsTest, ThePauseButtonStopsACityLevelAndAFightUntilResumed) {
+    for (const char* scene : {"PlayGround_Meteor", "Fight_Meteor"}) {
+        SCOPED_TRACE(scene);
+        Load(scene);
+        Step(30);
+        Tap(Centre(PausePanel() + "/PauseButton"));
+        WaitForSlide();
+        ExpectPaused(true);
+        const float stopped = engine::Time::time();
+        Step(64);
+        EXPECT_EQ(engine::Time::time(), stopped);
+        Tap(Centre(PausePanel() + "/Holder/Slider/Resume"));
+        WaitForSlide();
+        ExpectPaused(false);
+        EXPECT_GT(engine::Time::time(), stopped);
+    }
+    // The city level's timer stands still while paused.
+    Load("PlayGround_Meteor");
+    Step(64);
+    auto* fill = At("CityLevel/Canvas/TimerBack/TimerFill")->GetComponent<engine::Image>();
+    Tap(Centre(PausePanel() + "/PauseButton"));
+    const float before = fill->fillAmount();
+    Step(128);
+    EXPECT_EQ(fill->fillAmount(), before);
+    Tap(Centre(PausePanel() + "/Holder/Slider/Resume"));
+    Step(128);
+    EXPECT_NE(fill->fillAmount(), before);
+}
+
+TEST_F(PlayControlsTest, ALostFightIsPlayedAgainThroughTheEmptyScene) {
+    Load("Fight_Meteor");
+    std::vector<std::string> loaded;
+    engine::SceneManager::activeSceneChanged() +=
+        [&](engine::Scene, engine::Scene s) { loaded.push_back(s.name()); };
+    auto* fight = engine::Object::FindObjectOfType<Fight_Controller>();
+    ASSERT_NE(fight, nullptr);
+    fight->BossWinBlock();
+    GameObject* panel = At("FightFrame/Canvas/FallScreen");
+    ASSERT_NE(panel, nullptr);
+    for (int i = 0; i < 640 && !panel->activeInHierarchy(); ++i)
+        Step();
+    ASSERT_TRUE(panel->activeInHierarchy());
+    // The panel drops in before its buttons can be met.
+    StepSeconds(2);
+    Tap(Centre("FightFrame/Canvas/FallScreen/ReplayButton"));
+    for (int i = 0; i < 600 && (loaded.size() < 2 || KWB::SceneManagement::SceneLoaderBase::IsLoadingLevel());
+         ++i)
+        Step();
+    EXPECT_EQ(loaded, (std::vector<std::string>{"None", "Fight_Meteor"}));
+    EXPECT_EQ(Active(), "Fight_Meteor");
+    // A fresh fight: no panel shown, the bar full again.
+    GameObject* fresh = At("FightFrame/Canvas/FallScreen");
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_FALSE(fresh->activeInHierarchy());
+    EXPECT_EQ(engine::Time::timeScale(), 1.f);
+}
+
+} // namespace
