@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the pictures of the play controls (see assets/ART.md): the pause panel's sheet, the replay button
-with its ad mark, the update button, and the sound and vibration toggles (a coloured face under the grey "off"
+with its ad mark, the update button, the frame of the chosen language, and the sound and vibration toggles (a coloured face under the grey "off"
 face that shows while the sound or vibration is off). Each is its own picture under Sprites/UI/, so a panel's look can change alone.
 Run from anywhere: scripts/art/controls_art.py"""
 import os
@@ -53,6 +53,9 @@ def main():
     sprite("UI/button_replay_ad", w, h, body + ad_mark())
     sprite("UI/button_update", *round_button("#43C35A", flat(poly([(80, 36), (122, 84), (96, 84), (96, 124),
                                                                     (64, 124), (64, 84), (38, 84)]), WHITE)))
+    # The gold frame over the flag of the chosen language (the flag's toggle graphic).
+    sprite("UI/lang_chosen", 180, 124, rect(6, 6, 168, 112, 18)(f'fill="none" stroke="#FFC93C" stroke-width="12"')
+           + rect(6, 6, 168, 112, 18)('fill="none" stroke="#2B2340" stroke-width="4"'))
     toggle_faces("sound", "#3C9CE6", speaker())
     toggle_faces("vibro", "#FF9F2E", phone())
 

@@ -11,6 +11,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "fights/boss_fight/Fight_Controller.h"
+#include "framework/audio/AudioControllerBase.h"
+#include "framework/localization/Languages.h"
+#include "framework/localization/LocalizationManager.h"
 #include "framework/scenes/SceneLoaderBase.h"
 #include "game/menus/PauseManager.h"
 #include "game/menus/PauseSlider.h"
@@ -178,6 +181,40 @@ TEST_F(PlayControlsTest, ALostFightIsPlayedAgainThroughTheEmptyScene) {
     GameObject* fresh = At("FightFrame/Canvas/FallScreen");
     ASSERT_NE(fresh, nullptr);
     EXPECT_FALSE(fresh->activeInHierarchy());
+    EXPECT_EQ(engine::Time::timeScale(), 1.f);
+}
+
+TEST_F(PlayControlsTest, TheMenuSettingsPanelMutesSoundAndFramesTheChosenLanguage) {
+    using KWB::Languages;
+    Load("MainMenu");
+    const std::string langs = "Settings/Pannel/LangWindow/LangPanel/View/Content/";
+    auto framed = [&](const char* lang) {
+        return At(langs + lang + "/Chosen")->GetComponent<engine::Image>()->canvasRendererAlpha() > 0.5f;
+    };
+    Tap(Centre("Settings/SettingsButton"));
+    StepSeconds(0.5);
+    ASSERT_TRUE(At("Settings/Pannel")->activeInHierarchy());
+    EXPECT_EQ(engine::Time::timeScale(), 0.f);
+    ASSERT_EQ(KWB::LocalizationManager::GetLanguage(), Languages::Language::English);
+    EXPECT_TRUE(framed("English"));
+    EXPECT_FALSE(framed("Russian"));
+
+    Tap(Centre(langs + "Russian"));
+    EXPECT_TRUE(logged("Languages: SetLanguage to Russian"));
+    EXPECT_TRUE(framed("Russian"));
+    EXPECT_FALSE(framed("English"));
+
+    ASSERT_FALSE(KWB::Audio::AudioControllerBase::IsMuted());
+    Tap(Centre("Settings/Pannel/Sound"));
+    EXPECT_TRUE(KWB::Audio::AudioControllerBase::IsMuted());
+    EXPECT_GT(At("Settings/Pannel/Sound/Off")->GetComponent<engine::Image>()->canvasRendererAlpha(), 0.5f);
+    Tap(Centre("Settings/Pannel/Sound"));
+    EXPECT_FALSE(KWB::Audio::AudioControllerBase::IsMuted());
+
+    // The blocker closes the panel and time runs again.
+    Tap({20, 20});
+    StepSeconds(0.5);
+    EXPECT_FALSE(At("Settings/Pannel")->activeInHierarchy());
     EXPECT_EQ(engine::Time::timeScale(), 1.f);
 }
 
