@@ -14,6 +14,7 @@ HEROES = ["SuperGorva", "GorvaBetman", "SpiderGorva", "IronGorva", "GorvaHulk"]
 POWERS = ["super", "bat", "spider", "iron", "hulk"]
 EFFECT_LAYER = 1  # drawn by the second camera, over the figures
 TAP_LAYER = "MonsterTap"  # figures pressed through the main camera
+BANNER_LAYER = 11  # "Banner" in project.json: it meets no other layer
 
 # Shot template name: (kind component, sprite, radius)
 SHOTS = {
@@ -109,10 +110,11 @@ def button(name, pos, sprite, component, down, up, image_field=True):
 
 
 def panel(name, y, controller, buttons):
-    """A result panel: its navigation button on the left, its replay button (through the empty scene, after a
-    rewarded ad while ads are on) on the right; the replay button's look tells whether an ad comes first."""
+    """A result panel: its navigation button in the middle, its replay button (through the empty scene, after a
+    rewarded ad while ads are on) smaller at its right; the replay button's look tells whether an ad comes first.
+    The panels slide in while the child may still be tapping at balloons, so the replay keeps clear of them."""
     path = "Canvas/" + name
-    replay = ui("ReplayButton", rect([0.5, 0.5], [0.5, 0.5], [110, -60], [170, 170]), [
+    replay = ui("ReplayButton", rect([0.5, 0.5], [0.5, 0.5], [147, -60], [120, 120]), [
         {"type": "Image", "sprite": "Sprites/UI/button_replay"},
         {"type": "Button", "onClick": {"calls": [call(path, controller, "Action")]}}])
     fields = {"type": controller, "restartButton": ref(path + "/ReplayButton", "Image"),
@@ -125,7 +127,7 @@ def panel(name, y, controller, buttons):
 
 
 def home(name, sprite, target):
-    return ui(name, rect([0.5, 0.5], [0.5, 0.5], [-110, -60], [170, 170]), [
+    return ui(name, rect([0.5, 0.5], [0.5, 0.5], [0, -60], [170, 170]), [
         {"type": "Image", "sprite": sprite}, {"type": "GoToSceneButtonExtended", "target": target},
         {"type": "PressReleaseTrigger"}])
 
@@ -222,6 +224,10 @@ def frame():
         own_balloons(),
         balloons(),
         {"name": "Rewarded", "components": [{"type": "RewardedShowController"}]},
+        # The banner's area takes taps there away from the bullets under it; its layer meets no body.
+        {"name": "BannerArea", "layer": BANNER_LAYER, "components": [
+            {"type": "BoxCollider2D", "isTrigger": True, "size": [0.01, 0.01]},
+            {"type": "BannerPannelCollider", "margin": 0.2}]},
         {"template": "UI/PausePanel"},
     ]}
 

@@ -119,7 +119,8 @@ def languages(root):
                             {"type": "SlidingPannel", "slide_direction": [0, 0],
                              "scroller": {"ref": root + "/View", "component": "ScrollRect"}}],
              "children": [view]}
-    return {"name": "LangWindow", "layer": 5, "rect": rect((1, 0.5), (1, 0.5), (220, 300), (-40, 0), (1, 0.5)),
+    # The panel rests at its window's pivot, so the window's pivot is its centre.
+    return {"name": "LangWindow", "layer": 5, "rect": rect((1, 0.5), (1, 0.5), (220, 300), (-150, 0)),
             "children": [panel]}
 
 

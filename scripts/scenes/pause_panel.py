@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the pause panel every play scene places ("UI/PausePanel"): a pause button in the top left corner and a
+"""Writes the pause panel every play scene places ("UI/PausePanel"): a pause button at the top left and a
 panel that slides in from the right edge with resume, home and the sound toggle (vibration on Android). Its
 PauseSlider also takes the back key, and its PauseManager stops game time and sound while the panel is out.
 Other writers use audio_toggle() for the same toggles elsewhere.
@@ -59,7 +59,8 @@ def panel():
     fade = ui("Fade", rect((0, 0), (1, 1), (0, 0)), [
         {"type": "Image", "color": [0, 0, 0, 0], "raycastTarget": False},
         {"type": "BoxCollider", "size": [1280, 720, 1], "enabled": False}])
-    pause = ui("PauseButton", rect((0, 1), (0, 1), (120, 120), (24, -24), (0, 1)),
+    # Top left, below the levels' gauges and beside the final fight's hero pictures.
+    pause = ui("PauseButton", rect((0, 1), (0, 1), (100, 100), (20, -92), (0, 1)),
                [{"type": "Image", "sprite": "Sprites/UI/button_pause"}, show_menu()])
     root = ui(P, rect((0, 0), (1, 1), (0, 0)), [
         {"type": "Canvas", "renderMode": "ScreenSpaceOverlay", "sortingOrder": 40},

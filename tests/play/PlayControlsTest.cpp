@@ -8,10 +8,12 @@
 #include "engine/input/Input.h"
 #include "engine/testing/EngineFixture.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "fights/boss_fight/Fight_Controller.h"
 #include "framework/audio/AudioControllerBase.h"
+#include "framework/core/ServiceContainer.h"
 #include "framework/localization/Languages.h"
 #include "framework/localization/LocalizationManager.h"
 #include "framework/scenes/SceneLoaderBase.h"
@@ -42,6 +44,8 @@ const std::vector<std::string> kPlayScenes = {
 class PlayControlsTest : public engine::testing::EngineFixture {
 protected:
     void Load(const std::string& scene) {
+        // The service container holds the event system of the scenes that have none, as after start-up.
+        KWB::ServiceContainer::CheckContainer();
         engine::SceneManager::LoadFirstScene(scene);
         Step(3);
     }
@@ -79,6 +83,12 @@ protected:
         engine::Vector3 mid = (c[0] + c[2]) * 0.5f;
         auto* canvas = go->GetComponentInParent<engine::Canvas>();
         return canvas ? canvas->WorldToScreen(mid) : Vector2{mid.x, mid.y};
+    }
+    /// Whether a press at the middle of the object at `path` reaches it first.
+    static bool Reaches(const std::string& path) {
+        std::vector<engine::RaycastResult> hits;
+        engine::EventSystem::current()->RaycastAll(Centre(path), hits);
+        return !hits.empty() && hits.front().gameObject.get() == At(path);
     }
     void Tap(Vector2 p) {
         engine::Input::FeedMousePosition(p);
@@ -216,6 +226,35 @@ TEST_F(PlayControlsTest, TheMenuSettingsPanelMutesSoundAndFramesTheChosenLanguag
     StepSeconds(0.5);
     EXPECT_FALSE(At("Settings/Pannel")->activeInHierarchy());
     EXPECT_EQ(engine::Time::timeScale(), 1.f);
+}
+
+TEST_F(PlayControlsTest, DressUpsBackArrowAndBackKeyLeadToTheHub) {
+    for (bool key : {false, true}) {
+        SCOPED_TRACE(key ? "back key" : "back arrow");
+        Load("DressUp");
+        if (key)
+            Back();
+        else
+            Tap(Centre("BackCanvas/BackButton"));
+        for (int i = 0;
+             i < 600 && (Active() != "Intro" || KWB::SceneManagement::SceneLoaderBase::IsLoadingLevel()); ++i)
+            Step();
+        EXPECT_EQ(Active(), "Intro");
+    }
+}
+
+TEST_F(PlayControlsTest, TheHubsGearSlidesOutTheSoundToggle) {
+    Load("Intro");
+    const std::string sound = "HubSettings/Window/Strip/Sound";
+    // At rest the strip lies under its window's mask, out of reach.
+    EXPECT_FALSE(Reaches(sound));
+    Tap(Centre("HubSettings/Gear"));
+    StepSeconds(1);
+    Tap(Centre(sound));
+    EXPECT_TRUE(KWB::Audio::AudioControllerBase::IsMuted());
+    Tap(Centre("HubSettings/Gear"));
+    StepSeconds(1);
+    EXPECT_FALSE(Reaches(sound));
 }
 
 } // namespace
