@@ -171,12 +171,11 @@ TEST_F(PlayControlsTest, ALostFightIsPlayedAgainThroughTheEmptyScene) {
     std::vector<std::string> loaded;
     engine::SceneManager::activeSceneChanged() +=
         [&](engine::Scene, engine::Scene s) { loaded.push_back(s.name()); };
-    auto* fight = engine::Object::FindObjectOfType<Fight_Controller>();
-    ASSERT_NE(fight, nullptr);
-    fight->BossWinBlock();
+    // A hero that never attacks loses to the monster's attacks.
     GameObject* panel = At("FightFrame/Canvas/FallScreen");
     ASSERT_NE(panel, nullptr);
-    for (int i = 0; i < 640 && !panel->activeInHierarchy(); ++i)
+    int frames = 0;
+    for (; frames < 64 * 90 && !panel->activeInHierarchy(); ++frames)
         Step();
     ASSERT_TRUE(panel->activeInHierarchy());
     // The panel drops in before its buttons can be met.
@@ -187,7 +186,7 @@ TEST_F(PlayControlsTest, ALostFightIsPlayedAgainThroughTheEmptyScene) {
         Step();
     EXPECT_EQ(loaded, (std::vector<std::string>{"None", "Fight_Meteor"}));
     EXPECT_EQ(Active(), "Fight_Meteor");
-    // A fresh fight: no panel shown, the bar full again.
+    // A fresh fight: no panel shown.
     GameObject* fresh = At("FightFrame/Canvas/FallScreen");
     ASSERT_NE(fresh, nullptr);
     EXPECT_FALSE(fresh->activeInHierarchy());
