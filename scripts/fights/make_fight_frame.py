@@ -14,7 +14,7 @@ HEROES = ["SuperGorva", "GorvaBetman", "SpiderGorva", "IronGorva", "GorvaHulk"]
 POWERS = ["super", "bat", "spider", "iron", "hulk"]
 EFFECT_LAYER = 1  # drawn by the second camera, over the figures
 TAP_LAYER = "MonsterTap"  # figures pressed through the main camera
-BANNER_LAYER = 11  # "Banner" in project.json: it meets no other layer
+BANNER_LAYER = 12  # "Banner" in project.json: it meets no other layer
 
 # Shot template name: (kind component, sprite, radius)
 SHOTS = {

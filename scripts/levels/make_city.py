@@ -81,11 +81,20 @@ def hero(name, kind, tag, colour):
     }
 
 
+# Things standing in the street ride on a dynamic body without gravity, so the hero's kinematic body meets
+# them; their layer meets only the hero and the monster figures, so nothing else pushes them.
+STREET_LAYER = 11
+
+
+def street_body():
+    return {"type": "Rigidbody2D", "gravityScale": 0, "freezeRotation": True}
+
+
 def street_obstacle(name, colour):
-    return {"name": name, "tag": "3DObject", "components": [
+    return {"name": name, "tag": "3DObject", "layer": STREET_LAYER, "components": [
         {"type": "PoolObject"}, {"type": "Box3DController"},
         {"type": "SpriteRenderer", "sprite": "Sprites/City/crate", "color": colour, "sortingLayerName": "Figures"},
-        {"type": "BoxCollider2D", "size": [1.28, 1.28]}]}
+        street_body(), {"type": "BoxCollider2D", "size": [1.28, 1.28]}]}
 
 
 def rect(anchor, pivot, pos, size):

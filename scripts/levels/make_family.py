@@ -46,7 +46,7 @@ LEVELS = {
                           "Playground_sity_orange", {"spikePosSky": (-2, 7.5), "spikePosMonster": (3.6, -1.6)},
                           ["OrangeSpike", "OrangeBomb", "OrangeCloud"]),
     "Playground_Osa": ("OsaMonster", "Osa_monster_controller", "WaterMonster", "Playground_sity_osa",
-                       {"smallOsaPoses": [(10, 1), (12, 2.5), (11, -1.5)]}, ["LittleOsa", "SlimeCloud"]),
+                       {"smallOsaPoses": [(10, -2.6), (12, -3.2), (11, -2.9)]}, ["LittleOsa", "SlimeCloud"]),
     "Playground_Slug": ("SlugMonster", "Slug_monster_controller", "slime_monster", "Playground_sity_slug",
                         {"spikePosSky": (-2, 7.5), "spikePosMonster": (3.6, -1.6)},
                         ["SlugSpike", "SlugBomb", "SlugCloud"]),

@@ -32,9 +32,12 @@ def camera(colour, y=0.0, extra=()):
 
 def backdrop():
     tiles = []
-    for name, y, order in [("sky", 0.0, 0), ("city_far", 0.0, 1), ("city_near", -0.9, 2), ("street", -4.0, 3)]:
+    for name, y, order in [("sky", 2.0, 0), ("city_far", 0.0, 1), ("city_near", -0.9, 2), ("street", -4.0, 3)]:
         for i, x in enumerate((-5.12, 5.12)):
             tiles.append(sprite(f"{name}_{i}", "Sprites/City/" + name, x, y, "Backdrop", order))
+            if name == "sky":
+                # Stretched up over the camera's start 3 units above the menu (the view reaches y 8).
+                tiles[-1]["transform"]["scale"] = [1, 1.5, 1]
     return {"name": "Backdrop", "children": tiles}
 
 

@@ -320,11 +320,11 @@ TEST_F(HubTest, ATapCountsOnlyWhileTheChoiceIsOpen) {
     Arrive();
     auto tap = [&](double at) {
         At(at);
-        engine::InputScript script;
-        ASSERT_TRUE(script.FromJson(nlohmann::json::parse(
+        auto script = std::make_shared<engine::InputScript>();
+        ASSERT_TRUE(script->FromJson(nlohmann::json::parse(
             R"({"events": [{"frame": )" + std::to_string(engine::Time::frameCount() + 1) +
             R"(, "type": "tap", "position": [-6, -2], "space": "world"}]})")));
-        engine::InputScript::Play(std::make_shared<engine::InputScript>(script));
+        engine::InputScript::Play(script);
         Step(3);
     };
     tap(1.0);

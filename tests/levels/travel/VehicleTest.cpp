@@ -2,6 +2,7 @@
 // sorting, contact reactions with their delayed normalisation, pool returns and the idle routine.
 #include "TravelFixture.h"
 #include "engine/animation/SkeletonData.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -190,6 +191,46 @@ TEST_F(VehicleTest, APhysicalTouchOfAnObstacleTriggerReachesTheVehicle) {
     Step(3);
     EXPECT_EQ(obstacle.count, 1);
     (void)car;
+}
+
+TEST_F(VehicleTest, ABirdOfTheSkyTemplatesIsHitOnceThroughThePhysicsWorld) {
+    auto* plane = MakeVehicle<BatmobileController>({0, 0, 0});
+    for (const char* bird : {"Sky/Crow", "Sky/Eagle"}) {
+        SCOPED_TRACE(bird);
+        Counter hole(AHeroRoadController::GotInHole);
+        auto tpl = engine::Resources::Load<GameObject>(bird);
+        ASSERT_TRUE(tpl);
+        GameObject* g =
+            engine::Object::Instantiate(tpl.get(), Vector3{5, 0, 0}, engine::Quaternion::identity());
+        Step(3);
+        g->transform()->position({0.5f, 0, 0});
+        Step(3);
+        EXPECT_EQ(hole.count, 1);
+        // Out of the vehicle and back in: the struck bird is no longer solid.
+        g->transform()->position({5, 0, 0});
+        Step(3);
+        g->transform()->position({0.5f, 0, 0});
+        Step(3);
+        EXPECT_EQ(hole.count, 1);
+        engine::Object::Destroy(g);
+        StepSeconds(5);
+    }
+    (void)plane;
+}
+
+TEST_F(VehicleTest, TheRoadFiguresCarryTheIdlesTheirControllersPlay) {
+    for (const char* monster :
+         {"WaterMonster", "TornadoMonster", "CloudMonster", "SlimeMonster", "FlowerMonster"}) {
+        SCOPED_TRACE(monster);
+        auto tpl = engine::Resources::Load<GameObject>(std::string("Road/Monsters/") + monster);
+        ASSERT_TRUE(tpl);
+        auto* skel = tpl->GetComponent<engine::SkeletonAnimation>();
+        ASSERT_TRUE(skel);
+        auto data = engine::Resources::Load<engine::SkeletonData>(skel->skeletonDataAsset());
+        ASSERT_TRUE(data);
+        for (const char* name : {"idle", "idle_talk"})
+            EXPECT_TRUE(data->FindAnimation(name)) << name;
+    }
 }
 
 TEST_F(VehicleTest, TheSuperPlaneHasNoDublerMovesAndTheCarsFinishMove) {
