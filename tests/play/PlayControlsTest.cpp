@@ -1,11 +1,13 @@
-// The controls every play scene carries, in the real scenes through the engine's input: the pause button and
-// the back key stop and restart game time and sound with the sliding panel; a lost fight's replay button
-// plays the fight again through the empty scene.
+// The game's controls in the real scenes, pressed through the engine's input: the pause button and the back
+// key stop and restart game time and sound in every play scene; a lost fight's replay button plays the fight
+// again through the empty scene; the menu's settings panel, the hub's sound strip, DressUp's way back and the
+// menu's update button.
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "engine/testing/EngineFixture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -254,6 +256,18 @@ TEST_F(PlayControlsTest, TheHubsGearSlidesOutTheSoundToggle) {
     Tap(Centre("HubSettings/Gear"));
     StepSeconds(1);
     EXPECT_FALSE(Reaches(sound));
+}
+
+TEST_F(PlayControlsTest, TheMenusUpdateButtonShowsOnlyWhileTheStoreOffersANewerVersion) {
+    Load("MainMenu");
+    EXPECT_FALSE(At("Menu/UpdateButton")->activeSelf());
+    setPlatform(engine::RuntimePlatform::Android);
+    RestartWith(sourceAssets());
+    Load("MainMenu");
+    EXPECT_FALSE(At("Menu/UpdateButton")->activeSelf());
+    engine::PlayerPrefs::SetString("requereVersionUpdateStr", "99.0");
+    Load("MainMenu");
+    EXPECT_TRUE(At("Menu/UpdateButton")->activeSelf());
 }
 
 } // namespace
