@@ -180,7 +180,7 @@ def panel(name):
     return ui(name, rect([0.5, 0.5], [0.5, 0.5], [0, 0], [600, 400]),
               [{"type": "Image", "sprite": "Sprites/UI/card_play"}], [
                   panel_button("HomeButton", "Sprites/UI/button_home", -110, "Intro"),
-                  panel_button("RestartButton", "Sprites/UI/button_next", 110, "Intro", "RestartAllFight")],
+                  panel_button("RestartButton", "Sprites/UI/button_replay", 110, "Intro", "RestartAllFight")],
               active=False)
 
 
@@ -251,7 +251,8 @@ def scene():
         {"name": "Fireworks", "active": False, "transform": {"position": [0, 6, 0]}, "components": [
             {"type": "ParticleSystem", "playOnAwake": True, "loop": True, "duration": 1, "emissionRate": 30,
              "startLifetime": 1.2, "startSpeed": 5, "startSize": 0.6, "startColor": [1, 0.8, 0.3, 1],
-             "sprite": "Sprites/Effects/spark", "sortingLayerName": "Effects"}]},
+             "sprite": "Sprites/Effects/spark", "sortingLayerName": "Effects"},
+            {"type": "C_ParticleSimulationSpeedCorrector", "hSliderValue": 1}]},
         {"name": "HintHand", "active": False, "components": [{"type": "Hand"}], "children": [
             {"name": "Sprite", "components": [
                 {"type": "SpriteRenderer", "sprite": "Sprites/UI/hint_hand", "sortingOrder": 30}]}]},
@@ -262,6 +263,7 @@ def scene():
         {"name": "Pools", "components": [{"type": "PoolSetup", "pools": pools}]},
         {"name": "EventSystem", "components": [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}]},
         canvas(),
+        {"template": "UI/PausePanel"},
     ]}
 
 

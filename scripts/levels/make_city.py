@@ -200,6 +200,7 @@ def level_template():
             {"name": "Ballons", "active": False},
             backdrop(),
             canvas,
+            {"template": "UI/PausePanel"},
         ],
     }
 

@@ -356,12 +356,12 @@ def main():
         state, camera([0.1, 0.08, 0.25, 1]),
         {"name": "Pools", "components": [{"type": "PoolSetup", "pools": [
             {"name": "HitFireBallSmall", "prefab": {"template": "Space/HitFireBallSmall"}, "count": 4}]}]},
-        space_level()]})
+        space_level(), {"template": "UI/PausePanel"}]})
     pools = [{"name": n, "prefab": {"template": "Sky/" + n}, "count": 3} for n in SKY_POOLS]
     pools.append({"name": "ComicExplosion", "prefab": {"template": "Road/Obstacles/ComicExplosion"}, "count": 3})
     write("scenes/PlaygroundSky.json", {"objects": [
         state, camera([0.36, 0.72, 0.95, 1]), {"name": "Pools", "components": [{"type": "PoolSetup", "pools": pools}]},
-        sky_level()]})
+        sky_level(), {"template": "UI/PausePanel"}]})
     write("scenes/RoadMylt.json", {"objects": [state, camera([0.36, 0.72, 0.95, 1]), mylt_level()]})
 
 
