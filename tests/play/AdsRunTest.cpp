@@ -76,8 +76,9 @@ TEST_F(AdsRunTest, DesktopWaterfallLoadsTheTestProvider) {
 }
 
 TEST_F(AdsRunTest, WithoutServiceSettingsNoRequestIsMade) {
-    const std::string out = Run("--platform ios --seconds 4");
-    EXPECT_NE(out.find("Load remote skipped"), std::string::npos) << out;
+    const std::string out = Run("--platform ios --seconds 4 --log-level debug");
+    EXPECT_NE(out.find("Load remote skipped: no order server is set"), std::string::npos) << out;
+    EXPECT_EQ(out.find("Exception"), std::string::npos) << out;
     EXPECT_NE(out.find("Scene \"MainMenu\" is now the active scene"), std::string::npos) << out;
     EXPECT_FALSE(fs::exists(root / "data/cache/AdsRemoteOrder"));
 }
