@@ -13,6 +13,7 @@
 #include <fstream>
 #include <sstream>
 #include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -30,13 +31,13 @@ protected:
         fs::remove_all(root);
         fs::create_directories(root);
         fs::copy(fs::path(GORVA_SOURCE_DIR) / "assets", root / "assets", fs::copy_options::recursive);
-        // The iOS asset with its debug switch on, so the kit's lines are written.
-        auto file = root / "assets/Resources/AdsSettingsIOS.json";
-        std::ifstream in(file);
-        nlohmann::json j = nlohmann::json::parse(in);
-        in.close();
-        j["debugMode"] = true;
-        std::ofstream(file) << j.dump(2);
+        // The desktop and iOS assets with their debug switch on, so the kit's lines are written.
+        for (const char* asset : {"AdsSettings.json", "AdsSettingsIOS.json"}) {
+            auto file = root / "assets/Resources" / asset;
+            nlohmann::json j = nlohmann::json::parse(Read(file));
+            j["debugMode"] = true;
+            std::ofstream(file) << j.dump(2);
+        }
     }
     void TearDown() override { fs::remove_all(root); }
 
@@ -62,7 +63,6 @@ TEST_F(AdsRunTest, EditorRunUsesTheTestOrder) {
 TEST_F(AdsRunTest, DesktopWaterfallLoadsTheTestProvider) {
     const fs::path file = root / "assets/Resources/AdsSettings.json";
     nlohmann::json j = nlohmann::json::parse(Read(file));
-    j["debugMode"] = true;
     j["providers"].push_back({{"net", "KWBTarget"}, {"label", "Endless"}, {"settings", ""}});
     j["Interstitial"] = {-1, 0, 99, 1};
     std::ofstream(file) << j.dump(2);
@@ -73,6 +73,41 @@ TEST_F(AdsRunTest, DesktopWaterfallLoadsTheTestProvider) {
           "Create [KWBTarget] provider class or method Create() are not found",
           "Interstitial\tInit 2 providers"})
         EXPECT_NE(out.find(line), std::string::npos) << line << "\n" << out;
+}
+
+TEST_F(AdsRunTest, TheRemoteSettingsFileRulesTheDesktopWaterfall) {
+    struct Case {
+        const char* remote;
+        std::string args;
+        std::vector<const char*> present, absent;
+    };
+    const std::string exit3s = " --script '" GORVA_SOURCE_DIR "/tests/play/scripts/city-exit-3s.json'";
+    for (const Case& c : {
+             // Leaving the city at 3 s, with a 5 s delay instead of the asset's 30 s.
+             Case{R"({"delay_ad_intertitial": 5})",
+                  "--scene Playground_Flower --seconds 5" + exit3s,
+                  {"It not time to show interstitial, wait 1.", "Scene \"Intro\" is now the active scene"},
+                  {"wait 26."}},
+             Case{R"({"use_ad_interstitial": false})",
+                  "--seconds 3",
+                  {"Small\tWill enabled", "Rewarded\tWill enabled", "Small\t[Dummy] Loaded"},
+                  {"Interstitial\tWill enabled", "Interstitial\t[Dummy] Request"}},
+             Case{R"({"blacklist_ads": "Dummy"})",
+                  "--seconds 3",
+                  {"Create [Dummy] in black list Remote Setting",
+                   "Interstitial\tUpdate Stack status. Is filled: 0/0"},
+                  {"[Dummy] Request"}},
+         }) {
+        SCOPED_TRACE(c.remote);
+        fs::remove_all(root / "data");
+        fs::create_directories(root / "data/data");
+        std::ofstream(root / "data/data/remote_settings.json") << c.remote;
+        const std::string out = Run(c.args);
+        for (const char* line : c.present)
+            EXPECT_NE(out.find(line), std::string::npos) << line << "\n" << out;
+        for (const char* line : c.absent)
+            EXPECT_EQ(out.find(line), std::string::npos) << line << "\n" << out;
+    }
 }
 
 TEST_F(AdsRunTest, WithoutServiceSettingsNoRequestIsMade) {
