@@ -31,8 +31,8 @@ protected:
         fs::remove_all(root);
         fs::create_directories(root);
         fs::copy(fs::path(GORVA_SOURCE_DIR) / "assets", root / "assets", fs::copy_options::recursive);
-        // The desktop and iOS assets with their debug switch on, so the kit's lines are written.
-        for (const char* asset : {"AdsSettings.json", "AdsSettingsIOS.json"}) {
+        // The ads assets with their debug switch on, so the kit's lines are written.
+        for (const char* asset : {"AdsSettings.json", "AdsSettingsAndroid.json", "AdsSettingsIOS.json"}) {
             auto file = root / "assets/Resources" / asset;
             nlohmann::json j = nlohmann::json::parse(Read(file));
             j["debugMode"] = true;
@@ -107,6 +107,29 @@ TEST_F(AdsRunTest, TheRemoteSettingsFileRulesTheDesktopWaterfall) {
             EXPECT_NE(out.find(line), std::string::npos) << line << "\n" << out;
         for (const char* line : c.absent)
             EXPECT_EQ(out.find(line), std::string::npos) << line << "\n" << out;
+    }
+}
+
+TEST_F(AdsRunTest, LeavingACityWithoutAnAdGoesOnAfterTheInterstitialOffersAnswerOnEveryPlatform) {
+    const fs::path settings = root / "assets/Resources/ProjectSettings.json";
+    nlohmann::json j = nlohmann::json::parse(Read(settings));
+    j["scene_loader_debug"] = true;
+    std::ofstream(settings) << j.dump(1);
+    for (const char* platform : {"", "--platform android", "--platform ios"}) {
+        SCOPED_TRACE(platform);
+        fs::remove_all(root / "data");
+        const std::string out =
+            Run(std::string(platform) + " --scene Playground_Flower --seconds 5 --script '" GORVA_SOURCE_DIR
+                                        "/tests/play/scripts/city-exit-3s.json'");
+        const auto answer = out.find("It not time to show interstitial");
+        const auto shown =
+            out.find("SceneLoader ► Scene Offer Shown with Ads: InterstitialAdsOffer:", answer);
+        const auto loaded = out.find("Scene \"Intro\" is now the active scene", shown);
+        ASSERT_NE(answer, std::string::npos) << out;
+        ASSERT_NE(shown, std::string::npos) << out;
+        EXPECT_NE(out.find("Continue transition after check offers", shown), std::string::npos) << out;
+        EXPECT_NE(loaded, std::string::npos) << out;
+        EXPECT_EQ(out.find("no closed event"), std::string::npos) << out;
     }
 }
 
