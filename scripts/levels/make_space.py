@@ -206,8 +206,8 @@ def sky_obstacle(name, tag, cls, sprite, scale):
     if tag == "Arrow":
         comps[0]["points"] = [[-0.8, -0.3], [0.8, -0.3], [0.8, 0.3], [-0.8, 0.3]]
     elif poly:  # an octagon round the bird
-        comps[0]["points"] = [[round(0.6 * math.cos(a * math.pi / 4), 3), round(0.6 * math.sin(a * math.pi / 4), 3)]
-                              for a in range(8)]
+        turns = [a * math.pi / 4 for a in range(8)]
+        comps[0]["points"] = [[round(0.6 * math.cos(t), 3), round(0.6 * math.sin(t), 3)] for t in turns]
     else:
         comps[0]["radius"] = 0.6
     body = {"name": "Body", "components": [spr(sprite, "Default")]}

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -40,6 +41,10 @@ const std::vector<Level> kLevels = {
     {"Playground_Slime", {"3DObject", "SlimeBig", "SlimeSmall"}},
     {"PlayGround_Tornado", {"3DObject", "TornadoSmall", "Box"}},
 };
+
+void PrintTo(const Level& level, std::ostream* os) {
+    *os << level.scene;
+}
 
 class CityContactsTest : public engine::testing::EngineFixture, public ::testing::WithParamInterface<Level> {
 protected:
