@@ -23,6 +23,7 @@
 #include "engine/platform/Reachability.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/ScreenCapture.h"
+#include "engine/services/RemoteSettings.h"
 #include "framework/core/StartupHooks.h"
 
 #include <cerrno>
@@ -207,6 +208,8 @@ int GameMain(int argc, char** argv) {
         return 3;
     }
     if (o.offline) engine::Reachability::Set(engine::NetworkReachability::NotReachable);
+    // The remote values are in place before anything reads them.
+    engine::services::RemoteSettings::Load();
     // On a mobile platform the plugins and the ad SDK answer through their desktop stand-ins.
     if (cfg.platform == engine::RuntimePlatform::Android) app::RegisterAndroidStandIns();
     std::string first = o.scene.empty() ? engine::SceneManager::NameOfBuildIndex(0) : o.scene;

@@ -102,6 +102,13 @@ void AdsSettings::SaveRemoteToCache(const std::string& json_data) {
 }
 
 engine::Routine AdsSettings::LoadRemoteAction(Complete complete) {
+    const KWBServiceSettingsData& service = KWBServiceSettings::settings();
+    if (!KWBServiceSettings::IsUsableBaseUrl(service.promo_server_url) || service.ads_order_signing.empty()) {
+        // No order server is set: nothing is asked, the local asset is used.
+        engine::Log::Debug(log_tag() + "Load remote skipped: no order server is set");
+        UseLocalAsset(complete);
+        co_return;
+    }
     std::string url;
     try {
         url = Data::BuildRemoteUrl({}, engine::Application::platform());

@@ -654,6 +654,8 @@ InputScript::Sequence::Status InputScript::Sequence::Step(InputScript& s, double
             return Status::Failed;
         }
         if (!done) return Status::Running;
+        Log::Debug("Input script '" + s.m_name + "' " + w.label + " done at " + seconds(now) + " s, frame " +
+                   std::to_string(frame));
         Finish(s, w);
         fired[end] = true;
         cursor = end + 1;

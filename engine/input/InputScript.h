@@ -29,7 +29,8 @@
 // Every wait, object event and repeat with "until" gives up after "timeout" unscaled seconds (30 by
 // default) from the moment it is reached: one error line names the event and what it waited for, and the
 // run quits with failed() set. A wait's own "time" / "frame" delays its start. Events after a wait, and in
-// each round of a repeat, count "time" and "frame" from the moment it ended.
+// each round of a repeat, count "time" and "frame" from the moment it ended. At the debug log level each
+// wait, object event and repeat writes when it ended.
 // Unknown event types, and events with a field of the wrong kind or out of range (a finger id from 0 to
 // 63), are logged and skipped.
 #include "engine/math/Vector2.h"

@@ -223,7 +223,8 @@ def backdrop():
             {"type": "SpriteRenderer", "sprite": "Sprites/City/" + spr, "sortingLayerName": "Backdrop",
              "sortingOrder": order}]} for i in range(TILES)]
         children = tiles + ([{"name": "Obstacles"}] if name == "street" else [])
-        layers.append({"name": name, "components": [
+        # Laid out where the backdrop's start puts them, so what a generator places before then stays put.
+        layers.append({"name": name, "transform": {"position": [FOLLOW_X, y, 0]}, "components": [
             {"type": "ParalaxPlan", "secondPlanParalax": factor, "y_max_shift": 0, "Offset": [0, y],
              "BackgroundGroup": ref(f"{c}/{name}", "Transform"), "Sprites": ["Sprites/City/" + spr],
              "BacksT": [ref(f"{c}/{name}/{name}_{i}", "Transform") for i in range(TILES)],

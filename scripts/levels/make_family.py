@@ -39,8 +39,9 @@ LEVELS = {
     "Playground_Brown": ("BrownMonster", "Brown_monster_controller", "slime_monster", "Playground_sity_brown",
                          {"bombPosSky": (-2, 7.5), "bombPosMonster": (3.6, -1.6)},
                          ["SpikeBrown", "BombBrown", "CloudBrown"]),
+    # The first lightning point and the strike balls' stop lie over the hero's place.
     "PlayGround_Cloud": ("CloudMonster", "CloudMonster_controller", "cloud_monster", "Playground_sity_cloud",
-                         {"strikePoses": [(-4, 7.5), (-1, 7.5), (2, 7.5), (13, 3)], "strikeBallStopPos": (-3, 1)},
+                         {"strikePoses": [(-7.8, 7.5), (-4, 7.5), (-1, 7.5), (13, 3)], "strikeBallStopPos": (-9, -3.2)},
                          ["Strike", "StrikeBall", "Hit_Electric", "Hit_Electric_Ground"]),
     "Playground_Orange": ("OrangeMonster", "Orange_monster_controller", "tornado_monster",
                           "Playground_sity_orange", {"spikePosSky": (-2, 7.5), "spikePosMonster": (3.6, -1.6)},

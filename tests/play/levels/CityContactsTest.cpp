@@ -1,11 +1,16 @@
 // The city levels played through the real physics world with fixed seeds and no taps: what each level puts in
 // the street reaches the hero's body and knocks him down, carries him off or shocks him.
 #include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/testing/EngineFixture.h"
 #include "levels/playground/PersonageHero.h"
+#include "levels/playground/SpiderScr.h"
 
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -28,12 +33,12 @@ const std::vector<Level> kLevels = {
     {"Playground_Clesh", {"3DObject"}},
     {"Playground_Flower", {"3DObject", "SpikeBall"}},
     {"Playground_Brown", {"3DObject"}},
-    {"PlayGround_Cloud", {"3DObject"}},
+    {"PlayGround_Cloud", {"3DObject", "Strike", "StrikeBall"}},
     {"Playground_Orange", {"3DObject"}},
     {"Playground_Osa", {"3DObject", "LittleOsa"}},
     {"Playground_Slug", {"3DObject"}},
-    {"Playground_Slime", {"3DObject", "SlimeBig"}},
-    {"PlayGround_Tornado", {"3DObject", "TornadoSmall"}},
+    {"Playground_Slime", {"3DObject", "SlimeBig", "SlimeSmall"}},
+    {"PlayGround_Tornado", {"3DObject", "TornadoSmall", "Box"}},
 };
 
 class CityContactsTest : public engine::testing::EngineFixture, public ::testing::WithParamInterface<Level> {
@@ -89,6 +94,32 @@ TEST_P(CityContactsTest, EveryKindTheLevelPlacesStopsTheHero) {
     for (const std::string& kind : level.kinds)
         EXPECT_TRUE(stops.count(kind)) << level.scene << ": no " << kind << " stopped the hero;" << report;
     std::printf("%s%s\n", level.scene, report.c_str());
+}
+
+TEST_F(CityContactsTest, ATappedSpiderDropsAndBurstsInView) {
+    engine::Random::InitState(1);
+    engine::SceneManager::LoadScene("PlayGround_Spiders");
+    StepSeconds(2.2); // the hero has run in; the first spider hangs ahead of him
+    engine::GameObject* spider = engine::GameObject::FindWithTag("Spider");
+    ASSERT_TRUE(spider);
+    float burstX = 1e9f;
+    engine::Delegate<void(engine::Transform*, float)> onCrash([&](engine::Transform* t, float) {
+        if (burstX > 1e8f) burstX = t->position().x;
+    });
+    SpiderScr::Crash += onCrash;
+    engine::Camera* cam = engine::Camera::main();
+    ASSERT_TRUE(cam);
+    const engine::Vector3 at = cam->WorldToScreenPoint(spider->transform()->position());
+    engine::Input::FeedMousePosition({at.x, at.y});
+    engine::Input::FeedMouseButton(0, true);
+    Step();
+    engine::Input::FeedMouseButton(0, false);
+    StepSeconds(2);
+    SpiderScr::Crash -= onCrash;
+    ASSERT_LT(burstX, 1e8f) << "the tapped spider never burst";
+    const float halfWidth = cam->orthographicSize() * cam->aspect();
+    EXPECT_LT(std::abs(burstX - cam->transform()->position().x), halfWidth) << "it burst out of view";
+    EXPECT_FALSE(logged("coll.tag = Spider")) << "it burst on the hero, not before him";
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, CityContactsTest, ::testing::ValuesIn(kLevels),
