@@ -52,6 +52,14 @@ protected:
         Step(3);
     }
     static std::string Active() { return engine::SceneManager::GetActiveScene().name(); }
+    /// Runs until `scene` is active and its transition over; the scene offers may wait out an interstitial
+    /// that never closes (10 s) on the way.
+    void WaitForScene(const std::string& scene) {
+        for (int i = 0;
+             i < 64 * 20 && (Active() != scene || KWB::SceneManagement::SceneLoaderBase::IsLoadingLevel());
+             ++i)
+            Step();
+    }
 
     /// The object at `path` from a root of the active scene, shown or hidden.
     static GameObject* At(const std::string& path) {
@@ -183,9 +191,7 @@ TEST_F(PlayControlsTest, ALostFightIsPlayedAgainThroughTheEmptyScene) {
     // The panel drops in before its buttons can be met.
     StepSeconds(2);
     Tap(Centre("FightFrame/Canvas/FallScreen/ReplayButton"));
-    for (int i = 0; i < 600 && (loaded.size() < 2 || KWB::SceneManagement::SceneLoaderBase::IsLoadingLevel());
-         ++i)
-        Step();
+    WaitForScene("Fight_Meteor");
     EXPECT_EQ(loaded, (std::vector<std::string>{"None", "Fight_Meteor"}));
     EXPECT_EQ(Active(), "Fight_Meteor");
     // A fresh fight: no panel shown.
@@ -237,9 +243,7 @@ TEST_F(PlayControlsTest, DressUpsBackArrowAndBackKeyLeadToTheHub) {
             Back();
         else
             Tap(Centre("BackCanvas/BackButton"));
-        for (int i = 0;
-             i < 600 && (Active() != "Intro" || KWB::SceneManagement::SceneLoaderBase::IsLoadingLevel()); ++i)
-            Step();
+        WaitForScene("Intro");
         EXPECT_EQ(Active(), "Intro");
     }
 }
