@@ -98,7 +98,10 @@ void buildScene(PendingLoad& p) {
     p.sceneHandle = rec.handle;
     LoadContext ctx;
     ctx.file = "scenes/" + p.name + ".json";
+    // What the scene refers to is made ready with it (its sounds decoded), not when first used.
+    Resources::BeginPreloadScope();
     p.roots = DataLoader::BuildRoots(p.data["objects"], ctx, rec.handle, false);
+    Resources::EndPreloadScope();
     p.data = nlohmann::json();
 }
 
@@ -123,8 +126,11 @@ void activateScene(PendingLoad& p) {
         TimeDriver::MarkLevelLoad();
     }
     auto roots = rec->roots;
+    // Sounds its objects ask for as they wake are made ready too.
+    Resources::BeginPreloadScope();
     for (auto* g : roots)
         if (g->alive()) Lifecycle::Refresh(g);
+    Resources::EndPreloadScope();
     s_loaded.Raise(Scene(p.sceneHandle), p.mode);
     if (makeActive && !(old == Scene(p.sceneHandle))) {
         announce(p.sceneHandle);
