@@ -1,4 +1,4 @@
-// Frame cost of the engine against a plain loop of the same virtual calls, and instantiate/destroy of a
+// Frame cost of the engine against plain loops of the same virtual calls, and instantiate/destroy of a
 // template (routines in bulk: routine_bench). EngineFrame/0 is the frame's own cost.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
@@ -53,67 +53,68 @@ void BM_EngineFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_EngineFrame)->Arg(0)->Arg(100)->Arg(1000)->Arg(10000);
 
-void BM_PlainLoop(benchmark::State& state) {
-    std::vector<std::unique_ptr<PlainBase>> items;
-    for (int i = 0; i < state.range(0); ++i)
-        items.push_back(std::make_unique<PlainSpinner>());
-    for (auto _ : state) {
-        for (auto& p : items)
-            p->Update();
-        benchmark::ClobberMemory();
+/// The engine's own walk of a hook list (HookList::ForEach): in long lists each entry's component is fetched
+/// eight entries ahead. The baselines walk the same way, so the engine gains nothing they lack.
+template <class T> void walk(T* const* p, std::size_t n) {
+    T* const* const end = p + n;
+    T* const* const ahead = n > 4096 ? end - 8 : p;
+    for (; p != ahead; ++p) {
+        __builtin_prefetch(p[8]);
+        if (T* c = *p) c->Update();
     }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    for (; p != end; ++p)
+        if (T* c = *p) c->Update();
 }
-BENCHMARK(BM_PlainLoop)->Arg(100)->Arg(1000)->Arg(10000);
 
-// The same virtual calls on the engine's own component objects (same memory layout), without the engine.
-void BM_PlainLoopSameObjects(benchmark::State& state) {
-    initEngine();
-    std::vector<Component*> items;
-    for (int i = 0; i < state.range(0); ++i)
-        items.push_back(GameObject::Create("S")->AddComponent<Spinner>());
-    for (auto _ : state) {
-        for (auto* c : items)
-            c->Update();
-        benchmark::ClobberMemory();
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
-    Engine::Shutdown();
-}
-BENCHMARK(BM_PlainLoopSameObjects)->Arg(100)->Arg(1000)->Arg(10000);
-
-// The frame and that loop timed in turns on one set of objects, so that both meet the same memory layout
-// (apart, each builds its own, and at 10,000 objects where they fall moves either figure by a third): the
-// ratio counter is the figure.
-void BM_EngineFrameAgainstLoop(benchmark::State& state) {
+// One frame of N objects with an Update, timed in turns with two loops of the same virtual calls (this file
+// is built without devirtualisation, so each is a real indirect call): over the engine's own components (same
+// objects, same memory layout, same fetching ahead) and over plain objects allocated in a row. Timed in turns
+// so all three meet the same machine. Counters per object, and the engine's ratio to each loop.
+void BM_EngineFrameAgainstLoops(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     constexpr int kTurn = 8; // frames (then loops) a turn, so reading the clock costs little
+    const auto n = static_cast<std::size_t>(state.range(0));
     initEngine();
     std::vector<Component*> items;
-    for (int i = 0; i < state.range(0); ++i)
+    for (std::size_t i = 0; i < n; ++i)
         items.push_back(GameObject::Create("S")->AddComponent<Spinner>());
+    std::vector<PlainSpinner> row(n);
+    std::vector<PlainBase*> rowItems;
+    for (auto& r : row)
+        rowItems.push_back(&r);
     Engine::Step(2);
-    Clock::duration engine{}, loop{};
+    Clock::duration engine{}, fetched{}, inRow{};
     for (auto _ : state) {
         const auto t0 = Clock::now();
         for (int k = 0; k < kTurn; ++k)
             Engine::Step(1);
         const auto t1 = Clock::now();
         for (int k = 0; k < kTurn; ++k) {
-            for (auto* c : items)
-                c->Update();
+            walk(items.data(), n);
+            benchmark::ClobberMemory();
+        }
+        const auto t2 = Clock::now();
+        for (int k = 0; k < kTurn; ++k) {
+            walk(rowItems.data(), n);
             benchmark::ClobberMemory();
         }
         engine += t1 - t0;
-        loop += Clock::now() - t1;
+        fetched += t2 - t1;
+        inRow += Clock::now() - t2;
     }
-    const double turns = static_cast<double>(state.iterations()) * kTurn;
-    state.counters["engine_ns"] = std::chrono::duration<double, std::nano>(engine).count() / turns;
-    state.counters["loop_ns"] = std::chrono::duration<double, std::nano>(loop).count() / turns;
-    state.counters["ratio"] = std::chrono::duration<double>(engine) / std::chrono::duration<double>(loop);
+    const double calls = static_cast<double>(state.iterations()) * kTurn * static_cast<double>(n);
+    auto perObject = [&](Clock::duration d) {
+        return std::chrono::duration<double, std::nano>(d).count() / calls;
+    };
+    state.counters["engine_ns"] = perObject(engine);
+    state.counters["fetch_ns"] = perObject(fetched);
+    state.counters["row_ns"] = perObject(inRow);
+    state.counters["ratio"] = std::chrono::duration<double>(engine) / std::chrono::duration<double>(fetched);
+    state.counters["ratio_row"] =
+        std::chrono::duration<double>(engine) / std::chrono::duration<double>(inRow);
     Engine::Shutdown();
 }
-BENCHMARK(BM_EngineFrameAgainstLoop)->Arg(1000)->Arg(10000);
+BENCHMARK(BM_EngineFrameAgainstLoops)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000);
 
 void BM_InstantiateDestroyTemplate(benchmark::State& state) {
     initEngine();

@@ -1,5 +1,7 @@
 // The next-frame queue: 100,000 posts from 1, 4 and 8 threads while frames run, against the same posts from
-// the main thread alone and against empty frames; and the dispatch of queued actions.
+// the main thread alone and against empty frames; and the dispatch of queued actions. The threads compete
+// with whatever else the machine runs: each figure carries the load average over the last minute (`load`) and
+// the processor count, without which it cannot be compared.
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "framework/RegisterTypes.h"
@@ -8,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <filesystem>
 #include <thread>
 #include <vector>
@@ -31,6 +34,13 @@ void initEngine() {
     engine::Engine::Step(1);
 }
 
+/// The machine's load as the figure was taken.
+void reportLoad(benchmark::State& state) {
+    double load[1];
+    if (getloadavg(load, 1) == 1) state.counters["load"] = load[0];
+    state.counters["cpus"] = static_cast<double>(std::thread::hardware_concurrency());
+}
+
 std::atomic<long> s_ran{0};
 void Tick() {
     s_ran.fetch_add(1, std::memory_order_relaxed);
@@ -41,6 +51,7 @@ void BM_EmptyFrame(benchmark::State& state) {
     initEngine();
     for (auto _ : state)
         engine::Engine::Step(1);
+    reportLoad(state);
     engine::Engine::Shutdown();
 }
 BENCHMARK(BM_EmptyFrame);
@@ -72,6 +83,7 @@ void BM_PostFromThreadsWhileFramesRun(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kPosts);
     state.counters["frames"] =
         benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+    reportLoad(state);
     engine::Engine::Shutdown();
 }
 BENCHMARK(BM_PostFromThreadsWhileFramesRun)
@@ -91,6 +103,7 @@ void BM_PostFromMainThreadThenDispatch(benchmark::State& state) {
         engine::Engine::Step(1);
     }
     state.SetItemsProcessed(state.iterations() * kPosts);
+    reportLoad(state);
     engine::Engine::Shutdown();
 }
 BENCHMARK(BM_PostFromMainThreadThenDispatch)->Unit(benchmark::kMillisecond);
@@ -106,6 +119,7 @@ void BM_PostOnly(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * kPosts);
+    reportLoad(state);
     engine::Engine::Shutdown();
 }
 BENCHMARK(BM_PostOnly)->Unit(benchmark::kMillisecond);
@@ -121,6 +135,7 @@ void BM_DispatchOnly(benchmark::State& state) {
         engine::Engine::Step(1);
     }
     state.SetItemsProcessed(state.iterations() * kPosts);
+    reportLoad(state);
     engine::Engine::Shutdown();
 }
 BENCHMARK(BM_DispatchOnly)->Unit(benchmark::kMillisecond);

@@ -1,4 +1,4 @@
-// A scene change of a 1,000-object scene to another, from request to faded in, through the framework's scene
+// A scene change of a 10,000-object scene to another, from request to faded in, through the framework's scene
 // loader; next to the engine's direct synchronous load of the same scenes in the same run.
 #include "engine/backend/sdl_base/ImageDecoder.h"
 #include "engine/core/Engine.h"
@@ -21,6 +21,8 @@ namespace fs = std::filesystem;
 using namespace engine;
 
 namespace {
+
+constexpr int kRoots = 5000; // each with a child: 10,000 objects a scene
 
 std::string bigScene(int objects) {
     nlohmann::json list = nlohmann::json::array();
@@ -46,8 +48,8 @@ fs::path makeAssets() {
     project["scenes"].push_back("BigA");
     project["scenes"].push_back("BigB");
     std::ofstream(root / "assets/project.json") << project.dump();
-    std::ofstream(root / "assets/scenes/BigA.json") << bigScene(500);
-    std::ofstream(root / "assets/scenes/BigB.json") << bigScene(500);
+    std::ofstream(root / "assets/scenes/BigA.json") << bigScene(kRoots);
+    std::ofstream(root / "assets/scenes/BigB.json") << bigScene(kRoots);
     return root;
 }
 
@@ -70,13 +72,14 @@ void start(const fs::path& root) {
     Engine::Step(2);
 }
 
-// 1,000 objects per scene (500 objects with a child each). Besides the mean, the worst frame of each change
-// (parse, build and activation may land in one frame): its mean over the changes and the worst of all.
+// 10,000 objects per scene (5,000 objects with a child each). Besides the mean, the worst frame of each
+// change: its mean over the changes, the worst of all, and that of the run's first change (its first reads of
+// the framework's own data land there).
 void BM_FadedSceneChange(benchmark::State& state) {
     fs::path root = makeAssets();
     start(root);
     bool toB = true;
-    double frames = 0, workMs = 0, worstSum = 0, worstAll = 0;
+    double frames = 0, workMs = 0, worstSum = 0, worstAll = 0, worstFirst = -1;
     long changes = 0;
     for (auto _ : state) {
         KWB::SceneLoaderBase::SwitchToScene(toB ? "BigB" : "BigA");
@@ -94,6 +97,7 @@ void BM_FadedSceneChange(benchmark::State& state) {
         frames += n;
         worstSum += worst;
         worstAll = std::max(worstAll, worst);
+        if (worstFirst < 0) worstFirst = worst;
         ++changes;
         toB = !toB;
     }
@@ -101,6 +105,7 @@ void BM_FadedSceneChange(benchmark::State& state) {
     state.counters["work_ms_per_frame"] = workMs / frames;
     state.counters["worst_frame_ms"] = worstSum / static_cast<double>(changes);
     state.counters["worst_frame_max_ms"] = worstAll;
+    state.counters["first_change_worst_ms"] = worstFirst;
     Engine::Shutdown();
 }
 BENCHMARK(BM_FadedSceneChange)->Unit(benchmark::kMillisecond);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <unordered_map>
 
 namespace engine {
@@ -14,11 +15,16 @@ struct LoaderEntry {
     std::vector<std::string> exts;
     Resources::AnyLoader fn;
 };
+using Key = std::pair<std::type_index, std::string>;
 struct State {
     std::filesystem::path root = "assets";
     std::unordered_map<std::type_index, LoaderEntry> loaders;
-    std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> cache;
-    std::vector<std::pair<std::type_index, std::string>> loading; ///< loads under way, outermost first
+    std::map<Key, std::shared_ptr<void>> cache;
+    std::vector<Key> loading;             ///< loads under way, outermost first
+    std::map<Key, std::vector<Key>> uses; ///< what each resource asked for while it was read
+    std::unordered_map<std::type_index, std::function<void(void*)>> preloads;
+    int preloadDepth = 0;
+    std::set<Key> noted; ///< asked for inside the preload scope
 };
 State& st() {
     static State s;
@@ -28,7 +34,27 @@ const bool g_reset = StaticReset::Register([] {
     st().cache.clear();
     st().loaders.clear();
     st().loading.clear();
+    st().uses.clear();
+    st().preloads.clear();
+    st().preloadDepth = 0;
+    st().noted.clear();
 });
+
+void noteIn(const Key& key) {
+    if (!st().noted.insert(key).second) return;
+    if (auto it = st().uses.find(key); it != st().uses.end())
+        for (auto& used : it->second)
+            noteIn(used);
+}
+
+/// Records that `key` was asked for: by the resource being read, and by the preload scope.
+void noteUse(const Key& key) {
+    if (!st().loading.empty()) {
+        auto& list = st().uses[st().loading.back()];
+        if (std::find(list.begin(), list.end(), key) == list.end()) list.push_back(key);
+    }
+    if (st().preloadDepth > 0) noteIn(key);
+}
 
 std::string clean(std::string_view path) {
     std::string p(path);
@@ -83,7 +109,10 @@ std::filesystem::path Resources::Locate(std::type_index type, std::string_view p
 std::shared_ptr<void> Resources::LoadAny(std::type_index type, std::string_view path, bool logMissing) {
     std::string p = clean(path);
     auto key = std::make_pair(type, p);
-    if (auto c = st().cache.find(key); c != st().cache.end()) return c->second;
+    if (auto c = st().cache.find(key); c != st().cache.end()) {
+        noteUse(key);
+        return c->second;
+    }
     auto it = st().loaders.find(type);
     if (it == st().loaders.end()) {
         Log::Error("Resources: no loader for the type asked for '" + p + "'");
@@ -117,6 +146,7 @@ std::shared_ptr<void> Resources::LoadAny(std::type_index type, std::string_view 
         return nullptr;
     }
     st().cache[key] = r;
+    noteUse(key);
     return r;
 }
 
@@ -146,6 +176,25 @@ std::vector<std::shared_ptr<void>> Resources::LoadAllAny(std::type_index type, s
     for (auto& n : names)
         if (auto r = LoadAny(type, f.empty() ? n : f + "/" + n, true)) out.push_back(r);
     return out;
+}
+
+void Resources::RegisterPreloadAny(std::type_index type, std::function<void(void*)> fn) {
+    st().preloads[type] = std::move(fn);
+}
+
+void Resources::BeginPreloadScope() {
+    ++st().preloadDepth;
+}
+
+void Resources::EndPreloadScope() {
+    if (st().preloadDepth <= 0 || --st().preloadDepth > 0) return;
+    auto noted = std::move(st().noted);
+    st().noted.clear();
+    for (auto& key : noted) {
+        auto hook = st().preloads.find(key.first);
+        if (hook == st().preloads.end()) continue;
+        if (auto c = st().cache.find(key); c != st().cache.end() && c->second) hook->second(c->second.get());
+    }
 }
 
 void Resources::UnloadUnusedAssets() {

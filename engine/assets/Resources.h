@@ -58,10 +58,20 @@ public:
     /// Forgets cached resources (the next Load reads the file again).
     static void UnloadUnusedAssets();
 
+    /// Registers what preloading a resource of type T does (a sound decodes its samples).
+    template <class T> static void RegisterPreload(std::function<void(T&)> fn) {
+        RegisterPreloadAny(typeid(T), [fn](void* p) { fn(*static_cast<T*>(p)); });
+    }
+    /// Between these two calls (a scene's load), every resource asked for is noted, with those it loaded
+    /// itself when it was first read (the sounds of a template); the end preloads them all. Calls nest.
+    static void BeginPreloadScope();
+    static void EndPreloadScope();
+
     /// The untyped forms behind RegisterLoader, Load and LoadAll.
     static void RegisterAny(std::type_index type, std::vector<std::string> exts, AnyLoader loader);
     static std::shared_ptr<void> LoadAny(std::type_index type, std::string_view path, bool logMissing);
     static std::vector<std::shared_ptr<void>> LoadAllAny(std::type_index type, std::string_view folder);
+    static void RegisterPreloadAny(std::type_index type, std::function<void(void*)> fn);
 };
 
 } // namespace engine

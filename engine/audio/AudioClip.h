@@ -1,9 +1,13 @@
 #pragma once
-// A sound held in memory: interleaved float PCM (-1..1), its channel count and sample rate.
-// Files are turned into clips by a decoder function that a back end installs (see SetDecoder).
+// A sound: interleaved float PCM (-1..1), its channel count and sample rate.
+// Files are turned into clips by functions that a back end installs (see SetDecoder). A clip opened from a
+// file may know its shape before its samples: they are decoded when first played or preloaded (LoadAudioData)
+// and kept in a cache of bounded size, which drops the least recently played clips that nothing plays.
+#include <atomic>
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +18,14 @@ class AudioClip {
 public:
     using Decoder =
         std::function<std::shared_ptr<AudioClip>(const std::filesystem::path& file, const std::string& name)>;
+    using Samples = std::vector<float>;
+
+    /// Where a clip's samples are.
+    enum class LoadState { Unloaded, Loaded, Failed };
+
+    ~AudioClip();
+    AudioClip(const AudioClip&) = delete;
+    AudioClip& operator=(const AudioClip&) = delete;
 
     /// A silent clip of `lengthSamples` frames; null (and one log line) for non-positive sizes or rates.
     static std::shared_ptr<AudioClip> Create(std::string name, int lengthSamples, int channels,
@@ -22,9 +34,13 @@ public:
     /// wrong.
     static std::shared_ptr<AudioClip> FromPcm(std::string name, std::vector<float> pcm, int channels,
                                               int frequency);
+    /// A clip of `file` whose shape is known and whose samples are decoded when first wanted; null when the
+    /// shape is wrong.
+    static std::shared_ptr<AudioClip> Deferred(std::string name, std::filesystem::path file,
+                                               int lengthSamples, int channels, int frequency);
 
     /// Copies `count` interleaved floats into the clip from frame `offsetSamples`; false when they do not
-    /// fit.
+    /// fit. The clip keeps its samples from then on (the cache no longer drops them).
     /// @warning Do not change the data of a clip that is playing: the audio thread reads it without a lock.
     bool SetData(const float* data, std::size_t count, int offsetSamples);
 
@@ -41,19 +57,49 @@ public:
     int channels() const { return m_channels; }
     /// Sample frames per second.
     int frequency() const { return m_frequency; }
-    /// The interleaved PCM (samples() * channels() values).
-    const std::vector<float>& data() const { return m_pcm; }
+    /// The interleaved PCM (samples() * channels() values), decoded first when needed; empty when the file
+    /// cannot be read.
+    const std::vector<float>& data() const;
 
-    /// Installs the function that reads sound files (the back end's; none by default).
-    static void SetDecoder(Decoder decoder);
+    /// Decodes the samples now when they are not in memory (main thread); false when the file cannot be read.
+    bool LoadAudioData() const;
+    /// Drops the decoded samples of a clip read from a file (what plays keeps its copy); false for clips
+    /// that hold their samples only in memory.
+    bool UnloadAudioData() const;
+    /// Whether the samples are in memory, still in the file, or unreadable.
+    LoadState loadState() const;
+    /// The samples for a voice to hold while it plays: decoded first when needed, marked as recently used;
+    /// null when the file cannot be read.
+    std::shared_ptr<const Samples> Acquire() const;
+
+    /// Installs the function that reads sound files (the back end's; none by default), and the one that
+    /// opens a file for later decoding (none: opening decodes).
+    static void SetDecoder(Decoder decoder, Decoder opener = {});
     /// Reads a file through the installed decoder; null (and one log line per file) when it cannot.
     static std::shared_ptr<AudioClip> Decode(const std::filesystem::path& file, const std::string& name);
+    /// Opens a file through the installed opener (its samples decoded later), else decodes it.
+    static std::shared_ptr<AudioClip> Open(const std::filesystem::path& file, const std::string& name);
+
+    /// Bytes of decoded samples the cache keeps for clips read from files (default 32 MiB); clips that
+    /// play are never dropped, so the total may pass it while they do.
+    static void SetCacheBudget(std::size_t bytes);
+    static std::size_t cacheBudget();
+    /// Bytes of decoded samples held now by clips read from files.
+    static std::size_t cachedBytes();
 
 private:
     AudioClip() = default;
+    bool deferred() const { return !m_file.empty(); }
+    void adopt(std::shared_ptr<Samples> pcm) const;
+    /// Takes the clip out of the cache (its lock held); `drop` lets its samples go as well.
+    void leaveCache(bool drop) const;
 
     std::string m_name;
-    std::vector<float> m_pcm;
+    std::filesystem::path m_file; ///< the file of a deferred clip; empty once its samples are its own
+    mutable std::shared_ptr<Samples> m_pcm;
+    mutable std::atomic<LoadState> m_state{LoadState::Loaded};
+    mutable std::list<const AudioClip*>::iterator m_lru; ///< place in the cache (valid while cached)
+    mutable bool m_cached = false;
     int m_samples = 0;
     int m_channels = 0;
     int m_frequency = 0;

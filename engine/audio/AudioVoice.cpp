@@ -94,11 +94,8 @@ void renderEdge(const float* pcm, int stride, int n, bool loop, double& pos, dou
 
 /// Mixes one track for `frames` frames; false when it reached its end (the rest of the block stays silent).
 template <bool Stereo, int OutCh>
-bool renderTrack(const AudioClip& clip, double& pos, double step, bool loop, float* out, int frames, float g,
-                 float dg) {
-    const float* pcm = clip.data().data();
-    const int stride = clip.channels();
-    const int n = clip.samples();
+bool renderTrack(const float* pcm, int stride, int n, double& pos, double step, bool loop, float* out,
+                 int frames, float g, float dg) {
     int f = 0;
     while (f < frames) {
         if (!normalize(pos, n, loop, step >= 0)) return false;
@@ -114,14 +111,18 @@ bool renderTrack(const AudioClip& clip, double& pos, double step, bool loop, flo
     return normalize(pos, n, loop, step >= 0);
 }
 
-bool renderAny(const AudioClip& clip, double& pos, double step, bool loop, float* out, int frames, int outCh,
-               float g, float dg) {
-    const bool stereo = clip.channels() >= 2;
+bool renderAny(const AudioClip& clip, const AudioClip::Samples& samples, double& pos, double step, bool loop,
+               float* out, int frames, int outCh, float g, float dg) {
+    const int stride = clip.channels();
+    const int n = static_cast<int>(samples.size() / std::size_t(stride));
+    if (n <= 0) return false;
+    const float* pcm = samples.data();
+    const bool stereo = stride >= 2;
     if (outCh == 1)
-        return stereo ? renderTrack<true, 1>(clip, pos, step, loop, out, frames, g, dg)
-                      : renderTrack<false, 1>(clip, pos, step, loop, out, frames, g, dg);
-    return stereo ? renderTrack<true, 2>(clip, pos, step, loop, out, frames, g, dg)
-                  : renderTrack<false, 2>(clip, pos, step, loop, out, frames, g, dg);
+        return stereo ? renderTrack<true, 1>(pcm, stride, n, pos, step, loop, out, frames, g, dg)
+                      : renderTrack<false, 1>(pcm, stride, n, pos, step, loop, out, frames, g, dg);
+    return stereo ? renderTrack<true, 2>(pcm, stride, n, pos, step, loop, out, frames, g, dg)
+                  : renderTrack<false, 2>(pcm, stride, n, pos, step, loop, out, frames, g, dg);
 }
 
 } // namespace
@@ -140,14 +141,19 @@ void AudioVoice::clip(std::shared_ptr<const AudioClip> c) {
     Lock lock(m_mutex);
     if (c == m_main.clip) return;
     m_main.clip = std::move(c);
+    m_main.pcm.reset();
     m_main.pos = 0;
     m_playing = false;
     m_seeked = false;
 }
 
 void AudioVoice::Play() {
+    std::shared_ptr<const AudioClip> c = clip();
+    // Decoded here, on the caller's thread, so the mixer never waits on a file.
+    auto pcm = c ? c->Acquire() : nullptr;
     Lock lock(m_mutex);
-    if (!m_main.clip) return;
+    if (!m_main.clip || m_main.clip != c || !pcm) return;
+    m_main.pcm = std::move(pcm);
     if (!m_playing && m_shots.empty()) m_lastGain = -1;
     // A seek made while stopped gives the start; otherwise (also when playing or paused) start over.
     if (!(m_seeked && !m_playing)) m_main.pos = startPosition(*m_main.clip, m_params.pitch);
@@ -162,6 +168,7 @@ void AudioVoice::Stop() {
     m_paused = false;
     m_seeked = false;
     m_main.pos = 0;
+    m_main.pcm.reset();
     m_shots.clear();
 }
 
@@ -177,10 +184,13 @@ void AudioVoice::UnPause() {
 
 void AudioVoice::PlayOneShot(std::shared_ptr<const AudioClip> c, float volumeScale) {
     if (!c) return;
+    auto pcm = c->Acquire();
+    if (!pcm) return;
     Lock lock(m_mutex);
     if (!m_playing && m_shots.empty()) m_lastGain = -1;
     if (m_shots.size() >= kMaxOneShots) m_shots.erase(m_shots.begin()); // the oldest gives way
-    m_shots.push_back(Track{c, startPosition(*c, m_params.pitch), std::max(0.f, volumeScale)});
+    m_shots.push_back(
+        Track{c, std::move(pcm), startPosition(*c, m_params.pitch), std::max(0.f, volumeScale)});
     m_paused = false;
 }
 
@@ -245,6 +255,7 @@ void AudioVoice::Advance(double seconds, bool listenerPaused) {
         if (!normalize(m_main.pos, m_main.clip->samples(), m_params.loop, m_params.pitch >= 0)) {
             m_playing = false;
             m_main.pos = 0;
+            m_main.pcm.reset();
         }
     }
     std::erase_if(m_shots, [&](Track& t) {
@@ -263,16 +274,18 @@ void AudioVoice::MixInto(float* out, int frames, int channels, int rate, bool li
     const float start = m_lastGain < 0 ? target : m_lastGain;
     const float dg = (target - start) / static_cast<float>(frames);
     m_lastGain = target;
-    if (m_playing && m_main.clip) {
+    if (m_playing && m_main.clip && m_main.pcm) {
         const double step = double(m_params.pitch) * m_main.clip->frequency() / rate;
-        if (!renderAny(*m_main.clip, m_main.pos, step, m_params.loop, out, frames, channels, start, dg)) {
+        if (!renderAny(*m_main.clip, *m_main.pcm, m_main.pos, step, m_params.loop, out, frames, channels,
+                       start, dg)) {
             m_playing = false;
             m_main.pos = 0;
         }
     }
     std::erase_if(m_shots, [&](Track& t) {
         const double step = double(m_params.pitch) * t.clip->frequency() / rate;
-        return !renderAny(*t.clip, t.pos, step, false, out, frames, channels, start * t.scale, dg * t.scale);
+        return !renderAny(*t.clip, *t.pcm, t.pos, step, false, out, frames, channels, start * t.scale,
+                          dg * t.scale);
     });
 }
 

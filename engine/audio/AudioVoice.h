@@ -93,6 +93,7 @@ public:
 private:
     struct Track {
         std::shared_ptr<const AudioClip> clip;
+        std::shared_ptr<const AudioClip::Samples> pcm; ///< held while it plays (the clip's cache may drop it)
         double pos = 0;
         float scale = 1;
     };

@@ -18,8 +18,10 @@ void RegisterAudioTypes() {
 
     Resources::RegisterLoader<AudioClip>({".wav", ".ogg"},
                                          [](const std::filesystem::path& f, const std::string&) {
-                                             return AudioClip::Decode(f, f.stem().string());
+                                             return AudioClip::Open(f, f.stem().string());
                                          });
+    // A scene's sounds are decoded while it loads, so each plays at once.
+    Resources::RegisterPreload<AudioClip>([](AudioClip& c) { c.LoadAudioData(); });
 
     using S = AudioSource;
     TypeRegistry::Component<AudioSource>("AudioSource")

@@ -9,6 +9,8 @@
 #include "engine/formats/Files.h"
 #include "engine/formats/Json.h"
 
+#include <cstdint>
+
 namespace engine {
 
 bool DataLoader::strict = false;
@@ -254,15 +256,37 @@ GameObject* buildObject(const nlohmann::json& j, LoadContext& ctx, Transform* pa
 std::vector<GameObject*> DataLoader::BuildRoots(const nlohmann::json& list, LoadContext& ctx, int sceneHandle,
                                                 bool asTemplate) {
     std::vector<GameObject*> roots;
+    std::size_t next = 0;
+    BuildRootsStep(list, ctx, sceneHandle, asTemplate, next, SIZE_MAX, roots);
+    return roots;
+}
+
+namespace {
+/// Objects an entry makes (itself and its children; a template counts as one).
+std::size_t objectsIn(const nlohmann::json& j) {
+    std::size_t n = 1;
+    if (auto c = j.find("children"); c != j.end() && c->is_array())
+        for (auto& child : *c)
+            n += objectsIn(child);
+    return n;
+}
+} // namespace
+
+bool DataLoader::BuildRootsStep(const nlohmann::json& list, LoadContext& ctx, int sceneHandle,
+                                bool asTemplate, std::size_t& next, std::size_t budget,
+                                std::vector<GameObject*>& roots) {
     ctx.strict = ctx.strict || strict;
     if (!list.is_array()) {
         ctx.Error("expected a list of objects");
-        return roots;
+        return true;
     }
-    for (auto& j : list) {
+    for (std::size_t made = 0; next < list.size() && made < budget; ++next) {
+        const nlohmann::json& j = list[next];
+        if (budget != SIZE_MAX) made += objectsIn(j);
         ctx.objectPath.clear();
         if (GameObject* g = buildObject(j, ctx, nullptr, sceneHandle, asTemplate)) roots.push_back(g);
     }
+    if (next < list.size()) return false;
     ctx.findObject = [&roots](std::string_view path) -> GameObject* {
         auto slash = path.find('/');
         std::string_view first = path.substr(0, slash);
@@ -279,7 +303,7 @@ std::vector<GameObject*> DataLoader::BuildRoots(const nlohmann::json& list, Load
         f();
     ctx.objectPath.clear();
     ctx.field.clear();
-    return roots;
+    return true;
 }
 
 nlohmann::json DataLoader::ReadJsonFile(const std::filesystem::path& file) {

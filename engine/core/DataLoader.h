@@ -23,6 +23,11 @@ public:
     /// and resolves references. Errors go to `ctx`.
     static std::vector<GameObject*> BuildRoots(const nlohmann::json& list, LoadContext& ctx, int sceneHandle,
                                                bool asTemplate);
+    /// BuildRoots over several calls: builds the entries of `list` from `next` on until about `budget`
+    /// objects (children counted) are made, adding them to `roots`; the call that builds the last one
+    /// resolves the references and answers true.
+    static bool BuildRootsStep(const nlohmann::json& list, LoadContext& ctx, int sceneHandle, bool asTemplate,
+                               std::size_t& next, std::size_t budget, std::vector<GameObject*>& roots);
     /// Reads a template file into a detached, never-woken object tree.
     static std::shared_ptr<GameObject> LoadTemplate(const std::filesystem::path& file,
                                                     const std::string& resourcePath);

@@ -7,6 +7,7 @@ namespace engine {
 
 void Lifecycle::AttachChild(GameObject* g, Transform* parent) {
     g->transform()->m_parent = parent;
+    g->transform()->invalidate(); // world values kept as a root no longer hold
     parent->m_children.push_back(g->transform());
     g->m_template = parent->gameObject()->m_template;
     SetSceneRecursive(g, parent->gameObject()->m_sceneHandle);

@@ -11,7 +11,12 @@
 #include "engine/core/detail/TimeDriver.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <deque>
+#include <filesystem>
+#include <future>
+#include <memory>
 
 namespace engine {
 
@@ -29,9 +34,18 @@ struct PendingLoad {
     std::shared_ptr<AsyncOperation> op; // null for a synchronous load
     int stage = 0;
     nlohmann::json data;
+    std::future<nlohmann::json> reading; ///< a large file parsed off the main thread
     int sceneHandle = 0;
     std::vector<GameObject*> roots;
+    std::unique_ptr<LoadContext> ctx; ///< kept while the build spans frames
+    std::size_t next = 0;             ///< the next entry of "objects" to build
 };
+/// Scene files from this size on are parsed on a worker thread (smaller ones take less than a frame).
+constexpr std::uintmax_t kReadAsideFrom = 256 * 1024;
+/// Objects an asynchronous load builds a frame.
+constexpr std::size_t kBuildPerFrame = 1500;
+/// Parsed scenes of large files being freed off the main thread.
+std::vector<std::future<void>> s_freeing;
 std::deque<PendingLoad> s_loads;
 struct PendingUnload {
     int handle;
@@ -45,6 +59,7 @@ const bool s_reset = StaticReset::Register([] {
     s_unloaded.Clear();
     s_loads.clear();
     s_unloads.clear();
+    s_freeing.clear(); // waits for them
 });
 
 void announce(int handle) {
@@ -81,9 +96,11 @@ void unloadNow(int handle) {
     s_unloaded.Raise(Scene(handle));
 }
 
-bool parseScene(PendingLoad& p) {
-    auto file = Resources::AssetsRoot() / "scenes" / (p.name + ".json");
-    p.data = DataLoader::ReadJsonFile(file);
+std::filesystem::path sceneFile(const PendingLoad& p) {
+    return Resources::AssetsRoot() / "scenes" / (p.name + ".json");
+}
+
+bool checkScene(PendingLoad& p) {
     if (p.data.is_discarded()) return false;
     if (!p.data.is_object() || !p.data.contains("objects")) {
         Log::Error("scenes/" + p.name + ".json: expected {\"objects\": [...]}");
@@ -92,14 +109,51 @@ bool parseScene(PendingLoad& p) {
     return true;
 }
 
-void buildScene(PendingLoad& p) {
-    SceneRecord& rec = Lifecycle::NewScene(p.name, p.buildIndex);
-    rec.loaded = false; // not counted until activated
-    p.sceneHandle = rec.handle;
-    LoadContext ctx;
-    ctx.file = "scenes/" + p.name + ".json";
-    p.roots = DataLoader::BuildRoots(p.data["objects"], ctx, rec.handle, false);
+bool parseScene(PendingLoad& p) {
+    p.data = DataLoader::ReadJsonFile(sceneFile(p));
+    return checkScene(p);
+}
+
+/// Starts reading a large scene file on a worker thread; false when the file is small (read it at once).
+bool readAside(PendingLoad& p) {
+    std::error_code ec;
+    const auto file = sceneFile(p);
+    const auto size = std::filesystem::file_size(file, ec);
+    if (ec || size < kReadAsideFrom) return false;
+    p.reading = std::async(std::launch::async, [file] { return DataLoader::ReadJsonFile(file); });
+    return true;
+}
+
+/// Frees the parsed scene; a large one off the main thread.
+void dropData(PendingLoad& p) {
+    std::erase_if(s_freeing, [](std::future<void>& f) {
+        return f.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    if (p.data.is_object() && p.data["objects"].size() >= kBuildPerFrame)
+        s_freeing.push_back(
+            std::async(std::launch::async, [d = std::move(p.data)]() mutable { d = nullptr; }));
     p.data = nlohmann::json();
+}
+
+/// Builds the scene's objects, all at once or (`budget`) a part a call; true when all are built.
+bool buildScene(PendingLoad& p, std::size_t budget = SIZE_MAX) {
+    if (!p.ctx) {
+        SceneRecord& rec = Lifecycle::NewScene(p.name, p.buildIndex);
+        rec.loaded = false; // not counted until activated
+        p.sceneHandle = rec.handle;
+        p.ctx = std::make_unique<LoadContext>();
+        p.ctx->file = "scenes/" + p.name + ".json";
+    }
+    // What the scene refers to is made ready with it (its sounds decoded), not when first used.
+    Resources::BeginPreloadScope();
+    const bool done =
+        DataLoader::BuildRootsStep(p.data["objects"], *p.ctx, p.sceneHandle, false, p.next, budget, p.roots);
+    Resources::EndPreloadScope();
+    if (done) {
+        p.ctx.reset();
+        dropData(p);
+    }
+    return done;
 }
 
 void activateScene(PendingLoad& p) {
@@ -123,8 +177,11 @@ void activateScene(PendingLoad& p) {
         TimeDriver::MarkLevelLoad();
     }
     auto roots = rec->roots;
+    // Sounds its objects ask for as they wake are made ready too.
+    Resources::BeginPreloadScope();
     for (auto* g : roots)
         if (g->alive()) Lifecycle::Refresh(g);
+    Resources::EndPreloadScope();
     s_loaded.Raise(Scene(p.sceneHandle), p.mode);
     if (makeActive && !(old == Scene(p.sceneHandle))) {
         announce(p.sceneHandle);
@@ -287,8 +344,18 @@ void SceneSwitcher::ProcessEndOfFrame() {
             continue;
         }
         switch (p.stage) {
-        case 0:
-            if (!parseScene(p)) {
+        case 0: {
+            bool ok;
+            if (p.reading.valid()) {
+                if (p.reading.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+                p.data = p.reading.get();
+                ok = checkScene(p);
+            } else if (readAside(p)) {
+                return;
+            } else {
+                ok = parseScene(p);
+            }
+            if (!ok) {
                 p.op->Finish();
                 s_loads.pop_front();
                 continue;
@@ -296,11 +363,17 @@ void SceneSwitcher::ProcessEndOfFrame() {
             p.op->SetProgress(0.5f);
             p.stage = 1;
             return;
-        case 1:
-            buildScene(p);
+        }
+        case 1: {
+            const auto& list = p.data["objects"];
+            if (!buildScene(p, kBuildPerFrame)) {
+                p.op->SetProgress(0.5f + 0.4f * float(p.next) / float(std::max<std::size_t>(1, list.size())));
+                return;
+            }
             p.op->SetProgress(0.9f);
             p.stage = 2;
             return;
+        }
         default:
             if (!p.op->allowSceneActivation) return;
             activateScene(p);

@@ -8,8 +8,33 @@
 
 namespace engine {
 
+namespace {
+std::uint64_t s_hierarchyVersion = 0;
+} // namespace
+
+std::uint64_t Transform::hierarchyVersion() {
+    return s_hierarchyVersion;
+}
+
+void Transform::hierarchyChanged() {
+    ++s_hierarchyVersion;
+}
+
+void Transform::invalidate() {
+    m_cached = 0;
+    if (!m_childCached) return;
+    m_childCached = false;
+    for (auto* c : m_children)
+        if (c->m_cached || c->m_childCached) c->invalidate();
+}
+
 Vector3 Transform::position() const {
-    return m_parent ? m_parent->TransformPoint(m_localPosition) : m_localPosition;
+    if (!m_parent) return m_localPosition;
+    if (!(m_cached & kPosition)) {
+        m_worldPosition = m_parent->TransformPoint(m_localPosition);
+        keep(kPosition);
+    }
+    return m_worldPosition;
 }
 
 void Transform::position(Vector3 p) {
@@ -17,7 +42,12 @@ void Transform::position(Vector3 p) {
 }
 
 Quaternion Transform::rotation() const {
-    return m_parent ? (m_parent->rotation() * m_localRotation).normalized() : m_localRotation;
+    if (!m_parent) return m_localRotation;
+    if (!(m_cached & kRotation)) {
+        m_worldRotation = (m_parent->rotation() * m_localRotation).normalized();
+        keep(kRotation);
+    }
+    return m_worldRotation;
 }
 
 void Transform::rotation(Quaternion q) {
@@ -25,7 +55,24 @@ void Transform::rotation(Quaternion q) {
 }
 
 Vector3 Transform::lossyScale() const {
-    return m_parent ? Vector3::Scale(m_parent->lossyScale(), m_localScale) : m_localScale;
+    if (!m_parent) return m_localScale;
+    if (!(m_cached & kScale)) {
+        m_worldScale = Vector3::Scale(m_parent->lossyScale(), m_localScale);
+        keep(kScale);
+    }
+    return m_worldScale;
+}
+
+void Transform::WorldFrame(Vector3& origin, Vector3& unitX, Vector3& unitY) const {
+    if (!(m_cached & kFrame)) {
+        m_frame[0] = TransformPoint({0, 0, 0});
+        m_frame[1] = TransformPoint({1, 0, 0});
+        m_frame[2] = TransformPoint({0, 1, 0});
+        keep(kFrame);
+    }
+    origin = m_frame[0];
+    unitX = m_frame[1];
+    unitY = m_frame[2];
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
@@ -121,6 +168,7 @@ template <class T> void moveTo(std::vector<T*>& v, T* item, int index) {
 } // namespace
 
 void Transform::SetSiblingIndex(int index) {
+    hierarchyChanged();
     if (m_parent)
         moveTo(m_parent->m_children, this, index);
     else if (auto* s = Lifecycle::FindScene(gameObject()->scene().handle()))
@@ -142,6 +190,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     else
         Lifecycle::RemoveRoot(g);
     m_parent = newParent;
+    hierarchyChanged();
     if (newParent) {
         newParent->m_children.push_back(this);
         Lifecycle::SetSceneRecursive(g, newParent->gameObject()->m_sceneHandle);

@@ -1,9 +1,11 @@
 #pragma once
-// Position, rotation and scale, local to the parent; world values are derived through the parent chain.
+// Position, rotation and scale, local to the parent; world values are derived through the parent chain and
+// kept until a change to the transform or one of its parents (each computed exactly as the chain gives it).
 #include "engine/core/Component.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -53,8 +55,15 @@ public:
     /// The local z axis in world space.
     Vector3 forward() const { return rotation() * Vector3::forward(); }
 
+    /// Changes whenever a transform gets another parent or place among its siblings (for systems that keep
+    /// lists in tree order).
+    static std::uint64_t hierarchyVersion();
+
     /// A point of local space in world space (scale included).
     Vector3 TransformPoint(Vector3 local) const;
+    /// TransformPoint of the local origin and of the unit x and y points, kept until the pose changes (for
+    /// drawing).
+    void WorldFrame(Vector3& origin, Vector3& unitX, Vector3& unitY) const;
     /// A world point in local space.
     Vector3 InverseTransformPoint(Vector3 world) const;
     /// A local direction in world space (rotation only).
@@ -102,7 +111,10 @@ public:
     void hasChanged(bool v) { m_hasChanged = v; }
 
 protected:
-    void changed() { m_hasChanged = true; }
+    void changed() {
+        m_hasChanged = true;
+        if (m_cached || m_childCached) invalidate();
+    }
     /// For transforms whose position layout derives (RectTransform): called after every set of the local
     /// position, so the layout's own values can follow the move.
     virtual void localPositionSet() {}
@@ -117,6 +129,18 @@ protected:
 private:
     friend class GameObject;
     friend class Lifecycle;
+    enum : std::uint8_t { kPosition = 1, kRotation = 2, kScale = 4, kFrame = 8 };
+    /// Forgets the kept world values of this transform and its descendants.
+    void invalidate();
+    static void hierarchyChanged();
+    /// Marks a world value as kept; the parents learn that a descendant keeps one.
+    void keep(std::uint8_t what) const {
+        if (!m_cached)
+            for (const Transform* p = m_parent; p && !p->m_childCached; p = p->m_parent)
+                p->m_childCached = true;
+        m_cached |= what;
+    }
+
     Vector3 m_localPosition;
     Quaternion m_localRotation;
     Vector3 m_localScale{1, 1, 1};
@@ -124,6 +148,12 @@ private:
     std::vector<Transform*> m_children;
     bool m_hasChanged = true;
     bool m_laidOut = false;
+    mutable std::uint8_t m_cached = 0;  ///< which world values below are kept
+    mutable bool m_childCached = false; ///< some descendant may keep world values
+    mutable Vector3 m_worldPosition;
+    mutable Quaternion m_worldRotation;
+    mutable Vector3 m_worldScale;
+    mutable Vector3 m_frame[3]; ///< WorldFrame's points
 };
 
 } // namespace engine

@@ -11,9 +11,10 @@ bool SpriteRenderer::WorldCorners(Vector3 out[4]) const {
     Vector2 lo = m_sprite->localMin(), hi = m_sprite->localMax();
     // Flipping mirrors the quad about the pivot (the object's origin).
     float sx = m_flipX ? -1.f : 1.f, sy = m_flipY ? -1.f : 1.f;
-    Vector3 o = t->TransformPoint({0, 0, 0});
-    Vector3 ax = (t->TransformPoint({1, 0, 0}) - o) * sx;
-    Vector3 ay = (t->TransformPoint({0, 1, 0}) - o) * sy;
+    Vector3 o, px, py;
+    t->WorldFrame(o, px, py);
+    Vector3 ax = (px - o) * sx;
+    Vector3 ay = (py - o) * sy;
     out[0] = o + ax * lo.x + ay * lo.y;
     out[1] = o + ax * hi.x + ay * lo.y;
     out[2] = o + ax * hi.x + ay * hi.y;

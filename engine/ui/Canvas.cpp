@@ -29,21 +29,32 @@ void Canvas::OnEngineActivated() {
     if (s_canvases.Contains(this)) return;
     m_activation = s_nextActivation++;
     s_canvases.Add(this);
+    UiSystem::StructureChanged();
 }
 
 void Canvas::OnEngineDeactivated() {
     s_canvases.Remove(this);
+    UiSystem::StructureChanged();
 }
 
 bool Canvas::isRootCanvas() const {
     Transform* p = transform()->parent();
     if (!p) return true;
+    // Kept until a canvas comes or goes or the tree changes.
+    const std::uint64_t now = UiSystem::structureVersion();
+    if (m_rootKnown && m_rootVersion == now) return m_isRoot;
+    m_isRoot = true;
     for (Canvas* c = p->gameObject()->GetComponentInParent<Canvas>(); c;) {
-        if (c->isActiveAndEnabled()) return false;
+        if (c->isActiveAndEnabled()) {
+            m_isRoot = false;
+            break;
+        }
         Transform* pp = c->transform()->parent();
         c = pp ? pp->gameObject()->GetComponentInParent<Canvas>() : nullptr;
     }
-    return true;
+    m_rootKnown = true;
+    m_rootVersion = now;
+    return m_isRoot;
 }
 
 Canvas* Canvas::rootCanvas() const {

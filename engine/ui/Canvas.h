@@ -12,6 +12,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/render/Camera.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,9 @@ private:
     float m_planeDistance = 100;
     float m_scaleFactor = 1;
     std::uint64_t m_activation = 0;
+    mutable std::uint64_t m_rootVersion = 0; ///< UiSystem::structureVersion when m_isRoot was found
+    mutable bool m_rootKnown = false;
+    mutable bool m_isRoot = true;
 };
 
 ENGINE_ENUM_NAMES(RenderMode, {RenderMode::ScreenSpaceOverlay, "ScreenSpaceOverlay"},

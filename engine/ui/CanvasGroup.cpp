@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 
@@ -30,6 +31,14 @@ bool CanvasGroup::AllowsInteraction(const GameObject* g) {
 }
 bool CanvasGroup::AllowsRaycasts(const GameObject* g) {
     return walkGroups(g, [](CanvasGroup* cg) { return cg->blocksRaycasts(); });
+}
+
+void CanvasGroup::OnEngineActivated() {
+    UiSystem::StructureChanged();
+}
+
+void CanvasGroup::OnEngineDeactivated() {
+    UiSystem::StructureChanged();
 }
 
 } // namespace engine

@@ -28,6 +28,11 @@ public:
     /// Whether every enabled group over `g` lets raycasts reach it.
     static bool AllowsRaycasts(const GameObject* g);
 
+protected:
+    /// Marks the canvases' lists out of date (see UiSystem).
+    void OnEngineActivated() override;
+    void OnEngineDeactivated() override;
+
 private:
     float m_alpha = 1;
     bool m_interactable = true;

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 
 #include <algorithm>
 
@@ -38,6 +39,14 @@ Color Graphic::drawColor(const UiDrawContext& ctx) const {
     Color c = m_color * m_tint;
     c.a *= m_rendererAlpha * ctx.alpha;
     return c;
+}
+
+void Graphic::OnEngineActivated() {
+    UiSystem::StructureChanged();
+}
+
+void Graphic::OnEngineDeactivated() {
+    UiSystem::StructureChanged();
 }
 
 } // namespace engine

@@ -52,6 +52,11 @@ public:
     /// The colour drawn: colour, tint, renderer alpha and group alpha.
     Color drawColor(const UiDrawContext& ctx) const;
 
+protected:
+    /// Marks the canvases' lists out of date (see UiSystem).
+    void OnEngineActivated() override;
+    void OnEngineDeactivated() override;
+
 private:
     Color m_color = Color::white();
     Color m_tint = Color::white();

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 
 #include <algorithm>
 #include <vector>
@@ -62,6 +63,14 @@ void LayoutGroup::SetLayout() {
         k->anchoredPosition({left + pv.x * s.x, -top - (1 - pv.y) * s.y});
         cursor += along + m_spacing;
     }
+}
+
+void LayoutGroup::OnEngineActivated() {
+    UiSystem::StructureChanged();
+}
+
+void LayoutGroup::OnEngineDeactivated() {
+    UiSystem::StructureChanged();
 }
 
 } // namespace engine

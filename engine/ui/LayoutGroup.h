@@ -50,6 +50,9 @@ public:
     void SetLayout();
 
 protected:
+    /// Marks the canvases' lists out of date (see UiSystem).
+    void OnEngineActivated() override;
+    void OnEngineDeactivated() override;
     /// 0: a row, 1: a column.
     virtual int axis() const = 0;
 

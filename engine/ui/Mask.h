@@ -11,6 +11,11 @@ public:
     bool showMaskGraphic() const { return m_show; }
     void showMaskGraphic(bool v) { m_show = v; }
 
+protected:
+    /// Marks the canvases' lists out of date (see UiSystem).
+    void OnEngineActivated() override;
+    void OnEngineDeactivated() override;
+
 private:
     bool m_show = true;
 };

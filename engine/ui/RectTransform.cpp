@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/ui/UiSystem.h"
 
 #include <algorithm>
 #include <cmath>
@@ -125,6 +126,14 @@ void RectTransform::GetWorldCorners(std::array<Vector3, 4>& c) const {
     GetLocalCorners(c);
     for (auto& v : c)
         v = TransformPoint(v);
+}
+
+void RectTransform::OnEngineActivated() {
+    UiSystem::StructureChanged();
+}
+
+void RectTransform::OnEngineDeactivated() {
+    UiSystem::StructureChanged();
 }
 
 } // namespace engine

@@ -57,6 +57,9 @@ public:
 
 protected:
     void localPositionSet() override;
+    /// Marks the canvases' lists out of date (see UiSystem).
+    void OnEngineActivated() override;
+    void OnEngineDeactivated() override;
 
 private:
     /// The pivot's place in the parent's local space for anchoredPosition zero.

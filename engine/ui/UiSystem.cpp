@@ -18,33 +18,109 @@
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
+#include <unordered_map>
 
 namespace engine {
 
 namespace {
 int s_drawn = 0;
+std::uint64_t s_structure = 0; ///< bumped when a UI component or RectTransform joins or leaves
 
-// Calls fn on each component of g that is a T (without building a list).
-template <class T, class F> void eachOf(GameObject* g, F fn) {
+/// A root canvas's tree, flattened depth first: the active nodes that lay out, draw or take raycasts, each
+/// with the UI components that were running when the lists were built (in component order). Rebuilt when
+/// UiSystem::structureVersion changes, so the passes need no casts and no searches.
+struct CanvasLists {
+    struct Range {
+        std::uint32_t begin = 0, end = 0;
+    };
+    struct Node {
+        GameObject* object;
+        RectTransform* rect; ///< null for a plain transform
+        std::uint32_t end;   ///< the index after its subtree
+        Range graphics, groups, masks, layouts;
+    };
+    std::uint64_t version = 0;
+    std::vector<Node> nodes;
+    std::vector<Graphic*> graphics;
+    std::vector<CanvasGroup*> groups;
+    std::vector<Mask*> masks;
+    std::vector<LayoutGroup*> layouts;
+};
+std::unordered_map<const Canvas*, CanvasLists> s_lists;
+const bool s_reset = StaticReset::Register([] {
+    s_drawn = 0;
+    s_lists.clear();
+});
+
+template <class T> CanvasLists::Range collect(GameObject* g, std::vector<T*>& out) {
+    CanvasLists::Range r{static_cast<std::uint32_t>(out.size()), 0};
     for (auto& c : g->components())
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending()) fn(t);
+        if (auto* t = dynamic_cast<T*>(c.get()); t && c->enabledInEngine()) out.push_back(t);
+    r.end = static_cast<std::uint32_t>(out.size());
+    return r;
 }
-template <class T> T* firstEnabled(GameObject* g) {
-    for (auto& c : g->components())
-        if (auto* t = dynamic_cast<T*>(c.get()); t && t->enabled() && !c->destroyPending()) return t;
+
+/// Adds `t`'s subtree; false when nothing in it takes part (a plain transform without UI below).
+bool addNode(CanvasLists& l, Transform* t) {
+    GameObject* g = t->gameObject();
+    if (!g->activeSelf()) return false;
+    const std::size_t at = l.nodes.size();
+    l.nodes.push_back({g, dynamic_cast<RectTransform*>(t), 0, {}, {}, {}, {}});
+    CanvasLists::Node n = l.nodes.back();
+    n.graphics = collect(g, l.graphics);
+    n.groups = collect(g, l.groups);
+    n.masks = collect(g, l.masks);
+    n.layouts = collect(g, l.layouts);
+    bool any = n.rect || n.graphics.begin != n.graphics.end || n.groups.begin != n.groups.end ||
+               n.masks.begin != n.masks.end || n.layouts.begin != n.layouts.end;
+    for (Transform* c : t->children())
+        any = addNode(l, c) || any;
+    if (!any) {
+        // Nothing to do here, and nothing that would tell the lists when it goes away: left out.
+        l.nodes.resize(at);
+        l.graphics.resize(n.graphics.begin);
+        l.groups.resize(n.groups.begin);
+        l.masks.resize(n.masks.begin);
+        l.layouts.resize(n.layouts.begin);
+        return false;
+    }
+    n.end = static_cast<std::uint32_t>(l.nodes.size());
+    l.nodes[at] = n;
+    return true;
+}
+
+CanvasLists& listsOf(Canvas* c) {
+    const std::uint64_t now = UiSystem::structureVersion();
+    if (!s_lists.empty() && s_lists.begin()->second.version != now) s_lists.clear(); // all out of date
+    CanvasLists& l = s_lists[c];
+    if (l.version == now && !l.nodes.empty()) return l;
+    l = CanvasLists{};
+    l.version = now;
+    addNode(l, c->transform());
+    if (l.nodes.empty()) l.nodes.push_back({c->gameObject(), nullptr, 1, {}, {}, {}, {}});
+    return l;
+}
+
+/// Whether a pass over `l` may go on: false once the tree changed under it (a hook destroyed or moved UI).
+bool current(const CanvasLists& l) {
+    return l.version == UiSystem::structureVersion();
+}
+
+template <class T> T* firstEnabled(const std::vector<T*>& v, CanvasLists::Range r) {
+    for (auto i = r.begin; i < r.end; ++i)
+        if (v[i]->enabled() && !v[i]->destroyPending()) return v[i];
     return nullptr;
 }
-const bool s_reset = StaticReset::Register([] { s_drawn = 0; });
 
-void layoutNode(Transform* t, bool isRoot) {
-    GameObject* g = t->gameObject();
-    if (!g->activeSelf()) return;
-    auto* rt = dynamic_cast<RectTransform*>(t);
-    if (rt && !isRoot) rt->UpdateLocalPosition();
-    if (LayoutGroup* lg = firstEnabled<LayoutGroup>(g)) lg->SetLayout();
-    for (Transform* c : t->children())
-        layoutNode(c, false);
+void layoutNode(CanvasLists& l, std::uint32_t i, bool isRoot) {
+    const CanvasLists::Node& n = l.nodes[i];
+    if (!n.object->activeSelf()) return;
+    if (n.rect && !isRoot) n.rect->UpdateLocalPosition();
+    if (LayoutGroup* lg = firstEnabled(l.layouts, n.layouts)) lg->SetLayout();
+    for (std::uint32_t c = i + 1; c < n.end && current(l); c = l.nodes[c].end)
+        layoutNode(l, c, false);
 }
 
 void layoutRoot(Canvas* c) {
@@ -65,7 +141,12 @@ void layoutRoot(Canvas* c) {
             if (!(rt->rotation() == Quaternion::identity())) rt->rotation(Quaternion::identity());
         }
     }
-    layoutNode(c->transform(), true);
+    // A layout group may change the tree (a hook it calls): then the pass runs again on the new one.
+    for (int pass = 0; pass < 2; ++pass) {
+        CanvasLists& l = listsOf(c);
+        layoutNode(l, 0, true);
+        if (current(l)) break;
+    }
 }
 
 struct DrawState {
@@ -81,33 +162,35 @@ std::optional<Rect> intersect(const std::optional<Rect>& a, Rect b) {
     return Rect(x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0));
 }
 
-float groupAlpha(GameObject* g, float inherited) {
-    eachOf<CanvasGroup>(g, [&](CanvasGroup* cg) {
-        if (cg->enabled()) inherited = (cg->ignoreParentGroups() ? 1.f : inherited) * cg->alpha();
-    });
+float groupAlpha(const CanvasLists& l, const CanvasLists::Node& n, float inherited) {
+    for (auto i = n.groups.begin; i < n.groups.end; ++i) {
+        CanvasGroup* cg = l.groups[i];
+        if (cg->enabled() && !cg->destroyPending())
+            inherited = (cg->ignoreParentGroups() ? 1.f : inherited) * cg->alpha();
+    }
     return inherited;
 }
 
-void drawNode(Transform* t, DrawState& st) {
-    GameObject* g = t->gameObject();
-    if (!g->activeSelf()) return;
+void drawNode(CanvasLists& l, std::uint32_t i, DrawState& st) {
+    const CanvasLists::Node& n = l.nodes[i];
+    if (!n.object->activeSelf()) return;
     float savedAlpha = st.ctx.alpha;
-    st.ctx.alpha = groupAlpha(g, savedAlpha);
-    Mask* mask = firstEnabled<Mask>(g);
-    eachOf<Graphic>(g, [&](Graphic* gr) {
-        if (!gr->enabled() || (mask && !mask->showMaskGraphic())) return;
+    st.ctx.alpha = groupAlpha(l, n, savedAlpha);
+    Mask* mask = firstEnabled(l.masks, n.masks);
+    for (auto k = n.graphics.begin; k < n.graphics.end && current(l); ++k) {
+        Graphic* gr = l.graphics[k];
+        if (!gr->enabled() || gr->destroyPending() || (mask && !mask->showMaskGraphic())) continue;
         gr->Draw(st.ctx);
         ++s_drawn;
-    });
+    }
     std::optional<Rect> savedClip = st.clip;
-    auto* rt = dynamic_cast<RectTransform*>(t);
-    if (mask && rt) {
-        st.clip = intersect(st.clip, st.ctx.DeviceBounds(*rt));
+    if (mask && n.rect) {
+        st.clip = intersect(st.clip, st.ctx.DeviceBounds(*n.rect));
         st.dev->SetClip(&*st.clip);
     }
-    for (Transform* c : t->children())
-        drawNode(c, st);
-    if (mask && rt) {
+    for (std::uint32_t c = i + 1; c < n.end && current(l); c = l.nodes[c].end)
+        drawNode(l, c, st);
+    if (mask && n.rect) {
         st.clip = savedClip;
         st.dev->SetClip(st.clip ? &*st.clip : nullptr);
     }
@@ -131,19 +214,20 @@ bool containsScreen(RectTransform* rt, const Canvas& c, Vector2 screen, Vector3*
     return local.x >= r.x && local.x <= r.xMax() && local.y >= r.y && local.y <= r.yMax();
 }
 
-void castNode(Transform* t, CastState& st) {
-    GameObject* g = t->gameObject();
+void castNode(const CanvasLists& l, std::uint32_t i, CastState& st) {
+    const CanvasLists::Node& n = l.nodes[i];
+    GameObject* g = n.object;
     if (!g->activeSelf()) return;
-    bool passes = false;
-    eachOf<CanvasGroup>(
-        g, [&](CanvasGroup* cg) { passes = passes || (cg->enabled() && !cg->blocksRaycasts()); });
-    if (passes) return; // the subtree lets raycasts through
-    auto* rt = dynamic_cast<RectTransform*>(t);
-    Mask* mask = firstEnabled<Mask>(g);
+    for (auto k = n.groups.begin; k < n.groups.end; ++k) {
+        CanvasGroup* cg = l.groups[k];
+        if (cg->enabled() && !cg->destroyPending() && !cg->blocksRaycasts()) return; // raycasts pass through
+    }
+    RectTransform* rt = n.rect;
+    Mask* mask = firstEnabled(l.masks, n.masks);
     bool inside = rt && containsScreen(rt, *st.canvas, st.screen, nullptr);
-    for (auto& comp : g->components()) {
-        auto* gr = dynamic_cast<Graphic*>(comp.get());
-        if (!gr || !gr->enabled() || comp->destroyPending()) continue;
+    for (auto k = n.graphics.begin; k < n.graphics.end; ++k) {
+        Graphic* gr = l.graphics[k];
+        if (!gr->enabled() || gr->destroyPending()) continue;
         ++st.depth;
         if (!gr->raycastTarget() || !inside) continue;
         RaycastResult r;
@@ -158,8 +242,8 @@ void castNode(Transform* t, CastState& st) {
         break; // one hit per object
     }
     if (mask && rt && !inside) return; // clipped children cannot be hit
-    for (Transform* c : t->children())
-        castNode(c, st);
+    for (std::uint32_t c = i + 1; c < n.end; c = l.nodes[c].end)
+        castNode(l, c, st);
 }
 } // namespace
 
@@ -170,7 +254,7 @@ void drawRoot(Canvas* c, RenderDevice& dev) {
     st.ctx.canvas = c;
     st.ctx.toDevice = UiSystem::DeviceMapping(*c, dev);
     dev.SetClip(nullptr);
-    drawNode(c->transform(), st);
+    drawNode(listsOf(c), 0, st);
     dev.SetClip(nullptr);
 }
 
@@ -228,9 +312,17 @@ void UiSystem::RaycastCanvas(Canvas* root, Vector2 screen, int rank, BaseRaycast
     if (!root || !root->isActiveAndEnabled()) return;
     if (root->renderMode() == RenderMode::WorldSpace && !root->eventCamera()) return;
     CastState st{root, screen, 0, rank, module, {}};
-    castNode(root->transform(), st);
+    castNode(listsOf(root), 0, st);
     std::reverse(st.hits.begin(), st.hits.end()); // topmost (drawn last) first
     results.insert(results.end(), st.hits.begin(), st.hits.end());
+}
+
+void UiSystem::StructureChanged() {
+    ++s_structure;
+}
+
+std::uint64_t UiSystem::structureVersion() {
+    return s_structure + Transform::hierarchyVersion();
 }
 
 int UiSystem::drawnLastFrame() {

@@ -147,7 +147,55 @@ std::shared_ptr<AudioClip> decodeOgg(std::span<const std::uint8_t> bytes, const 
     return AudioClip::FromPcm(name, std::move(pcm), channels, static_cast<int>(info->rate));
 }
 
+std::uint32_t le32(const std::uint8_t* p) {
+    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
+           std::uint32_t(p[3]) << 24;
+}
+
+/// Channels, rate and length of an Ogg Vorbis stream from its pages alone: the identification header of the
+/// first page and the granule position of the last complete page. False when they cannot be told.
+bool probeOgg(std::span<const std::uint8_t> b, int& channels, int& rate, std::int64_t& frames) {
+    constexpr std::size_t kHeader = 27;
+    if (b.size() < kHeader + 1 || !startsWith(b, "OggS")) return false;
+    const std::size_t segs = b[26];
+    const std::size_t id = kHeader + segs;
+    if (segs == 0 || b.size() < id + 16 || b[id] != 1 || std::memcmp(&b[id + 1], "vorbis", 6) != 0)
+        return false;
+    channels = b[id + 11];
+    rate = static_cast<int>(le32(&b[id + 12]));
+    if (channels < 1 || rate <= 0) return false;
+    for (std::size_t at = b.size() - kHeader; at > 0; --at) {
+        if (b[at] != 'O' || std::memcmp(&b[at], "OggS", 4) != 0 || b[at + 4] != 0) continue;
+        const std::size_t n = b[at + 26];
+        if (at + kHeader + n > b.size()) continue;
+        std::size_t body = 0;
+        for (std::size_t i = 0; i < n; ++i)
+            body += b[at + kHeader + i];
+        if (at + kHeader + n + body > b.size()) continue; // a page cut short
+        std::int64_t granule = 0;
+        for (int i = 7; i >= 0; --i)
+            granule = granule << 8 | b[at + 6 + std::size_t(i)];
+        if (granule <= 0) return false;
+        frames = granule;
+        return true;
+    }
+    return false;
+}
+
 } // namespace
+
+std::shared_ptr<AudioClip> AudioDecoder::OpenFile(const std::filesystem::path& file,
+                                                  const std::string& name) {
+    // Ogg Vorbis takes long to decode: it is read when first played. Other sounds are decoded now.
+    if (auto bytes = Files::ReadBytes(file)) {
+        int channels = 0, rate = 0;
+        std::int64_t frames = 0;
+        if (probeOgg(*bytes, channels, rate, frames) && frames < (std::int64_t(1) << 31))
+            if (auto clip = AudioClip::Deferred(name, file, static_cast<int>(frames), channels, rate))
+                return clip;
+    }
+    return DecodeFile(file, name);
+}
 
 std::shared_ptr<AudioClip> AudioDecoder::DecodeBytes(std::span<const std::uint8_t> bytes,
                                                      const std::string& name, std::string& error) {
@@ -172,15 +220,18 @@ std::shared_ptr<AudioClip> AudioDecoder::DecodeFile(const std::filesystem::path&
 }
 
 void RegisterAudioLoaders() {
-    AudioClip::SetDecoder([](const std::filesystem::path& f, const std::string& name) {
-        return AudioDecoder::DecodeFile(f, name);
-    });
+    AudioClip::SetDecoder([](const std::filesystem::path& f,
+                             const std::string& name) { return AudioDecoder::DecodeFile(f, name); },
+                          [](const std::filesystem::path& f, const std::string& name) {
+                              return AudioDecoder::OpenFile(f, name);
+                          });
     // The same loader as the audio module's (which runs on every engine start); listed here for starts
     // that register only the back end.
     Resources::RegisterLoader<AudioClip>({".wav", ".ogg"},
                                          [](const std::filesystem::path& f, const std::string&) {
-                                             return AudioClip::Decode(f, f.stem().string());
+                                             return AudioClip::Open(f, f.stem().string());
                                          });
+    Resources::RegisterPreload<AudioClip>([](AudioClip& c) { c.LoadAudioData(); });
 }
 
 } // namespace engine

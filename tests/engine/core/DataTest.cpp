@@ -8,6 +8,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <chrono>
 #include <fstream>
 
 #include <fcntl.h>
@@ -140,6 +142,49 @@ TEST_F(DataTest, AsyncLoadReportsProgressAndHoldsForActivation) {
     Step();
     EXPECT_TRUE(un->isDone());
     EXPECT_EQ(GameObject::Find("InB"), nullptr);
+}
+
+TEST_F(DataTest, LargeSceneLoadsOverFramesWithItsReferencesAndWakesAtOnce) {
+    // 4,000 roots with a child each (a file of about 400 KB): read off the main thread, built over frames.
+    std::string big =
+        R"({"objects": [{"name": "H", "components": [{"type": "Holder", "target": {"ref": "R3999/C"}},
+        {"type": "Probe", "label": "first"}]})";
+    for (int i = 0; i < 4000; ++i)
+        big += R"(, {"name": "R)" + std::to_string(i) + R"(", "transform": {"position": [1, 2, 3]},
+            "children": [{"name": "C", "components": [{"type": "Probe", "label": "padding padding"}]}]})";
+    big += "]}";
+    ASSERT_GT(big.size(), 256u * 1024);
+    useScenes(R"({"objects": [{"name": "InA"}]})", big);
+    SceneManager::LoadFirstScene("A");
+    Probe::ClearRecord();
+    auto op = SceneManager::LoadSceneAsync("B");
+    std::vector<float> progress;
+    // Frames go on while the file is read aside, however long that takes on this machine.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!op->isDone() && std::chrono::steady_clock::now() < deadline) {
+        Step();
+        progress.push_back(op->progress());
+        if (!op->isDone()) {
+            EXPECT_NE(GameObject::Find("InA"), nullptr); // the old scene stays until then
+        }
+    }
+    ASSERT_TRUE(op->isDone());
+    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+    EXPECT_TRUE(std::any_of(progress.begin(), progress.end(), [](float p) { return p > 0.5f && p < 0.9f; }));
+    EXPECT_EQ(GameObject::Find("InA"), nullptr);
+    GameObject* h = GameObject::Find("H");
+    ASSERT_NE(h, nullptr);
+    ASSERT_TRUE(h->GetComponent<Holder>()->target.alive());
+    EXPECT_EQ(h->GetComponent<Holder>()->target->transform()->parent()->gameObject()->name(), "R3999");
+    // Every object woke before any started.
+    Step();
+    const auto& rec = Probe::record();
+    auto isAwake = [](const std::string& e) { return e.ends_with(".Awake"); };
+    EXPECT_EQ(std::count_if(rec.begin(), rec.end(), isAwake), 4001);
+    auto firstStart =
+        std::find_if(rec.begin(), rec.end(), [](const std::string& e) { return e.ends_with(".Start"); });
+    ASSERT_NE(firstStart, rec.end());
+    EXPECT_EQ(std::find_if(firstStart, rec.end(), isAwake), rec.end());
 }
 
 TEST_F(DataTest, PrefsSurviveACrashBeforeTheRenameAndACorruptFileIsKeptAside) {
