@@ -160,8 +160,9 @@ def level_template():
              "uiToHide": [ref(c + "/Canvas/BtnJump"), ref(c + "/Canvas/TimerBack"), ref(c + "/Canvas/ScoreTxt")],
              "fireworks": [ref(f"{c}/Fireworks/Firework{i}", "ParticleSystem") for i in range(3)]}], [
             ui("Stars", rect([0.5, 0.5], [0.5, 0.5], [0, 120], [480, 150]), [], [
+                # Hidden until the panel grows the earned ones.
                 ui("Star" + str(i), rect([0.5, 0.5], [0.5, 0.5], [(i - 1) * 160, 0], [130, 130]),
-                   [{"type": "Image", "sprite": "Sprites/UI/star_full"}]) for i in range(3)]),
+                   [{"type": "Image", "sprite": "Sprites/UI/star_full"}], scale=[0, 0, 1]) for i in range(3)]),
             ui("FightButton", rect([0.5, 0.5], [0.5, 0.5], [0, -120], [180, 180]), [
                 {"type": "Image", "sprite": "Sprites/UI/button_next"},
                 {"type": "Button", "onClick": {"calls": [

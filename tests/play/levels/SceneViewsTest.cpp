@@ -1,5 +1,6 @@
-// What the camera of a scene shows: the space level's world canvas and result stars, the menu's sky at the
-// camera's start, and the cloud fight without the frame's bar (its weather figure stands for it).
+// What the camera of a scene shows: the space level's world canvas, the space and city result stars, the
+// menu's sky at the camera's start, and the cloud fight without the frame's bar (its weather figure stands
+// for it).
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
@@ -8,6 +9,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/menus/ResultPanel.h"
+
+#include <utility>
 
 namespace {
 
@@ -23,6 +26,29 @@ protected:
         EXPECT_TRUE(g) << path;
         return g;
     }
+    /// Opens the result panel under `canvas` for `earned` stars and answers how many it shows after the
+    /// growing, and how many before it (the panel open, its first star not yet grown).
+    std::pair<int, int> StarsShown(const char* canvas, int earned) {
+        engine::GameObject* c = Find(canvas);
+        if (!c) return {-1, -1};
+        engine::Transform* result = c->transform()->Find("ResultPanel");
+        EXPECT_TRUE(result) << canvas;
+        if (!result) return {-1, -1};
+        engine::Transform* stars = result->Find("Stars");
+        EXPECT_TRUE(stars) << canvas;
+        if (!stars) return {-1, -1};
+        auto shown = [stars] {
+            int n = 0;
+            for (int i = 0; i < stars->childCount(); ++i)
+                n += stars->GetChild(i)->localScale().x > 0.5f;
+            return n;
+        };
+        result->gameObject()->GetComponent<ResultPanelUI>()->ShowPanel(earned);
+        Step();
+        const int before = shown();
+        StepSeconds(3);
+        return {shown(), before};
+    }
 };
 
 TEST_F(SceneViewsTest, TheSpaceCanvasIsTheViewAndTheResultShowsTheEarnedStarsOnly) {
@@ -36,18 +62,15 @@ TEST_F(SceneViewsTest, TheSpaceCanvasIsTheViewAndTheResultShowsTheEarnedStarsOnl
     EXPECT_NEAR(rt->rect().height * scale.y, 2 * cam->orthographicSize(), 0.05);
     EXPECT_NEAR(rt->rect().width * scale.x, 2 * cam->orthographicSize() * cam->aspect(), 0.05);
 
-    engine::GameObject* panel = engine::GameObject::Find("Space/Canvas");
-    ASSERT_TRUE(panel);
-    engine::Transform* result = panel->transform()->Find("ResultPanel");
-    ASSERT_TRUE(result);
-    result->gameObject()->GetComponent<ResultPanelUI>()->ShowPanel(1);
-    StepSeconds(3);
-    engine::Transform* stars = result->Find("Stars");
-    ASSERT_TRUE(stars);
-    int shown = 0;
-    for (int i = 0; i < stars->childCount(); ++i)
-        shown += stars->GetChild(i)->localScale().x > 0.5f;
-    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(StarsShown("Space/Canvas", 1), std::make_pair(1, 0));
+}
+
+TEST_F(SceneViewsTest, TheCityResultShowsTheEarnedStarsOnly) {
+    for (int earned : {1, 3}) {
+        SCOPED_TRACE(earned);
+        Load("PlayGround_Meteor");
+        EXPECT_EQ(StarsShown("CityLevel/Canvas", earned), std::make_pair(earned, 0));
+    }
 }
 
 TEST_F(SceneViewsTest, TheMenuSkyCoversTheCameraAtItsStart) {
