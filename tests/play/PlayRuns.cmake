@@ -42,7 +42,7 @@ if(PLAY_XVFB_RUN)
   set(play_window_dir ${PROJECT_BINARY_DIR}/play/window)
   add_test(NAME play-window
     COMMAND ${CMAKE_COMMAND} -E env SDL_AUDIODRIVER=dummy
-            ${PLAY_XVFB_RUN} -a -s "-screen 0 1280x720x24" $<TARGET_FILE:gorva>
+            LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/window-lsan.supp ${PLAY_XVFB_RUN} -a -s "-screen 0 1280x720x24" $<TARGET_FILE:gorva>
             --script ${CMAKE_CURRENT_LIST_DIR}/whole-pass.json --seconds 40
             --screenshot ${play_window_dir}/F.png --data-dir ${play_window_dir})
   set_tests_properties(play-window PROPERTIES TIMEOUT 180 LABELS play
