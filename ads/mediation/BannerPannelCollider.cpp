@@ -27,7 +27,12 @@ void BannerPannelCollider::BannerUpdated(engine::Vector2 sz, engine::Vector2 anc
         place = cam->ScreenToWorldPoint({anchor.x * static_cast<float>(engine::Screen::width()),
                                          anchor.y * static_cast<float>(engine::Screen::height()), 0});
     }
-    box->size({w + h * margin, h + h * margin});
+    const engine::Vector2 size{w + h * margin, h + h * margin};
+    // No banner, no area: the box leaves the simulation until a banner gives it a size.
+    const bool covers = size.x > 0 && size.y > 0;
+    box->enabled(covers);
+    if (!covers) return;
+    box->size(size);
     box->offset({w / 2 * (1 - 2 * anchor.x), h / 2 * (1 - 2 * anchor.y)});
     transform()->position({place.x, place.y, 0});
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A box collider over the banner's area, so that touches on the banner do not reach the objects under it:
 // it grows on both sides by the banner's height times `margin` and extends from the anchored screen edge.
+// While no banner is shown (a size of zero) the box is disabled.
 #include "ads/mediation/BannerListener.h"
 #include "engine/core/Ref.h"
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the pictures of the play controls (see assets/ART.md): the pause panel's sheet, the replay button
-with its ad mark, the update button, the frame of the chosen language, and the sound and vibration toggles (a coloured face under the grey "off"
+with its ad mark, the update button, the more-games button, the frame of the chosen language, and the sound and vibration toggles (a coloured face under the grey "off"
 face that shows while the sound or vibration is off). Each is its own picture under Sprites/UI/, so a panel's look can change alone.
 Run from anywhere: scripts/art/controls_art.py"""
 import os
@@ -41,6 +41,11 @@ def phone():
             + line([(122, 62), (130, 80), (122, 98)], 8, WHITE))
 
 
+def app_tiles():
+    """Four rounded tiles: the maker's other games."""
+    return "".join(flat(rect(x, y, 36, 36, 8), WHITE) for x in (40, 84) for y in (40, 84))
+
+
 def toggle_faces(name, colour, glyph):
     sprite(f"UI/toggle_{name}_on", *round_button(colour, glyph))
     w, h, body = round_button(GREY, glyph)
@@ -53,6 +58,7 @@ def main():
     sprite("UI/button_replay_ad", w, h, body + ad_mark())
     sprite("UI/button_update", *round_button("#43C35A", flat(poly([(80, 36), (122, 84), (96, 84), (96, 124),
                                                                     (64, 124), (64, 84), (38, 84)]), WHITE)))
+    sprite("UI/button_more_games", *round_button("#8E5BD6", app_tiles()))
     # The gold frame over the flag of the chosen language (the flag's toggle graphic).
     sprite("UI/lang_chosen", 180, 124, rect(6, 6, 168, 112, 18)(f'fill="none" stroke="#FFC93C" stroke-width="12"')
            + rect(6, 6, 168, 112, 18)('fill="none" stroke="#2B2340" stroke-width="4"'))

@@ -11,6 +11,7 @@ ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "assets")
 MINE = {"GameState/C_Game_Controller", "Main Camera", "Backdrop", "Menu", "SaveManager", "MenuMusic", "Settings",
         "Languages", "Notification"}
 LANGUAGES = ["English", "Russian"]
+MORE_GAMES_BUNDLE = "com.kwb.colors"  # the maker's other game behind the settings panel's link
 NOTIFY_AT_MINUTES = 17 * 60  # the next day's reminder comes at 17:00 local time
 
 # The title clip: the logo falls, thunder and a flash, the title appears; SetTitleSound hands over a second later.
@@ -127,6 +128,34 @@ def languages(root):
             "children": [panel]}
 
 
+def more_games(root):
+    """Bottom left of the settings panel: a strip with the button to the maker's other games, which an arrow
+    slides out of view and back into its masked window (it starts out). The panel stops game time, so the
+    arrow first sets the time running again; otherwise the slide would stand still."""
+    ui = pause_panel.ui
+    r = pause_panel.rect
+    strip_path = root + "/Window/Strip"
+    link = ui("MoreGames", r((0.5, 0.5), (0.5, 0.5), (100, 100)), [
+        {"type": "Image", "sprite": "Sprites/UI/button_more_games"},
+        {"type": "ButtonGoToGame", "BundleID": MORE_GAMES_BUNDLE},
+        {"type": "Button", "onClick": {"calls": [
+            {"target": {"ref": strip_path + "/MoreGames", "component": "ButtonGoToGame"},
+             "method": "ContinueButton"}]}}])
+    # At local x 0 the strip's right edge meets the window's left edge, out of view; one width on, it fills it.
+    strip = ui("Strip", r((0, 0.5), (0, 0.5), (170, 120), pivot=(1, 0.5)), [
+        {"type": "Image", "color": [0.55, 0.15, 0.65, 0.15]},
+        {"type": "GoToGameScript", "Slider": {"ref": strip_path, "component": "RectTransform"},
+         "Rotator": {"ref": root + "/Arrow"}}], [link])
+    window = ui("Window", r((0, 0), (0, 0), (170, 120), (130, 80), (0, 0.5)), [
+        {"type": "Image", "color": [1, 1, 1, 0], "raycastTarget": False}, {"type": "Mask"}], [strip])
+    arrow = ui("Arrow", r((0, 0), (0, 0), (90, 90), (75, 80)), [
+        {"type": "Image", "sprite": "Sprites/UI/arrow_right"},
+        {"type": "Button", "onClick": {"calls": [
+            {"target": {"ref": "MenuMusic", "component": "MenuTimeFix"}, "method": "FixTime"},
+            {"target": {"ref": strip_path, "component": "GoToGameScript"}, "method": "ShowMenu"}]}}])
+    return ui("GoToGame", r((0, 0), (1, 1), (0, 0)), [], [window, arrow])
+
+
 def update_button():
     """Top left: shown only while the store offers a newer version; opens the store page."""
     return {"name": "UpdateButton", "layer": 5, "rect": rect((0, 1), (0, 1), (130, 130), (30, -30), (0, 1)),
@@ -158,12 +187,13 @@ def menu(old):
                                            "method": "OpenSettingsPannel"}]}}]}
     blocker = {"name": "Blocker", "layer": 5, "active": False, "rect": rect((0, 0), (1, 1), (0, 0)),
                "components": [{"type": "Image", "color": [0, 0, 0, 0.45]}, {"type": "CanvasBlocker"}]}
-    # The settings a parent looks for: sound and vibration on the left, the language list on the right.
+    # The settings a parent looks for: sound and vibration on the left, the language list on the right, the
+    # maker's other games below.
     pannel = {"name": "Pannel", "layer": 5, "active": False, "rect": rect((0.5, 0.5), (0.5, 0.5), (620, 420)),
               "components": [{"type": "Image", "color": [1, 0.97, 0.88, 1]}],
               "children": [pause_panel.audio_toggle("Settings/Pannel/Sound", "Sounds", "sound", (-200, 40)),
                            pause_panel.audio_toggle("Settings/Pannel/Vibro", "Vibro", "vibro", (-40, 40)),
-                           languages("Settings/Pannel/LangWindow/LangPanel")]}
+                           languages("Settings/Pannel/LangWindow/LangPanel"), more_games("Settings/Pannel/GoToGame")]}
     settings = canvas("Settings", 20, [settings_button, blocker, pannel])
     settings["components"].append({"type": "MySettingPanel", "pannel": {"ref": "Settings/Pannel"},
                                    "blocker": {"ref": "Settings/Blocker"}})

@@ -1,13 +1,15 @@
 // The game's controls in the real scenes, pressed through the engine's input: the pause button and the back
 // key stop and restart game time and sound in every play scene; a lost fight's replay button plays the fight
-// again through the empty scene; the menu's settings panel, the hub's sound strip, DressUp's way back and the
-// menu's update button.
+// again through the empty scene; the menu's settings panel with its link to the maker's other games, the
+// hub's sound strip, DressUp's way back and the menu's update button.
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/UrlOpener.h"
 #include "engine/testing/EngineFixture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -19,6 +21,8 @@
 #include "framework/localization/Languages.h"
 #include "framework/localization/LocalizationManager.h"
 #include "framework/scenes/SceneLoaderBase.h"
+#include "framework/scenes/detail/ServiceCalls.h"
+#include "game/menus/GoToGameScript.h"
 #include "game/menus/PauseManager.h"
 #include "game/menus/PauseSlider.h"
 
@@ -49,16 +53,20 @@ protected:
         // The service container holds the event system of the scenes that have none, as after start-up.
         KWB::ServiceContainer::CheckContainer();
         engine::SceneManager::LoadFirstScene(scene);
+        // The loader hears the ads' closed events, as after start-up.
+        KWB::SceneManagement::ServiceCalls::SubscribeAdsClosed(
+            &KWB::SceneManagement::SceneLoaderBase::ContinueLaodSceneAfterOffers);
         Step(3);
     }
     static std::string Active() { return engine::SceneManager::GetActiveScene().name(); }
-    /// Runs until `scene` is active and its transition over; the scene offers may wait out an interstitial
-    /// that never closes (10 s) on the way.
+    /// Runs until `scene` is active and its transition over; the change never waits out the time-out of an
+    /// interstitial's closed event.
     void WaitForScene(const std::string& scene) {
         for (int i = 0;
              i < 64 * 20 && (Active() != scene || KWB::SceneManagement::SceneLoaderBase::IsLoadingLevel());
              ++i)
             Step();
+        EXPECT_FALSE(logged("no closed event"));
     }
 
     /// The object at `path` from a root of the active scene, shown or hidden.
@@ -233,6 +241,49 @@ TEST_F(PlayControlsTest, TheMenuSettingsPanelMutesSoundAndFramesTheChosenLanguag
     StepSeconds(0.5);
     EXPECT_FALSE(At("Settings/Pannel")->activeInHierarchy());
     EXPECT_EQ(engine::Time::timeScale(), 1.f);
+}
+
+TEST_F(PlayControlsTest, TheSettingsPanelsArrowSlidesTheOtherGamesLinkThatOpensItsStorePage) {
+    std::vector<std::string> opened;
+    engine::UrlOpener::SetLauncher([&](const std::vector<std::string>& argv) {
+        opened.push_back(argv.back());
+        return true;
+    });
+    Load("MainMenu");
+    const std::string root = "Settings/Pannel/GoToGame/", link = root + "Window/Strip/MoreGames";
+    Tap(Centre("Settings/SettingsButton"));
+    StepSeconds(0.5);
+    ASSERT_EQ(engine::Time::timeScale(), 0.f);
+    auto* strip = At(root + "Window/Strip")->GetComponent<GoToGameScript>();
+    ASSERT_NE(strip, nullptr);
+    const float width = strip->Slider->rect().width;
+    // It starts out, one width along, with the link in view.
+    EXPECT_TRUE(strip->sliderShown);
+    EXPECT_FLOAT_EQ(strip->Slider->localPosition().x, width);
+    ASSERT_TRUE(Reaches(link));
+    Tap(Centre(link));
+    EXPECT_EQ(opened,
+              std::vector<std::string>{"https://play.google.com/store/apps/details?id=com.kwb.colors"});
+
+    // The arrow sets time running, so the slide moves although the panel had stopped it.
+    Tap(Centre(root + "Arrow"));
+    StepSeconds(1);
+    EXPECT_EQ(engine::Time::timeScale(), 1.f);
+    EXPECT_FALSE(strip->sliderShown);
+    EXPECT_FLOAT_EQ(strip->Slider->localPosition().x, 0.f);
+    EXPECT_FALSE(Reaches(link));
+    Tap(Centre(root + "Arrow"));
+    StepSeconds(1);
+    EXPECT_TRUE(strip->sliderShown);
+    EXPECT_FLOAT_EQ(strip->Slider->localPosition().x, width);
+    EXPECT_TRUE(Reaches(link));
+}
+
+TEST_F(PlayControlsTest, AFightWithoutABannerKeepsItsBannerAreaQuietlyOut) {
+    Load("Fight_Meteor");
+    Step(10);
+    EXPECT_FALSE(At("FightFrame/BannerArea")->GetComponent<engine::BoxCollider2D>()->enabled());
+    EXPECT_FALSE(logged("size must be positive"));
 }
 
 TEST_F(PlayControlsTest, DressUpsBackArrowAndBackKeyLeadToTheHub) {

@@ -216,6 +216,16 @@ TEST_F(BannerLifecycleTest, BannerPannelColliderCoversTheBannerWithItsMargin) {
     EXPECT_NEAR(box->offset().x, 0, 1e-3f);
     EXPECT_NEAR(box->offset().y, 1, 1e-3f);
     EXPECT_NEAR(obj->transform()->position().y, -5, 1e-3f);
+    EXPECT_TRUE(box->enabled());
+
+    // The banner goes: the box leaves quietly and keeps no shape; the next banner brings it back.
+    panel->BannerUpdated({0, 0}, {0.5f, 0});
+    Step(2);
+    EXPECT_FALSE(box->enabled());
+    EXPECT_FALSE(logged("size must be positive"));
+    panel->BannerUpdated({10 * ppu, 2 * ppu}, {0.5f, 0});
+    EXPECT_TRUE(box->enabled());
+    EXPECT_NEAR(box->size().x, 10.4f, 1e-3f);
 }
 
 } // namespace
