@@ -310,6 +310,9 @@ TEST_F(CityCoreTest, ObjectsLeftOfTheScreenGoAway) {
     root->tag("MainPool");
     GameObject* box = GameObject::Create("box3D");
     box->AddComponent<Box3DController>();
+    // Struck by the hero on its way: its collider is off until the pool hands it out again.
+    auto* hitBox = box->AddComponent<engine::BoxCollider2D>();
+    hitBox->enabled(false);
     box->transform()->position({left - 2.9f, 0, 0});
     GameObject* far = GameObject::Create("Meteor");
     far->AddComponent<Obsticle>();
@@ -323,6 +326,7 @@ TEST_F(CityCoreTest, ObjectsLeftOfTheScreenGoAway) {
     StepSeconds(0.1);
     EXPECT_FALSE(box->activeSelf());
     EXPECT_EQ(box->transform()->parent(), root->transform());
+    EXPECT_TRUE(hitBox->enabled());
     EXPECT_FALSE(farRef.alive());
 }
 
