@@ -87,6 +87,14 @@ TEST(RunReadingTest, FirstDifferenceGoesFromExitStatusToDataFiles) {
         return play::FirstDifference(e, o);
     };
     EXPECT_EQ(differs([](auto&, auto& o) { o.exitStatus = 4; }), "exit status 4");
+    EXPECT_EQ(
+        differs([](auto&, auto& o) {
+            o.exitStatus = 7;
+            o.log += "[error] Input script 'probe.json' event 3 (wait) timed out after 30 s waiting for "
+                     "the scene \"DressUp\" to be active\n[info] quit\n";
+        }),
+        "exit status 7: [error] Input script 'probe.json' event 3 (wait) timed out after 30 s waiting for "
+        "the scene \"DressUp\" to be active");
     EXPECT_EQ(differs([](auto& e, auto&) { e.scenes.push_back("DressUp"); }),
               "scene 5 \"DressUp\" not reached within 90 frames");
     EXPECT_EQ(differs([](auto& e, auto&) { std::swap(e.log[0], e.log[1]); }),

@@ -94,8 +94,21 @@ std::string SceneDifference(const std::vector<std::string>& seen, const std::vec
     return "";
 }
 
+/// The input script's time-out line of `log` (its event and what it waited for), or "".
+std::string ScriptTimeOut(std::string_view log) {
+    const std::size_t at = log.find(" timed out after ");
+    if (at == std::string_view::npos) return "";
+    const std::size_t start = log.rfind('\n', at) == std::string_view::npos ? 0 : log.rfind('\n', at) + 1;
+    const std::string_view line = log.substr(start, log.find('\n', at) - start);
+    return line.find("Input script ") == std::string_view::npos ? "" : std::string(line);
+}
+
 std::string FirstDifference(const RunEntry& entry, const RunOutcome& outcome) {
-    if (outcome.exitStatus != 0) return "exit status " + std::to_string(outcome.exitStatus);
+    if (outcome.exitStatus != 0) {
+        const std::string timedOut = ScriptTimeOut(outcome.log);
+        return "exit status " + std::to_string(outcome.exitStatus) +
+               (timedOut.empty() ? "" : ": " + timedOut);
+    }
     const auto seen = ActiveScenes(outcome.log);
     if (auto d = SceneDifference(seen, entry.scenes, entry.frames); !d.empty()) return d;
     std::size_t from = 0;
