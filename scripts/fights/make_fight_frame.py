@@ -99,8 +99,9 @@ def projectile(name, kind, sprite):
 
 
 def button(name, pos, sprite, component, down, up, image_field=True):
+    """An attack button at the top right, clear of the hero and the monster standing on the street."""
     path = "Canvas/" + name
-    return ui(name, rect([1, 0], [1, 0], pos, [150, 150]), [
+    return ui(name, rect([1, 1], [1, 1], pos, [150, 150]), [
         {"type": "Image", "sprite": sprite},
         {"type": "Button"},
         {"type": component},
@@ -132,10 +133,10 @@ def canvas():
             ui("Bar", {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
                [{"type": "Image", "sprite": "Sprites/UI/timer_fill", "imageType": "Filled",
                  "fillMethod": "Horizontal", "fillAmount": 0.5}])]),
-        button("AuraButton", [-30, 30], "Sprites/Fights/button_aura", "AuraButton", "AuraOnO", "AuraOffO"),
-        button("SuperButton", [-200, 30], "Sprites/Fights/button_super1", "SuperAttackButton", "SuperOn",
+        button("AuraButton", [-30, -30], "Sprites/Fights/button_aura", "AuraButton", "AuraOnO", "AuraOffO"),
+        button("SuperButton", [-30, -190], "Sprites/Fights/button_super1", "SuperAttackButton", "SuperOn",
                "SuperOff"),
-        button("SuperButton2", [-370, 30], "Sprites/Fights/HeroesImages/SuperGorva", "SuperAttack2Button",
+        button("SuperButton2", [-190, -30], "Sprites/Fights/HeroesImages/SuperGorva", "SuperAttack2Button",
                "SuperOn", "SuperOff"),
         panel("Winscreen", 900, [home("NextButton", "Sprites/UI/button_next", "DressOff")]),
         panel("FallScreen", -900, [home("HomeButton", "Sprites/UI/button_home", "DressOff")]),

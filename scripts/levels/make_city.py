@@ -135,7 +135,8 @@ def level_template():
         ui("ScoreTxt", rect([1, 1], [1, 1], [-30, -14], [220, 90]), [
             text("0", 64), outline, {"type": "Animator", "controller": "Animators/ScorePunch"},
             {"type": "ScoreEfect"}]),
-        ui("BtnJump", rect([1, 0], [1, 0], [-40, 40], [170, 170]), [
+        # Up on the right, under the score: the monster stands in the lower right corner.
+        ui("BtnJump", rect([1, 1], [1, 1], [-40, -120], [170, 170]), [
             {"type": "Image", "sprite": "Sprites/UI/button_jump"},
             {"type": "Button", "onClick": {"calls": [
                 {"target": ref(c + "/Canvas/BtnJump", "JumpButtonController"), "method": "Press"}]}},
