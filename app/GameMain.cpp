@@ -23,6 +23,7 @@
 #include "engine/platform/Reachability.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/ScreenCapture.h"
+#include "engine/services/RemoteSettings.h"
 #include "framework/core/StartupHooks.h"
 
 #include <cerrno>
@@ -82,10 +83,16 @@ bool parseSeconds(const std::string& s, double& out) {
 std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Options& o) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        // An option's value is the next argument unless that is an option itself.
+        // An option's value is the next argument unless that is an option itself; an empty value is no
+        // value (it would name the current folder or the player's own data folder).
+        bool empty = false;
         auto value = [&]() -> std::optional<std::string> {
             if (i + 1 >= args.size() || args[i + 1].starts_with("--")) return std::nullopt;
-            return args[++i];
+            if (args[++i].empty()) {
+                empty = true;
+                return std::nullopt;
+            }
+            return args[i];
         };
         if (a == "--headless")
             o.headless = true;
@@ -105,7 +112,9 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Op
             } else {
                 o.screenshotEvery = static_cast<long>(n);
                 auto dir = value();
-                if (!dir || o.screenshotEvery <= 0) return "--screenshot-every needs N > 0 and a folder";
+                if (!dir || o.screenshotEvery <= 0)
+                    return std::string("--screenshot-every needs N > 0 and a folder") +
+                           (empty ? " (the folder is empty)" : "");
                 o.screenshotDir = *dir;
             }
         } else if (a == "--seconds") {
@@ -120,7 +129,7 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Op
         } else if (a == "--script" || a == "--screenshot" || a == "--scene" || a == "--platform" ||
                    a == "--data-dir" || a == "--assets" || a == "--log-level") {
             auto v = value();
-            if (!v) return a + " needs a value";
+            if (!v) return a + (empty ? " needs a value, not an empty one" : " needs a value");
             if (a == "--script")
                 o.script = *v;
             else if (a == "--screenshot")
@@ -199,6 +208,8 @@ int GameMain(int argc, char** argv) {
         return 3;
     }
     if (o.offline) engine::Reachability::Set(engine::NetworkReachability::NotReachable);
+    // The remote values are in place before anything reads them.
+    engine::services::RemoteSettings::Load();
     // On a mobile platform the plugins and the ad SDK answer through their desktop stand-ins.
     if (cfg.platform == engine::RuntimePlatform::Android) app::RegisterAndroidStandIns();
     std::string first = o.scene.empty() ? engine::SceneManager::NameOfBuildIndex(0) : o.scene;
@@ -215,7 +226,8 @@ int GameMain(int argc, char** argv) {
         return 4;
     }
     KWB::StartupHooks::RunPhase(KWB::StartupHooks::Phase::AfterFirstScene);
-    if (!o.script.empty() && !engine::InputScript::Run(o.script)) {
+    std::shared_ptr<engine::InputScript> script;
+    if (!o.script.empty() && !(script = engine::InputScript::Run(o.script))) {
         engine::Log::Error("The input script " + o.script + " cannot be played");
         engine::Engine::Shutdown();
         return 5;
@@ -285,6 +297,8 @@ int GameMain(int argc, char** argv) {
     engine::ImGuiOverlay::Shutdown(); // before the device goes
     engine::Engine::Shutdown();
     engine::ShutdownWindow();
+    // A wait of the input script that timed out fails the run (its line is in the log).
+    if (script && script->failed()) return 7;
     return unwritten > 0 ? 6 : 0;
 }
 

@@ -2,7 +2,9 @@
 // local asset. Addresses are logged at debug level without their query; bodies are never logged.
 #include "ads/mediation/AdsManager.h"
 #include "ads/mediation/AdsSettings.h"
+#include "ads/promo/ServerContent.h"
 #include "engine/core/Log.h"
+#include "engine/formats/Files.h"
 #include "engine/net/WebRequest.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Paths.h"
@@ -13,8 +15,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace KWB::ADS {
 
@@ -76,11 +76,9 @@ bool AdsSettings::LoadFromChache(const std::string& local_path, std::shared_ptr<
                                  Complete complete) {
     std::string text;
     try {
-        std::ifstream in(local_path, std::ios::binary);
-        if (!in) throw std::runtime_error("cannot read the cached order");
-        std::stringstream ss;
-        ss << in.rdbuf();
-        text = ss.str();
+        auto read = engine::Files::ReadText(local_path, engine::Files::kPlayerDataLimit);
+        if (!read) throw std::runtime_error("cannot read the cached order");
+        text = std::move(*read);
     } catch (const std::exception& e) {
         Utils::LogException(e, log_tag());
         text.clear();
@@ -96,20 +94,21 @@ bool AdsSettings::LoadFromChache(const std::string& local_path, std::shared_ptr<
 void AdsSettings::SaveRemoteToCache(const std::string& json_data) {
     try {
         const std::filesystem::path file = CachePath();
-        const std::filesystem::path temp = file.string() + ".tmp";
-        {
-            std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-            out << json_data;
-            out.flush();
-            if (!out) throw std::runtime_error("cannot write the order cache");
-        }
-        std::filesystem::rename(temp, file);
+        if (!engine::Files::WriteText(file, json_data))
+            throw std::runtime_error("cannot write the order cache");
     } catch (const std::exception& e) {
         Utils::LogException(e, log_tag());
     }
 }
 
 engine::Routine AdsSettings::LoadRemoteAction(Complete complete) {
+    const KWBServiceSettingsData& service = KWBServiceSettings::settings();
+    if (!KWBServiceSettings::IsUsableBaseUrl(service.promo_server_url) || service.ads_order_signing.empty()) {
+        // No order server is set: nothing is asked, the local asset is used.
+        engine::Log::Debug(log_tag() + "Load remote skipped: no order server is set");
+        UseLocalAsset(complete);
+        co_return;
+    }
     std::string url;
     try {
         url = Data::BuildRemoteUrl({}, engine::Application::platform());
@@ -118,7 +117,7 @@ engine::Routine AdsSettings::LoadRemoteAction(Complete complete) {
         UseLocalAsset(complete);
         co_return;
     }
-    engine::Log::Debug(log_tag() + "LoadRemote:" + url.substr(0, url.find('?')));
+    engine::Log::Debug(log_tag() + "LoadRemote:" + ServerContent::WithoutQuery(url));
     bool usedLocal = false;
     std::shared_ptr<engine::net::WebRequest> request;
     for (;;) {

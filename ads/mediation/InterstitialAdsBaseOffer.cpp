@@ -1,8 +1,14 @@
 #include "ads/mediation/InterstitialAdsBaseOffer.h"
 
 #include "ads/mediation/AdsManager.h"
+#include "engine/core/Log.h"
+#include "framework/core/DelayedCallHandler.h"
+#include "framework/scenes/SceneLoaderBase.h"
+#include "framework/scenes/TransitionHandler.h"
 
 #include <algorithm>
+#include <charconv>
+#include <memory>
 
 namespace KWB::ADS::Core {
 
@@ -33,6 +39,23 @@ void InterstitialAdsBaseOffer::OnShow(const std::string&) {}
 OfferReply InterstitialAdsBaseOffer::TryShow(const std::string& current_scene, const std::string&) {
     if (!CanBeShown(current_scene)) return OfferReply::Skipped;
     if (AdsManager::ShowInterstitial(IsForceShow(current_scene))) OnShow(current_scene);
+    // A closed event that never comes must not hold the change for ever.
+    std::weak_ptr<SceneManagement::TransitionHandler> waiting =
+        SceneManagement::SceneLoaderBase::GetTransitionHandler();
+    const float timeout = closed_timeout;
+    DelayedCallHandler::DelayedCall(
+        [waiting, timeout] {
+            auto h = waiting.lock();
+            if (!h || h != SceneManagement::SceneLoaderBase::GetTransitionHandler() || h->loadStartedOrDone())
+                return;
+            char text[16];
+            auto [end, ec] = std::to_chars(text, text + sizeof text, timeout);
+            (void)ec;
+            engine::Log::Warning("InterstitialAdsOffer: no closed event after " + std::string(text, end) +
+                                 " s, the scene change goes on");
+            h->ContinueLoad();
+        },
+        timeout, true);
     return OfferReply::ShowWithAds;
 }
 

@@ -5,6 +5,7 @@
 #include "ads/promo/ServerContent.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
+#include "engine/formats/Files.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/PlayerPrefs.h"
@@ -19,8 +20,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 namespace KWB::PopularNotify {
@@ -139,14 +138,11 @@ std::string HomeChildrenAdsData::StorageFilePath() {
 
 std::shared_ptr<HomeChildrenAdsData> HomeChildrenAdsData::Load() {
     const std::string path = StorageFilePath();
-    std::error_code ec;
-    if (path.empty() || !fs::exists(path, ec)) return nullptr;
+    if (path.empty() || !engine::Files::Present(path)) return nullptr;
     try {
-        std::ifstream in(path, std::ios::binary);
-        if (!in) throw std::runtime_error("cannot open the cache file");
-        std::stringstream text;
-        text << in.rdbuf();
-        nlohmann::json j = nlohmann::json::parse(text.str());
+        const auto text = engine::Files::ReadText(path, engine::Files::kPlayerDataLimit);
+        if (!text) throw std::runtime_error("cannot read the cache file");
+        nlohmann::json j = nlohmann::json::parse(*text);
         if (!j.is_object()) throw std::runtime_error("the cache file is not an object");
         auto record = std::make_shared<HomeChildrenAdsData>();
         record->alias = TextList(j, "alias");
@@ -180,14 +176,8 @@ void HomeChildrenAdsData::Save() const {
         const std::string path = StorageFilePath();
         if (path.empty()) throw std::runtime_error("no cache folder");
         const nlohmann::json j = {{"alias", *alias}, {"content", *content}, {"countShow", countShow}};
-        const std::string temp = path + ".tmp";
-        {
-            std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-            out << j.dump();
-            out.flush();
-            if (!out) throw std::runtime_error("cannot write the cache file");
-        }
-        fs::rename(temp, path);
+        if (!engine::Files::WriteText(path, j.dump()))
+            throw std::runtime_error("cannot write the cache file");
     } catch (const std::exception& e) {
         Utils::LogException(e, "HomeChildrenAdsData: Save to cache error");
     }

@@ -103,7 +103,7 @@ engine::Routine PopularityData::DownloadData(std::string url, engine::Delegate<v
             if (ADS::ServerContent::Succeeded(*request, error))
                 text = request->text();
             else
-                engine::Log::Error("PopularityData: data download error: " + error +
+                engine::Log::Error("PopularityData: data download error: " + error.substr(0, 200) +
                                    ". URL:" + ADS::ServerContent::WithoutQuery(url));
         }
     }

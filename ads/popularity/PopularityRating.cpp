@@ -7,6 +7,7 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
+#include "engine/formats/Files.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/PlayerPrefs.h"
@@ -23,8 +24,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace KWB::PopularNotify {
 
@@ -169,14 +168,11 @@ std::shared_ptr<PopularityData> PopularityRating::LoadData(std::string& dataJson
 
 bool PopularityRating::LoadLocalDataJson(std::string& dataJson) {
     const std::string path = GetPopularityDataPath();
-    std::error_code ec;
-    if (!path.empty() && std::filesystem::exists(path, ec)) {
+    if (!path.empty() && engine::Files::Present(path)) {
         try {
-            std::ifstream in(path, std::ios::binary);
-            if (!in) throw std::runtime_error("cannot open " + path);
-            std::stringstream text;
-            text << in.rdbuf();
-            dataJson = text.str();
+            auto text = engine::Files::ReadText(path, engine::Files::kPlayerDataLimit);
+            if (!text) throw std::runtime_error("cannot read " + path);
+            dataJson = std::move(*text);
         } catch (const std::exception& e) {
             Utils::LogException(e, "PopularityRating: Read data error:");
             dataJson.clear();
@@ -200,10 +196,7 @@ engine::Routine PopularityRating::UpdateLocalData(std::shared_ptr<PopularityData
             "PopularityRating: Can not be saved because native GetPopularityDataPath() is empty.");
     } else {
         try {
-            std::ofstream out(path, std::ios::binary | std::ios::trunc);
-            out << dataJson;
-            out.flush();
-            if (!out) throw std::runtime_error("cannot write " + path);
+            if (!engine::Files::WriteText(path, dataJson)) throw std::runtime_error("cannot write " + path);
         } catch (const std::exception& e) {
             Utils::LogException(e, "PopularityRating: write cache data error:");
         }

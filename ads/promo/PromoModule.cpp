@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/StaticReset.h"
+#include "engine/formats/Files.h"
 #include "engine/net/WebRequest.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
@@ -18,8 +19,6 @@
 #include "framework/localization/LocalizationManager.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace PromoPlugin {
 
@@ -88,15 +87,12 @@ void PromoModule::LoadAtInitialization() {
 
 void PromoModule::LoadLocalResources() {
     const fs::path file = fs::path(GetExternalPath()) / promo_data_file;
-    std::error_code ec;
-    if (!fs::exists(file, ec)) return;
+    if (!engine::Files::Present(file)) return;
     std::string text;
     try {
-        std::ifstream in(file, std::ios::binary);
-        if (!in) throw std::runtime_error("cannot open " + file.string());
-        std::stringstream ss;
-        ss << in.rdbuf();
-        text = ss.str();
+        auto read = engine::Files::ReadText(file, engine::Files::kPlayerDataLimit);
+        if (!read) throw std::runtime_error("cannot read " + file.string());
+        text = std::move(*read);
     } catch (const std::exception& e) {
         Utils::LogException(e, "PromoModule ► Read data error:");
         return;
@@ -236,17 +232,8 @@ engine::Routine PromoModule::GetIcons() {
 bool PromoModule::SavePromoData(const std::string& data) {
     if (data.empty()) return false;
     try {
-        const fs::path folder = GetExternalPath();
-        fs::create_directories(folder);
-        const fs::path file = folder / promo_data_file;
-        const fs::path temp = file.string() + ".tmp";
-        {
-            std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-            out << data;
-            out.flush();
-            if (!out) throw std::runtime_error("cannot write " + file.string());
-        }
-        fs::rename(temp, file);
+        const fs::path file = fs::path(GetExternalPath()) / promo_data_file;
+        if (!engine::Files::WriteText(file, data)) throw std::runtime_error("cannot write " + file.string());
         Utils::SetCurrentTimeToPref(last_promo_upd);
         return true;
     } catch (const std::exception& e) {

@@ -229,7 +229,28 @@ std::string ServerContent::BaseUrl(const std::string& url) {
 }
 
 std::string ServerContent::WithoutQuery(std::string_view url) {
-    return std::string(url.substr(0, url.find('?')));
+    url = url.substr(0, url.find_first_of("?#"));
+    std::string out;
+    const std::size_t scheme = url.find("://");
+    if (scheme != std::string_view::npos) {
+        const std::size_t host = scheme + 3;
+        const std::size_t path = std::min(url.find('/', host), url.size());
+        const std::size_t at = url.substr(host, path - host).rfind('@');
+        out.append(url.substr(0, host));
+        out.append(url.substr(at == std::string_view::npos ? host : host + at + 1));
+    } else {
+        out.assign(url);
+    }
+    for (char& c : out)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+    if (out.size() > kLogAddressLength) {
+        std::size_t cut = kLogAddressLength - 3;
+        while (cut > 0 && (static_cast<unsigned char>(out[cut]) & 0xC0) == 0x80)
+            --cut; // not inside a UTF-8 sequence
+        out.resize(cut);
+        out += "...";
+    }
+    return out;
 }
 
 } // namespace KWB::ADS

@@ -5,6 +5,7 @@
 #include "engine/net/WebRequest.h"
 #include "engine/render/Texture2D.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -39,7 +40,10 @@ public:
                                                             std::string& error);
     /// A server's base address from the service settings without trailing '/'; empty when it is unusable.
     static std::string BaseUrl(const std::string& url);
-    /// The address without its query, for log lines.
+    /// The longest address a log line shows, in bytes.
+    static constexpr std::size_t kLogAddressLength = 120;
+    /// The address for log lines: without its user part, query and fragment, control characters shown as
+    /// '?', and cut to kLogAddressLength bytes (ending "...") when longer.
     static std::string WithoutQuery(std::string_view url);
 };
 

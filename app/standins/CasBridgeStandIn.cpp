@@ -4,12 +4,15 @@
 #include "engine/android/JavaBridge.h"
 #include "engine/android/JavaProxy.h"
 #include "engine/android/JavaThread.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <chrono>
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 
@@ -22,18 +25,26 @@ using engine::android::JavaProxy;
 using engine::android::JavaThread;
 using engine::android::Value;
 using Args = std::vector<Value>;
-using Clock = std::chrono::steady_clock;
 
 namespace {
 constexpr int kBanner = 0, kInterstitial = 1, kRewarded = 2;
 constexpr const char* kNetwork = "StandIn";
 
-// State of the SDK for one run; the SDK thread's work holds it weakly.
+// State of the SDK for one run; the SDK thread's work holds it weakly. Its answers fall due on the
+// engine's unscaled game time, so a run plays the same however fast the machine steps it.
 struct Sdk : std::enable_shared_from_this<Sdk> {
     CasStandInOptions options;
     std::mutex mutex;
     int enabledFlags = 0;
-    std::map<int, Clock::time_point> readyAt;
+    double now = 0; ///< unscaled game time at the start of this frame
+    std::map<int, double> readyAt;
+    struct Due {
+        double at;
+        std::uint64_t order;
+        std::function<void()> work;
+    };
+    std::vector<Due> due;
+    std::uint64_t posted = 0;
     std::map<int, bool> enabled;
     int bannerW = 320, bannerH = 50, bannerPos = 6;
     bool bannerVisible = false;
@@ -46,7 +57,33 @@ struct Sdk : std::enable_shared_from_this<Sdk> {
     bool isReady(int type) {
         std::lock_guard lock(mutex);
         auto it = readyAt.find(type);
-        return it != readyAt.end() && enabled[type] && Clock::now() >= it->second;
+        return it != readyAt.end() && enabled[type] && now >= it->second;
+    }
+
+    // Work for the SDK thread once `delayMs` of game time have passed.
+    void later(int delayMs, std::function<void()> work) {
+        std::lock_guard lock(mutex);
+        due.push_back({now + delayMs / 1000.0, posted++, std::move(work)});
+    }
+
+    // Once a frame on the main thread: the work that fell due runs on the SDK thread, in the order it fell
+    // due, before the frame goes on, so its calls reach the game in the same frame on every machine.
+    void tick() {
+        std::vector<Due> run;
+        {
+            std::lock_guard lock(mutex);
+            now = engine::Time::unscaledTimeAsDouble();
+            auto split =
+                std::stable_partition(due.begin(), due.end(), [&](const Due& d) { return d.at > now; });
+            run.assign(std::make_move_iterator(split), std::make_move_iterator(due.end()));
+            due.erase(split, due.end());
+        }
+        if (run.empty()) return;
+        std::sort(run.begin(), run.end(),
+                  [](const Due& a, const Due& b) { return a.at != b.at ? a.at < b.at : a.order < b.order; });
+        for (auto& d : run)
+            thread->Post(std::move(d.work));
+        thread->Drain();
     }
 
     std::string statusJson(int type) {
@@ -60,33 +97,29 @@ struct Sdk : std::enable_shared_from_this<Sdk> {
     void scheduleReady(int type, int delayMs) {
         {
             std::lock_guard lock(mutex);
-            readyAt[type] = Clock::now() + std::chrono::milliseconds(delayMs);
+            readyAt[type] = now + delayMs / 1000.0;
         }
         std::weak_ptr<Sdk> weak = shared_from_this();
-        thread->Post(
-            [weak, type] {
-                auto self = weak.lock();
-                if (!self) return;
-                std::vector<std::shared_ptr<JavaProxy>> copy;
-                {
-                    std::lock_guard lock(self->mutex);
-                    copy = self->listeners;
-                }
-                std::string json = self->statusJson(type);
-                for (auto& l : copy)
-                    l->InvokeWith("onAdStatusChanged", json);
-            },
-            std::chrono::milliseconds(delayMs + 1));
+        later(delayMs, [weak, type] {
+            auto self = weak.lock();
+            if (!self) return;
+            std::vector<std::shared_ptr<JavaProxy>> copy;
+            {
+                std::lock_guard lock(self->mutex);
+                copy = self->listeners;
+            }
+            std::string json = self->statusJson(type);
+            for (auto& l : copy)
+                l->InvokeWith("onAdStatusChanged", json);
+        });
     }
 
     void post(std::shared_ptr<JavaProxy> cb, std::string method, Args args, int delayMs) {
         if (!cb) return;
         std::weak_ptr<Sdk> weak = shared_from_this();
-        thread->Post(
-            [weak, cb = std::move(cb), method = std::move(method), args = std::move(args)] {
-                if (weak.lock()) cb->Invoke(method, args);
-            },
-            std::chrono::milliseconds(delayMs));
+        later(delayMs, [weak, cb = std::move(cb), method = std::move(method), args = std::move(args)] {
+            if (weak.lock()) cb->Invoke(method, args);
+        });
     }
 
     void show(int type, std::shared_ptr<JavaProxy> cb) {
@@ -277,6 +310,9 @@ void CasBridgeStandIn::Register(const CasStandInOptions& options) {
     // The SDK object lives while either class is registered; the settings class holds the strong share.
     JavaBridge::RegisterClass(bridge);
     JavaBridge::RegisterClass(settings);
+    engine::Engine::AddFrameCallback(engine::FrameStage::Input, [weak] {
+        if (auto s = weak.lock()) s->tick();
+    });
 }
 
 } // namespace app

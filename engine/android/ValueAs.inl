@@ -4,8 +4,7 @@
 
 namespace engine::android {
 
-template <class T>
-T Value::as() const {
+template <class T> T Value::as() const {
     if constexpr (std::is_same_v<T, bool>) {
         if (auto p = std::get_if<bool>(&m_v)) return *p;
         mismatch("boolean");

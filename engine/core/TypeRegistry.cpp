@@ -101,6 +101,13 @@ void TypeRegistry::Mark(std::type_index type, std::string attribute) {
     marks.emplace_back(type, std::move(attribute));
 }
 
+std::vector<const TypeInfo*> TypeRegistry::Components() {
+    std::vector<const TypeInfo*> out;
+    for (const TypeInfo& t : reg().types)
+        if (t.isComponent) out.push_back(&t);
+    return out;
+}
+
 std::vector<const TypeInfo*> TypeRegistry::Marked(std::string_view attribute) {
     std::vector<const TypeInfo*> out;
     for (auto& [type, attr] : reg().marks)

@@ -75,6 +75,8 @@ public:
     static const TypeInfo* Find(std::type_index type);
     /// The most derived registered type of a live object.
     static const TypeInfo* Of(const engine::Component* c) { return c ? Find(typeid(*c)) : nullptr; }
+    /// Every registered component type, in registration order.
+    static std::vector<const TypeInfo*> Components();
     /// Registered types marked with an attribute name, in registration order.
     static std::vector<const TypeInfo*> Marked(std::string_view attribute);
     /// Adds an attribute mark to a registered type.

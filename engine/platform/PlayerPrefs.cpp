@@ -12,12 +12,8 @@
 #include <chrono>
 #include <climits>
 #include <cmath>
-#include <cstdio>
 #include <map>
 #include <variant>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace engine {
 
@@ -65,7 +61,7 @@ void load() {
     auto f = PlayerPrefs::file();
     std::error_code ec;
     if (!std::filesystem::exists(f, ec)) return;
-    auto text = Files::ReadText(f);
+    auto text = Files::ReadText(f, Files::kPlayerDataLimit);
     auto j = text ? formats::Json::Parse(*text) : std::nullopt;
     if (!j || !j->is_object()) return reportCorrupt(f, "is unreadable", false);
     auto section = [&j](const char* key) -> const nlohmann::json* {
@@ -125,31 +121,6 @@ template <class T> const T* get(std::string_view key) {
     return it == g.values.end() ? nullptr : std::get_if<T>(&it->second);
 }
 
-bool writeAtomically(const std::filesystem::path& f, const std::string& text) {
-    auto tmp = f;
-    tmp += ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0) return false;
-    const char* p = text.data();
-    std::size_t left = text.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n <= 0) {
-            ::close(fd);
-            ::unlink(tmp.c_str());
-            return false;
-        }
-        p += n;
-        left -= static_cast<std::size_t>(n);
-    }
-    bool ok = ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (!ok || std::rename(tmp.c_str(), f.c_str()) != 0) {
-        ::unlink(tmp.c_str());
-        return false;
-    }
-    return true;
-}
 } // namespace
 
 std::filesystem::path PlayerPrefs::file() {
@@ -214,7 +185,7 @@ void PlayerPrefs::Save() {
         else
             j["strings"][k] = std::get<std::string>(v);
     }
-    if (writeAtomically(file(), j.dump(1)))
+    if (Files::WriteText(file(), j.dump(1)))
         g.dirty = false;
     else
         Log::Error("Cannot save preferences to " + file().string());

@@ -1,6 +1,7 @@
 #include "engine/services/detail/AnalyticsLog.h"
 
 #include "engine/core/Log.h"
+#include "engine/formats/Files.h"
 #include "engine/platform/Paths.h"
 
 #include <nlohmann/json.hpp>
@@ -8,7 +9,6 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
-#include <fstream>
 #include <mutex>
 
 namespace engine::services {
@@ -42,10 +42,9 @@ void AnalyticsLog::Append(AnalyticsRecord record) {
     std::lock_guard lock(s_mutex);
     if (m_fileOutput) {
         auto path = Paths::persistentDataPath() / m_fileName;
-        std::ofstream out(path, std::ios::app);
-        out << line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
-        out.flush();
-        if (!out) Log::WarningOnce("analytics:" + m_fileName, "Analytics: cannot append to " + path.string());
+        if (!Files::AppendText(
+                path, line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + '\n'))
+            Log::WarningOnce("analytics:" + m_fileName, "Analytics: cannot append to " + path.string());
     }
     if (m_records.size() >= 10000) m_records.erase(m_records.begin());
     m_records.push_back(std::move(record));

@@ -46,7 +46,7 @@ std::string RemoteSettings::filePath() {
 bool RemoteSettings::Load() {
     (void)s_reset;
     bool read = false;
-    if (auto text = Files::ReadText(filePath())) {
+    if (auto text = Files::ReadText(filePath(), Files::kSettingsLimit)) {
         std::string error;
         auto j = formats::Json::Parse(*text, &error);
         if (j && j->is_object()) {

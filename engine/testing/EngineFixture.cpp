@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <stdexcept>
 
 namespace engine::testing {
 
@@ -23,8 +24,9 @@ void EngineFixture::SetUp() {
     (void)probeListed;
     Probe::ClearRecord();
     std::string tmpl = (std::filesystem::temp_directory_path() / "gorva-test-XXXXXX").string();
+    // A throw, not a failed assertion: a subclass's SetUp must not go on to write into the working folder.
     char* made = ::mkdtemp(tmpl.data());
-    ASSERT_NE(made, nullptr);
+    if (made == nullptr) throw std::runtime_error("cannot make a temporary folder " + tmpl);
     m_temp = made;
     Log::SetConsoleLevel(LogLevel::Warning);
     m_config.assets = sourceAssets();
@@ -62,6 +64,7 @@ int EngineFixture::countLogged(std::string_view text) const {
 }
 
 std::filesystem::path EngineFixture::writeFile(const std::string& relative, const std::string& text) const {
+    if (m_temp.empty()) throw std::runtime_error("writeFile before SetUp made the temporary folder");
     auto p = m_temp / relative;
     std::filesystem::create_directories(p.parent_path());
     std::ofstream(p, std::ios::binary) << text;

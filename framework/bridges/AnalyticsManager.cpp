@@ -17,11 +17,34 @@ namespace {
 const char* const kTag = "Analytics ► ";
 bool s_initialised = false;
 engine::Event<const std::string&, const AnalyticsManager::Fields*> s_onLogEvent;
+
+// Events raised from the hub's first use to its first frame, for the sinks that subscribe during start-up.
+struct Pending {
+    std::string name;
+    bool hasFields = false;
+    AnalyticsManager::Fields fields;
+};
+constexpr std::size_t kStartupLimit = 1024;
+bool s_startup = false;
+std::vector<Pending> s_startupEvents;
+
 const bool s_reset = engine::StaticReset::Register([] {
     s_initialised = false;
     s_onLogEvent.Clear();
+    s_startup = false;
+    s_startupEvents.clear();
     AnalyticsManager::game_mode = 0;
 });
+
+template <class F> void Guarded(F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        Utils::LogException(e, kTag);
+    } catch (...) {
+        Utils::LogException(std::current_exception(), kTag);
+    }
+}
 
 void OnActiveSceneChanged(engine::Scene, engine::Scene next) {
     std::string name = next.name();
@@ -38,6 +61,10 @@ template <class T> std::string Shortest(T x) {
 }
 
 void ReportStart() {
+    // Start-up is over: every start-up sink has had the events it missed.
+    s_startup = false;
+    s_startupEvents.clear();
+    s_startupEvents.shrink_to_fit();
     AnalyticsManager::Log("StartApplication", nullptr);
 }
 } // namespace
@@ -45,6 +72,7 @@ void ReportStart() {
 void AnalyticsManager::EnsureInit() {
     if (s_initialised) return;
     s_initialised = true;
+    s_startup = true;
     engine::SceneManager::activeSceneChanged() += &OnActiveSceneChanged;
     NextFrameCall::Add(&ReportStart);
 }
@@ -58,14 +86,15 @@ void AnalyticsManager::Log(const std::string& event_name, const Fields* fields) 
         return;
     }
     if (!engine::Application::isMobilePlatform()) return;
-    if (s_onLogEvent.empty()) return;
-    try {
-        s_onLogEvent.Raise(event_name, fields);
-    } catch (const std::exception& e) {
-        Utils::LogException(e, kTag);
-    } catch (...) {
-        Utils::LogException(std::current_exception(), kTag);
+    if (s_startup) {
+        if (s_startupEvents.size() < kStartupLimit)
+            s_startupEvents.push_back({event_name, fields != nullptr, fields ? *fields : Fields{}});
+        else
+            engine::Log::WarningOnce("analytics-startup",
+                                     std::string(kTag) + "too many start-up events kept");
     }
+    if (s_onLogEvent.empty()) return;
+    Guarded([&] { s_onLogEvent.Raise(event_name, fields); });
 }
 
 void AnalyticsManager::Log(const std::string& event_name, const std::string& value) {
@@ -84,7 +113,15 @@ void AnalyticsManager::Log(const std::string& event_name, const std::string& fie
 
 void AnalyticsManager::AddOnLogEvent(EventHandler handler) {
     EnsureInit();
-    s_onLogEvent += std::move(handler);
+    if (!handler) return;
+    s_onLogEvent += handler;
+    if (!s_startup || s_startupEvents.empty()) return;
+    // A sink that subscribes during start-up gets the events raised before it, in order.
+    const std::size_t missed = s_startupEvents.size();
+    for (std::size_t i = 0; i < missed && i < s_startupEvents.size(); ++i) {
+        const Pending p = s_startupEvents[i];
+        Guarded([&] { handler(p.name, p.hasFields ? &p.fields : nullptr); });
+    }
 }
 
 void AnalyticsManager::RemoveOnLogEvent(const EventHandler& handler) {

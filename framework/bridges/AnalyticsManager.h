@@ -1,7 +1,9 @@
 #pragma once
 // The analytics hub: events with an optional table of named fields go to the subscribed sinks, on mobile
 // platforms only. Names must be 1 to 40 characters. The hub reports "StartApplication" at the frame after its
-// first use and "LogScreen" with the scene's name whenever the active scene changes.
+// first use and "LogScreen" with the scene's name whenever the active scene changes. A sink that subscribes
+// before that frame (the start-up sinks) first receives the events raised since the first use, so nothing
+// raised while the first scene loads is lost.
 #include "engine/core/EnumNames.h"
 #include "engine/core/Event.h"
 

@@ -4,14 +4,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/SettingsAsset.h"
 #include "engine/core/StaticReset.h"
+#include "engine/formats/Files.h"
+#include "engine/formats/Json.h"
 #include "engine/platform/Paths.h"
 
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 
 namespace KWB {
 
@@ -21,20 +21,21 @@ const bool s_reset = engine::StaticReset::Register([] { s_settings.reset(); });
 
 // Reads the override file over `data`; its values never reach the log.
 void ApplyOverride(KWBServiceSettingsData& data) {
-    std::error_code ec;
     const std::filesystem::path file =
         engine::Paths::persistentDataPath() / KWBServiceSettings::kOverrideFile;
-    if (!std::filesystem::exists(file, ec)) return;
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    nlohmann::json j = nlohmann::json::parse(text.str(), nullptr, false);
-    if (!in || j.is_discarded() || !j.is_object()) {
+    if (!engine::Files::Present(file)) return;
+    const auto text = engine::Files::ReadText(file, engine::Files::kSettingsLimit);
+    if (!text) {
+        engine::Log::Error("KWBServiceSettings: services.json cannot be read; the settings asset is used");
+        return;
+    }
+    const auto parsed = engine::formats::Json::Parse(*text);
+    if (!parsed || !parsed->is_object()) {
         engine::Log::Error("KWBServiceSettings: services.json is malformed; the settings asset is used");
         return;
     }
     KWBServiceSettingsData copy = data;
-    if (!engine::ReadRecordJson(j, copy, "services.json")) {
+    if (!engine::ReadRecordJson(*parsed, copy, "services.json")) {
         engine::Log::Error("KWBServiceSettings: services.json is malformed; the settings asset is used");
         return;
     }

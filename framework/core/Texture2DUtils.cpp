@@ -1,13 +1,12 @@
 #include "framework/core/Texture2DUtils.h"
 
 #include "engine/core/Log.h"
+#include "engine/formats/Files.h"
 #include "engine/formats/Png.h"
 #include "framework/core/ConstSettings.h"
 #include "framework/core/Utils.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 namespace KWB {
@@ -21,14 +20,11 @@ std::shared_ptr<engine::Texture2D> Texture2DUtils::Create(const std::vector<std:
 
 bool Texture2DUtils::TryLoad(const std::string& path, std::shared_ptr<engine::Texture2D>& texture) {
     texture.reset();
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return false;
+    if (!engine::Files::Present(path)) return false;
     try {
-        std::ifstream in(path, std::ios::binary);
-        if (!in) throw std::runtime_error("cannot open " + path);
-        std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                        std::istreambuf_iterator<char>());
-        texture = Create(bytes);
+        auto bytes = engine::Files::ReadBytes(path, engine::Files::kPlayerDataLimit);
+        if (!bytes) throw std::runtime_error("cannot read " + path);
+        texture = Create(*bytes);
     } catch (const std::exception& e) {
         Utils::LogException(e, "Read texture");
         texture.reset();
@@ -38,8 +34,7 @@ bool Texture2DUtils::TryLoad(const std::string& path, std::shared_ptr<engine::Te
 
 bool Texture2DUtils::TryLoadSprite(const std::string& path, std::shared_ptr<engine::Sprite>& sprite) {
     sprite.reset();
-    std::error_code ec;
-    if (path.empty() || !std::filesystem::exists(path, ec)) return false;
+    if (path.empty() || !engine::Files::Present(path)) return false;
     std::shared_ptr<engine::Texture2D> tex;
     if (TryLoad(path, tex)) {
         sprite = engine::Sprite::Create(tex, {}, {0.5f, 0.5f});
@@ -62,10 +57,8 @@ void Texture2DUtils::CacheLikeIconFor(const std::string& alias, const engine::Te
     std::string path = ConstSettings::GetStorageIconPath(alias);
     if (path.empty()) return;
     try {
-        auto bytes = EncodeToPNG(icon);
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        if (!out) throw std::runtime_error("cannot write " + path);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        if (!engine::Files::WriteBytes(path, EncodeToPNG(icon)))
+            throw std::runtime_error("cannot write " + path);
     } catch (const std::exception& e) {
         Utils::LogException(e, "Save Icon.");
     }

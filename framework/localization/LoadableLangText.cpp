@@ -87,7 +87,7 @@ bool LoadableLangText::LoadFromCache(std::optional<std::filesystem::path>& cache
     cachedPath = GetCachePath(identifier_);
     if (!cachedPath || !engine::Files::Exists(*cachedPath)) return false;
     std::string text;
-    if (auto read = engine::Files::ReadText(*cachedPath))
+    if (auto read = engine::Files::ReadText(*cachedPath, engine::Files::kPlayerDataLimit))
         text = std::move(*read);
     else
         Utils::LogException(std::runtime_error("cannot read " + cachedPath->string()),

@@ -75,6 +75,12 @@ void PoolManager::Initialize(std::vector<PoolPart>& parts) {
             part.ferula.reset();
             continue;
         }
+        const int count = std::clamp(part.count, 0, kMaxCount);
+        if (count != part.count) {
+            engine::Log::Warning("PoolManager: the pool \"" + part.name + "\" asks for " +
+                                 std::to_string(part.count) + " copies; clamped to " + std::to_string(count));
+            part.count = count;
+        }
         part.ferula = std::make_shared<ObjectPooling>();
         part.ferula->Initialize(part.count, part.prefab.get(), root->transform());
     }

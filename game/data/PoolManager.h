@@ -3,7 +3,8 @@
 // wakes: a root "Pool" (tag "MainPool") at the origin holding `count` inactive copies of each template, named
 // exactly as the template. PoolManager::GetObject hands out the lowest-indexed free (inactive in the
 // hierarchy) copy of the first pool of that name, growing the pool by one copy when every copy is busy;
-// PoolObject::ReturnToPool deactivates a copy. Pools never shrink.
+// PoolObject::ReturnToPool deactivates a copy. Pools never shrink. A part's `count` is clamped to 0 ..
+// PoolManager::kMaxCount with a warning naming the pool.
 // The pools are cleared when the scene that built them unloads; a request then, for a part without a
 // template or for a pool with nothing to grow from answers null and logs once.
 #include "engine/core/Behaviour.h"
@@ -46,6 +47,9 @@ private:
 
 class PoolManager {
 public:
+    /// The most copies a part makes up front; scene data asks for a handful.
+    static constexpr int kMaxCount = 1000;
+
     struct PoolPart {
         /// The pool's name: the template's name.
         std::string name;

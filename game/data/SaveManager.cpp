@@ -75,8 +75,8 @@ void SaveManager::Awake() {
 
 void SaveManager::Start() {
     path = (std::filesystem::path(engine::Application::persistentDataPath()) / "Save.json").string();
-    if (engine::Files::Exists(path)) {
-        const auto text = engine::Files::ReadText(path);
+    if (engine::Files::Present(path)) {
+        const auto text = engine::Files::ReadText(path, engine::Files::kPlayerDataLimit);
         auto read = text ? Save::FromJson(*text) : std::nullopt;
         if (read) {
             sv = std::move(*read);

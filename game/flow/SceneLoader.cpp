@@ -1,5 +1,7 @@
 #include "game/flow/SceneLoader.h"
 
+#include "ads/mediation/AdsManager.h"
+#include "ads/mediation/BaseBannerLifecycle.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/StaticReset.h"
 
@@ -34,6 +36,18 @@ Scenes SceneLoader::GetCurrentScene() {
 
 Scenes SceneLoader::GetTargetScene() {
     return ParseScene(GetTargetSceneName());
+}
+
+std::shared_ptr<SceneManagement::TransitionHandler>
+SceneLoader::SimulateTransition(Action on_screen_obscured, bool show_ads, float override_duration) {
+    Action ad;
+    if (show_ads) ad = Action(static_cast<void (*)()>(&AdsManager::ShowInterstitial));
+    return SceneLoaderBase::SimulateTransition(std::move(on_screen_obscured), std::move(ad),
+                                               override_duration);
+}
+
+void SceneLoader::OverrideBannerSettings(std::optional<bool> visible, ADS::AdPosition pos, ADS::AdSize size) {
+    if (auto lifecycle = AdsManager::smallBannerLifecycle()) lifecycle->OverrideSettings(visible, pos, size);
 }
 
 bool SceneLoader::HookedToEngine() {

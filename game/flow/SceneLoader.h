@@ -5,10 +5,13 @@
 #include "engine/core/Delegate.h"
 #include "engine/core/Event.h"
 #include "engine/core/Scene.h"
+#include "framework/bridges/AdPosition.h"
+#include "framework/bridges/AdSize.h"
 #include "framework/scenes/SceneLoaderBase.h"
 #include "game/flow/Scenes.h"
 
 #include <memory>
+#include <optional>
 
 namespace KWB {
 
@@ -27,6 +30,14 @@ public:
     static Scenes GetCurrentScene();
     /// The running transition's target, else the active scene.
     static Scenes GetTargetScene();
+    /// A transition that changes no scene: `on_screen_obscured` runs under the covered screen, then, when
+    /// `show_ads`, an interstitial that respects the interstitial delay.
+    static std::shared_ptr<SceneManagement::TransitionHandler>
+    SimulateTransition(Action on_screen_obscured, bool show_ads = true, float override_duration = -1);
+    /// The one-shot override of the next banner refresh, when a small-banner lifecycle is installed.
+    static void OverrideBannerSettings(std::optional<bool> visible = std::nullopt,
+                                       ADS::AdPosition pos = ADS::AdPosition::Undefined,
+                                       ADS::AdSize size = ADS::AdSize(0, 0));
 
     static void AddOnSceneLoaded(OnSceneLoadedDelegate listener);
     static void RemoveOnSceneLoaded(const OnSceneLoadedDelegate& listener);

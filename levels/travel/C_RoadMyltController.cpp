@@ -112,6 +112,10 @@ void C_RoadMyltController::Jump() {
     if (AHeroRoadController* v = vehicle()) v->Jump(bossParent.get());
 }
 
+void C_RoadMyltController::RunDubler() {
+    if (AHeroRoadController* v = vehicle()) v->RunDubler(bossParent.get());
+}
+
 void C_RoadMyltController::attackStep() {
     if (AHeroRoadController* v = vehicle()) v->Atack();
     DelayLoadNextLevel();

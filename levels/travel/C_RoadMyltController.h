@@ -37,6 +37,8 @@ public:
     void ShowBoss();
     void ShowBossInPos();
     void Jump();
+    /// The double's run: the vehicle's RunDubler with the monster's parent. Bound in the scene only.
+    void RunDubler();
     void DelayLoadNextLevel();
 
 public:

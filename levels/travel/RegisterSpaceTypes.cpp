@@ -139,7 +139,8 @@ void RegisterSky() {
         .Field("Trash", &R::Trash)
         .Field("bossParent", &R::bossParent)
         .Field("continue_button", &R::continue_button)
-        .Method("LoadNextLevel", &R::LoadNextLevel);
+        .Method("LoadNextLevel", &R::LoadNextLevel)
+        .Method("RunDubler", &R::RunDubler);
 }
 
 } // namespace

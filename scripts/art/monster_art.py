@@ -19,29 +19,30 @@ WALK, IDLE, TALK, HIT, SUPERHIT, ATTACK, REACT, LAND = (
     "walk", "idle", "talk", "hit", "superhit", "attack", "react", "land")
 
 # monster: colour, body, eyes, feature, limbs ("legs", "float" or "wings"), {animation name: motion}.
-# The names are those the city figures, the road figures and the fights play.
+# The names are those the city figures, the road figures and the fights play (the road figures of the
+# monsters without a road class of their own play "idle" and "idle_talk").
 MONSTERS = {
     "LavaMonster": ("#F4511E", "rock", 2, "flame", "legs", {
         "walk": WALK, "talk": TALK, "idel": IDLE, "idel2": IDLE, "hit_back": HIT, "hit": HIT,
         "huk_superhit": SUPERHIT, "reaction": REACT, "attack": ATTACK}),
     "WaterMonster": ("#29B6F6", "drop", 2, "bubbles", "float", {
         "walk": WALK, "talk": TALK, "idel": IDLE, "idel2": IDLE, "hit": HIT, "huk_superhit": SUPERHIT,
-        "reaction": REACT, "attack": ATTACK}),
+        "reaction": REACT, "attack": ATTACK, "idle": IDLE, "idle_talk": TALK}),
     "SpiderMonster": ("#7E57C2", "round", 4, "legs", "legs", {
         "poxodka": WALK, "idle": IDLE, "idle_talk": TALK, "walk": WALK, "talk": TALK, "idel": IDLE,
         "hit": HIT}),
     "TornadoMonster": ("#78909C", "swirl", 2, "gusts", "float", {
         "walk": WALK, "talk": TALK, "idel": IDLE, "idel2": IDLE, "hit_back": HIT, "hit": HIT,
-        "huk_superhit": SUPERHIT, "reaction": REACT, "attack": ATTACK}),
+        "huk_superhit": SUPERHIT, "reaction": REACT, "attack": ATTACK, "idle": IDLE, "idle_talk": TALK}),
     "CloudMonster": ("#9FB3C8", "cloud", 2, "bolt", "float", {
         "walk": WALK, "talk": TALK, "idel": IDLE, "idel3": IDLE, "hit_back": HIT, "hit": HIT,
-        "huk_superhit": SUPERHIT, "reaction": REACT}),
+        "huk_superhit": SUPERHIT, "reaction": REACT, "idle": IDLE, "idle_talk": TALK}),
     "SlimeMonster": ("#66BB6A", "blob", 3, "drips", "float", {
         "walk": WALK, "talk": TALK, "idel": IDLE, "idel2": IDLE, "hit": HIT, "huk_superhit": SUPERHIT,
-        "reaction": REACT, "attack": ATTACK}),
+        "reaction": REACT, "attack": ATTACK, "idle": IDLE, "idle_talk": TALK}),
     "FlowerMonster": ("#EC407A", "petals", 2, "leaves", "flower", {
         "walk": WALK, "talk": TALK, "idel": IDLE, "idel2": IDLE, "idel3": IDLE, "hit_back": HIT, "hit": HIT,
-        "huk_superhit": SUPERHIT, "reaction": REACT}),
+        "huk_superhit": SUPERHIT, "reaction": REACT, "idle": IDLE, "idle_talk": TALK}),
     "CleshMonster": ("#B5483A", "bean", 2, "pincers", "legs", {
         "Klesh_Run_Forw": WALK, "Idle_1": IDLE, "Idle_2": TALK, "hit_back": HIT, "hit": HIT,
         "hit_superhuk": SUPERHIT, "Klesh_Agr": ATTACK, "attack": ATTACK}),

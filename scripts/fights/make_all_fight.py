@@ -214,7 +214,8 @@ def fireworks():
                 "sprite": "Sprites/Effects/spark", "sortingLayerName": "Effects"}
     shells = [("Pink", [-7, 1], [1, 0.45, 0.65, 1]), ("Blue", [7, 2], [0.45, 0.8, 1, 1])]
     return {"name": "Fireworks", "active": False, "transform": {"position": [FIREWORKS_X, 6, 0]},
-            "components": [burst([1, 0.8, 0.3, 1])],
+            "components": [burst([1, 0.8, 0.3, 1]),
+                           {"type": "C_ParticleSimulationSpeedCorrector", "hSliderValue": 1}],
             "children": [{"name": n, "transform": {"position": [x, y, 0]}, "components": [burst(c)]}
                          for n, (x, y), c in shells]}
 
@@ -237,7 +238,7 @@ def panel(name):
     return ui(name, rect([0.5, 0.5], [0.5, 0.5], [0, 0], [600, 400]),
               [{"type": "Image", "sprite": "Sprites/UI/card_play"}], [
                   panel_button("HomeButton", "Sprites/UI/button_home", -110, "Intro"),
-                  panel_button("RestartButton", "Sprites/UI/button_next", 110, "Intro", "RestartAllFight")],
+                  panel_button("RestartButton", "Sprites/UI/button_replay", 110, "Intro", "RestartAllFight")],
               active=False)
 
 
@@ -315,6 +316,7 @@ def scene():
         {"name": "Pools", "components": [{"type": "PoolSetup", "pools": pools}]},
         {"name": "EventSystem", "components": [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}]},
         canvas(),
+        {"template": "UI/PausePanel"},
     ]}
 
 

@@ -14,6 +14,7 @@ HEROES = ["SuperGorva", "GorvaBetman", "SpiderGorva", "IronGorva", "GorvaHulk"]
 POWERS = ["super", "bat", "spider", "iron", "hulk"]
 EFFECT_LAYER = 1  # drawn by the second camera, over the figures
 TAP_LAYER = "MonsterTap"  # figures pressed through the main camera
+BANNER_LAYER = 12  # "Banner" in project.json: it meets no other layer
 
 # Shot template name: (kind component, sprite, radius)
 SHOTS = {
@@ -109,9 +110,21 @@ def button(name, pos, sprite, component, down, up, image_field=True):
          "onPointerUp": {"calls": [call(path, component, up)]}}])
 
 
-def panel(name, y, buttons):
+def panel(name, y, controller, buttons):
+    """A result panel: its navigation button in the middle, its replay button (through the empty scene, after a
+    rewarded ad while ads are on) smaller at its right; the replay button's look tells whether an ad comes first.
+    The panels slide in while the child may still be tapping at balloons, so the replay keeps clear of them."""
+    path = "Canvas/" + name
+    replay = ui("ReplayButton", rect([0.5, 0.5], [0.5, 0.5], [147, -60], [120, 120]), [
+        {"type": "Image", "sprite": "Sprites/UI/button_replay"},
+        {"type": "Button", "onClick": {"calls": [call(path, controller, "Action")]}}])
+    fields = {"type": controller, "restartButton": ref(path + "/ReplayButton", "Image"),
+              "buttonRestartSprites": ["Sprites/UI/button_replay_ad", "Sprites/UI/button_replay"]}
+    if controller == "PanelFailController":
+        # The home button is the skip button; it stays at full size, so the panel never lacks a way on.
+        fields["skipBtn"] = ref(path + "/" + buttons[0]["name"], "RectTransform")
     return ui(name, rect([0.5, 0.5], [0.5, 0.5], [0, y], [600, 400]),
-              [{"type": "Image", "sprite": "Sprites/UI/card_play"}], buttons, active=False)
+              [{"type": "Image", "sprite": "Sprites/UI/card_play"}, fields], buttons + [replay], active=False)
 
 
 def home(name, sprite, target):
@@ -138,8 +151,9 @@ def canvas():
                "SuperOff"),
         button("SuperButton2", [-190, -30], "Sprites/Fights/HeroesImages/SuperGorva", "SuperAttack2Button",
                "SuperOn", "SuperOff"),
-        panel("Winscreen", 900, [home("NextButton", "Sprites/UI/button_next", "DressOff")]),
-        panel("FallScreen", -900, [home("HomeButton", "Sprites/UI/button_home", "DressOff")]),
+        panel("Winscreen", 900, "PanelWinController", [home("NextButton", "Sprites/UI/button_next", "DressOff")]),
+        panel("FallScreen", -900, "PanelFailController",
+              [home("HomeButton", "Sprites/UI/button_home", "DressOff")]),
     ])
 
 
@@ -210,6 +224,12 @@ def frame():
         canvas(),
         own_balloons(),
         balloons(),
+        {"name": "Rewarded", "components": [{"type": "RewardedShowController"}]},
+        # The banner's area takes taps there away from the bullets under it; its layer meets no body.
+        {"name": "BannerArea", "layer": BANNER_LAYER, "components": [
+            {"type": "BoxCollider2D", "isTrigger": True, "size": [0.01, 0.01]},
+            {"type": "BannerPannelCollider", "margin": 0.2}]},
+        {"template": "UI/PausePanel"},
     ]}
 
 

@@ -258,7 +258,13 @@ def scene(name):
     obj = meteor.monster_object(monster, component, place, fields,
                                 {p: relative(at, place) for p, at in points.items()}, scale, idle,
                                 (4, 4.4) if place is FAR else (3.6, 4.2), children, components)
-    return meteor.fight_scene(name, obj, component, pools(shots, stream), objects, controller)
+    out = meteor.fight_scene(name, obj, component, pools(shots, stream), objects, controller)
+    if monster == "CloudMonster":
+        # The weather figure stands for the bar in this fight: the frame's bar, which never moves here, is hidden.
+        frame_overrides = next(o for o in out["objects"] if o.get("template") == "Fights/" + frame.F)["overrides"]
+        frame_overrides.update({"Canvas/BarBack:Image": {"enabled": False},
+                                "Canvas/BarBack/Bar:Image": {"enabled": False}})
+    return out
 
 
 def main():

@@ -99,7 +99,7 @@ def scene():
         parts["Ground"], parts["EventSystem"], {"name": "Backdrop", "children": tiles}, hero, flower(),
         monsters.vine([PLACE[0] - 2.0, monsters.GROUND + 0.65]),
         meteor.point("VineEnd", [-9.5, monsters.GROUND + 0.65, 0]), canvas(),
-        placeholders.home_button("TrainFight")]}
+        placeholders.home_button("TrainFight"), {"template": "UI/PausePanel"}]}
 
 
 def main():

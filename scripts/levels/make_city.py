@@ -81,11 +81,20 @@ def hero(name, kind, tag, colour):
     }
 
 
+# Things standing in the street ride on a dynamic body without gravity, so the hero's kinematic body meets
+# them; their layer meets only the hero and the monster figures, so nothing else pushes them.
+STREET_LAYER = 11
+
+
+def street_body():
+    return {"type": "Rigidbody2D", "gravityScale": 0, "freezeRotation": True}
+
+
 def street_obstacle(name, colour):
-    return {"name": name, "tag": "3DObject", "components": [
+    return {"name": name, "tag": "3DObject", "layer": STREET_LAYER, "components": [
         {"type": "PoolObject"}, {"type": "Box3DController"},
         {"type": "SpriteRenderer", "sprite": "Sprites/City/crate", "color": colour, "sortingLayerName": "Figures"},
-        {"type": "BoxCollider2D", "size": [1.28, 1.28]}]}
+        street_body(), {"type": "BoxCollider2D", "size": [1.28, 1.28]}]}
 
 
 def rect(anchor, pivot, pos, size):
@@ -194,6 +203,7 @@ def level_template():
             {"name": "Ballons", "active": False},
             backdrop(),
             canvas,
+            {"template": "UI/PausePanel"},
         ],
     }
 
@@ -216,7 +226,8 @@ def backdrop():
             {"type": "SpriteRenderer", "sprite": "Sprites/City/" + spr, "sortingLayerName": "Backdrop",
              "sortingOrder": order}]} for i in range(TILES)]
         children = tiles + ([{"name": "Obstacles"}] if name == "street" else [])
-        layers.append({"name": name, "components": [
+        # Laid out where the backdrop's start puts them, so what a generator places before then stays put.
+        layers.append({"name": name, "transform": {"position": [FOLLOW_X, y, 0]}, "components": [
             {"type": "ParalaxPlan", "secondPlanParalax": factor, "y_max_shift": 0, "Offset": [0, y],
              "BackgroundGroup": ref(f"{c}/{name}", "Transform"), "Sprites": ["Sprites/City/" + spr],
              "BacksT": [ref(f"{c}/{name}/{name}_{i}", "Transform") for i in range(TILES)],

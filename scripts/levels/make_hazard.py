@@ -9,7 +9,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_city import ref, write
+from make_city import STREET_LAYER, ref, street_body, write
 from make_family import STREET, home_control, point, pools
 from make_family import figure as family_figure
 HZ = "City/Hazards/"
@@ -45,10 +45,10 @@ def templates():
     write(f"Resources/{HZ}HintHand.json", {"name": "HintHand", "components": [
         {"type": "SpriteRenderer", "sprite": "Sprites/UI/hint_hand", "sortingLayerName": "Effects",
          "sortingOrder": 20}]})
-    write(f"Resources/{HZ}Krater.json", {"name": "Krater", "tag": "Krater", "transform": {"scale": [0.3, 0.3, 1]},
-                                         "components": [
+    write(f"Resources/{HZ}Krater.json", {"name": "Krater", "tag": "Krater", "layer": STREET_LAYER,
+                                         "transform": {"scale": [0.3, 0.3, 1]}, "components": [
         {"type": "Krater", "handTemplate": tpl("HintHand")}, {"type": "Obsticle", "Type": "Krater"},
-        sprite("crater", 3, colour=[1, 1, 1, 0]), {"type": "BoxCollider2D", "size": [2.2, 0.6]}],
+        sprite("crater", 3, colour=[1, 1, 1, 0]), street_body(), {"type": "BoxCollider2D", "size": [2.2, 0.6]}],
         "children": [{"name": "krater_kick", "active": False, "transform": {"position": [0, 0.4, 0]},
                       "components": [sprite("krater_kick", 7, "Effects")]}]})
     write(f"Resources/{HZ}Egg.json", {"name": "Egg", "components": [
@@ -57,20 +57,20 @@ def templates():
         {"type": "Egg_controller", "animator": ref("Egg", "SkeletonAnimation"), "handTemplate": tpl("HintHand")},
         {"type": "Obsticle", "Type": "CleshEgg"},
         {"type": "BoxCollider2D", "size": [1.2, 1.6], "offset": [0, 0.85]}]})
-    write(f"Resources/{HZ}Kran.json", {"name": "Kran", "tag": "Kran", "components": [
+    write(f"Resources/{HZ}Kran.json", {"name": "Kran", "tag": "Kran", "layer": STREET_LAYER, "components": [
         {"type": "KranScript", "handTemplate": tpl("HintHand"), "Collider": ref("Kran", "BoxCollider2D"),
          "Water": ref("Kran/Jet1", "ParticleSystem"), "Water2": ref("Kran/Jet2", "ParticleSystem"),
          "Kran": ref("Kran/Valve", "Transform")},
-        {"type": "Obsticle", "Type": "Kran"}, sprite("hydrant", 5),
+        {"type": "Obsticle", "Type": "Kran"}, sprite("hydrant", 5), street_body(),
         {"type": "BoxCollider2D", "isTrigger": True, "size": [1.4, 2.2]}],
         "children": [
             {"name": "Valve", "transform": {"position": [0, 0.75, 0], "rotation": [0, -90, -90]},
              "components": [sprite("valve", 6)]},
             water("Jet1", [-0.7, 0.1, 0], 150), water("Jet2", [0.7, 0.1, 0], 30)]})
-    write(f"Resources/{HZ}Luk.json", {"name": "Luk", "tag": "Luk", "components": [
+    write(f"Resources/{HZ}Luk.json", {"name": "Luk", "tag": "Luk", "layer": STREET_LAYER, "components": [
         {"type": "LukScript", "handTemplate": tpl("HintHand"), "Collider": ref("Luk", "BoxCollider2D"),
          "Krushka": ref("Luk/Lid", "Transform"), "Water": ref("Luk/Gush", "ParticleSystem")},
-        {"type": "Obsticle", "Type": "Luk"}, sprite("hatch_hole", 3),
+        {"type": "Obsticle", "Type": "Luk"}, sprite("hatch_hole", 3), street_body(),
         {"type": "BoxCollider2D", "isTrigger": True, "size": [2.2, 0.7]}],
         "children": [{"name": "Lid", "components": [sprite("hatch_lid", 4)]},
                      water("Gush", [0, 0.2, 0], 90)]})
@@ -79,7 +79,8 @@ def templates():
          "ColliderFall": ref("Spider", "CircleCollider2D"), "ColliderSit": ref("Spider", "BoxCollider2D"),
          "RBSpider": ref("Spider", "Rigidbody2D"), "ten": ref("Spider/Shadow")},
         {"type": "Obsticle", "Type": "Spider"},
-        {"type": "Rigidbody2D", "bodyType": "Kinematic", "gravityScale": 1, "mass": 1, "freezeRotation": False},
+        # Heavy enough that the drop's push sends it onto the hero rather than past him.
+        {"type": "Rigidbody2D", "bodyType": "Kinematic", "gravityScale": 1, "mass": 200, "freezeRotation": False},
         {"type": "CircleCollider2D", "isTrigger": True, "radius": 1.2},
         {"type": "BoxCollider2D", "size": [1.8, 1.4]}, sprite("spider", 6)],
         "children": [
@@ -156,7 +157,7 @@ def levels(street):
             {"SpawnLukPosition": (13, GROUND_Y + 0.1), "SpawnKranPosition": (13, GROUND_Y + 1.1)}, street),
             water_figure()),
         "PlayGround_Spiders": (generator("SpiderController", {
-            "SpiderTemplate": tpl("Spider"), "WebTemplate": tpl("Web")}, {"SpawnPosition": (11, -1.2)}, street,
+            "SpiderTemplate": tpl("Spider"), "WebTemplate": tpl("Web")}, {"SpawnPosition": (11, -2.4)}, street,
             True), None),
         "Playground_Clesh": (generator("Playground_sity_clesh", {"EggTemplate": tpl("Egg")},
                                        {"eggPos": (9, GROUND_Y)}, street),

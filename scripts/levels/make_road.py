@@ -227,6 +227,7 @@ def main():
              "backgroundColor": [0.36, 0.72, 0.95, 1]}]},
         {"name": "Pools", "components": [{"type": "PoolSetup", "pools": pools}]},
         level(),
+        {"template": "UI/PausePanel"},
     ]})
 
 

@@ -4,6 +4,7 @@ repair kit, progress bar, star panel and result panel), the sky level Playground
 gauges, continue button) and the road cut-scene RoadMylt (the five vehicles, the road monsters, trash and
 the continue button), with their templates under assets/Resources/Space and Resources/Sky.
 Run from anywhere: scripts/levels/make_space.py"""
+import math
 import os
 import sys
 
@@ -83,11 +84,12 @@ def shuttle(hero):
 
 
 def star_canvas():
-    """A world-space canvas 12.8 x 7.2 units: the bar and hearts of the play, the star panel above the view."""
+    """A world-space canvas the size of the camera's view (17.8 x 10 units): the bar and hearts of the play, the
+    star panel above the view."""
     s = "Space/StarCanvas"
     stars = [ui(f"Star{i}", rect([0.5, 0.5], [0.5, 0.5], [(i - 1) * 170, 20], [150, 150]),
                 [{"type": "Image", "sprite": "Sprites/Space/star"}], scale=[0, 0, 1]) for i in range(3)]
-    return {"name": "StarCanvas", "layer": 5, "rect": {"sizeDelta": [1280, 720]},
+    return {"name": "StarCanvas", "layer": 5, "rect": {"sizeDelta": [1778, 1000]},
             "transform": {"scale": [0.01, 0.01, 1]}, "components": [
                 {"type": "Canvas", "renderMode": "WorldSpace", "sortingOrder": 20}], "children": [
         ui("Bar", rect([0.5, 1], [0.5, 1], [60, -20], [520, 40]), [
@@ -124,8 +126,9 @@ def result_canvas():
             {"type": "ResultPanelUI", "starsContainer": ref(c + "/ResultPanel/Stars", "Transform"),
              "uiToHide": [ref(c + "/Home")]}], [
             ui("Stars", rect([0.5, 0.5], [0.5, 0.5], [0, 120], [480, 150]), [], [
+                # Hidden until the panel grows the earned ones.
                 ui("Star" + str(i), rect([0.5, 0.5], [0.5, 0.5], [(i - 1) * 160, 0], [130, 130]),
-                   [{"type": "Image", "sprite": "Sprites/UI/star_full"}]) for i in range(3)]),
+                   [{"type": "Image", "sprite": "Sprites/UI/star_full"}], scale=[0, 0, 1]) for i in range(3)]),
             ui("NextButton", rect([0.5, 0.5], [0.5, 0.5], [0, -120], [180, 180]), [
                 {"type": "Image", "sprite": "Sprites/UI/button_next"},
                 {"type": "Button", "onClick": {"calls": [
@@ -196,10 +199,15 @@ SKY_POOLS = {  # pool: tag, class, sprite, scale
 
 
 def sky_obstacle(name, tag, cls, sprite, scale):
-    comps = [{"type": "CircleCollider2D" if tag != "Arrow" else "PolygonCollider2D", "isTrigger": True}, {"type": cls},
+    # Arrows and crows have polygon colliders: the vehicle switches a polygon collider off on a hit.
+    poly = tag in ("Arrow", "Crow")
+    comps = [{"type": "PolygonCollider2D" if poly else "CircleCollider2D", "isTrigger": True}, {"type": cls},
              {"type": "PoolObject"}]
     if tag == "Arrow":
         comps[0]["points"] = [[-0.8, -0.3], [0.8, -0.3], [0.8, 0.3], [-0.8, 0.3]]
+    elif poly:  # an octagon round the bird
+        turns = [a * math.pi / 4 for a in range(8)]
+        comps[0]["points"] = [[round(0.6 * math.cos(t), 3), round(0.6 * math.sin(t), 3)] for t in turns]
     else:
         comps[0]["radius"] = 0.6
     body = {"name": "Body", "components": [spr(sprite, "Default")]}
@@ -348,12 +356,12 @@ def main():
         state, camera([0.1, 0.08, 0.25, 1]),
         {"name": "Pools", "components": [{"type": "PoolSetup", "pools": [
             {"name": "HitFireBallSmall", "prefab": {"template": "Space/HitFireBallSmall"}, "count": 4}]}]},
-        space_level()]})
+        space_level(), {"template": "UI/PausePanel"}]})
     pools = [{"name": n, "prefab": {"template": "Sky/" + n}, "count": 3} for n in SKY_POOLS]
     pools.append({"name": "ComicExplosion", "prefab": {"template": "Road/Obstacles/ComicExplosion"}, "count": 3})
     write("scenes/PlaygroundSky.json", {"objects": [
         state, camera([0.36, 0.72, 0.95, 1]), {"name": "Pools", "components": [{"type": "PoolSetup", "pools": pools}]},
-        sky_level()]})
+        sky_level(), {"template": "UI/PausePanel"}]})
     write("scenes/RoadMylt.json", {"objects": [state, camera([0.36, 0.72, 0.95, 1]), mylt_level()]})
 
 

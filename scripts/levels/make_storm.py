@@ -12,9 +12,9 @@ from make_family import POOLS_3D, STREET, figure, generator, home_control, point
 PIC = "Sprites/Storm/"
 
 
-def body(name, tag, controller, radius, gravity, picture, extra=None):
+def body(name, tag, controller, radius, gravity, picture, extra=None, mass=1):
     components = [{"type": "PoolObject"}, dict({"type": controller}, **(extra or {})),
-                  {"type": "Rigidbody2D", "gravityScale": gravity, "mass": 1},
+                  {"type": "Rigidbody2D", "gravityScale": gravity, "mass": mass},
                   {"type": "CircleCollider2D", "radius": radius}, sprite(PIC + picture)]
     return {"name": name, "tag": tag, "components": components}
 
@@ -50,7 +50,8 @@ def lamp_post(slimed):
 def box():
     return {"name": "box", "tag": "Box", "components": [
         {"type": "PoolObject"}, {"type": "BoxId"}, {"type": "Box_controller"},
-        {"type": "Rigidbody2D", "gravityScale": 1, "mass": 1}, {"type": "BoxCollider2D", "size": [1.2, 1.2]},
+        # The sky push of 900 at this mass sends a box from the sky onto the hero.
+        {"type": "Rigidbody2D", "gravityScale": 1, "mass": 2.2}, {"type": "BoxCollider2D", "size": [1.2, 1.2]},
         sprite(PIC + "box")]}
 
 
@@ -64,7 +65,8 @@ def small_tornado():
 
 
 TEMPLATES = {
-    "SlimeBall": lambda: body("SlimeBall", "SlimeSmall", "SlimeBall_controller", 0.4, 1, "SlimeBall"),
+    # At this mass the monster's three throws reach the hero.
+    "SlimeBall": lambda: body("SlimeBall", "SlimeSmall", "SlimeBall_controller", 0.4, 1, "SlimeBall", mass=2.5),
     "SlimeBallBig": lambda: body("SlimeBallBig", "SlimeBig", "SlimeBall_controller", 0.7, 0, "SlimeBallBig"),
     "SlimeSplashBlob": lambda: effect("SlimeSplashBlob"), "LampPostSlime": lambda: lamp_post(True),
     "LampPostFree": lambda: lamp_post(False), "box": box, "TornadoSmall": small_tornado,

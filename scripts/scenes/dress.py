@@ -5,6 +5,8 @@ parts on top, each shown or hidden by its listener. Run from anywhere: scripts/s
 import json
 import os
 
+import controls
+
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "assets")
 HEROES = ["SuperGorva", "GorvaBetman", "SpiderGorva", "IronGorva", "GorvaHulk"]
 # Piece word of each hero in the dress-up scene, and the costume's silhouette piece: (on the head?, x, y).
@@ -161,6 +163,7 @@ def dress_up():
             "hand": ref("Hand"),
             "Wardrobes": [ref("Wardrobes/" + h) for h in HEROES],
             "mainTube": ref("Tube")}]),
+        controls.back_canvas("Intro"),
     ]
     return {"objects": objects}
 

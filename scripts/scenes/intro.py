@@ -6,6 +6,8 @@ fourteen monster cards and the rewarded-ad controller. Run: scripts/scenes/intro
 import json
 import os
 
+import controls
+
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "assets")
 HEROES = ["SuperGorva", "GorvaBetman", "SpiderGorva", "IronGorva", "GorvaHulk"]
 POWERS = ["super", "bat", "spider", "iron", "hulk"]
@@ -224,7 +226,7 @@ def scene():
                obj("GameData", components=[{"type": "GD"}]), hub(), stars,
                obj("RewardedAds", components=[{"type": "RewardedShowController"}]),
                light, all_heroes_choice(), star_row(), costumes(), figures(), gorva, all_vs_boss(), threats(),
-               shine, cards_canvas()]
+               shine, cards_canvas(), controls.sound_strip()]
     return {"objects": objects}
 
 

@@ -5,10 +5,13 @@ Run: scripts/scenes/menus.py"""
 import json
 import os
 
+import pause_panel
+
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "assets")
 MINE = {"GameState/C_Game_Controller", "Main Camera", "Backdrop", "Menu", "SaveManager", "MenuMusic", "Settings",
-        "Languages", "Gorva"}
+        "Languages", "Notification", "Gorva"}
 LANGUAGES = ["English", "Russian"]
+NOTIFY_AT_MINUTES = 17 * 60  # the next day's reminder comes at 17:00 local time
 
 # The title clip: the logo falls, thunder and a flash, the title appears; SetTitleSound hands over a second later.
 EVENTS = [(0.2, "SetThunder"), (0.35, "SetFlash"), (0.6, "SetWhooh"), (1.0, "SetLogoFallSound"),
@@ -29,9 +32,12 @@ def camera(colour, y=0.0, extra=()):
 
 def backdrop():
     tiles = []
-    for name, y, order in [("sky", 0.0, 0), ("city_far", 0.0, 1), ("city_near", -0.9, 2), ("street", -4.0, 3)]:
+    for name, y, order in [("sky", 2.0, 0), ("city_far", 0.0, 1), ("city_near", -0.9, 2), ("street", -4.0, 3)]:
         for i, x in enumerate((-5.12, 5.12)):
             tiles.append(sprite(f"{name}_{i}", "Sprites/City/" + name, x, y, "Backdrop", order))
+            if name == "sky":
+                # Stretched up over the camera's start 3 units above the menu (the view reaches y 8).
+                tiles[-1]["transform"]["scale"] = [1, 1.5, 1]
     return {"name": "Backdrop", "children": tiles}
 
 
@@ -91,38 +97,54 @@ def splash():
                         camera([0.12, 0.14, 0.3, 1]), backdrop(), title]}
 
 
-def languages():
-    """The language panel: hidden beyond the left edge, its arrow slides it in; one flag toggle per language."""
-    root = "Languages/Holder/LangPanel"
+def languages(root):
+    """The language list at `root` inside the settings panel, one flag toggle per language; the chosen one wears
+    a gold frame. The panel stops game time while shown, so the list rests in view rather than sliding."""
     toggles = []
     for i, lang in enumerate(LANGUAGES):
+        path = root + "/View/Content/" + lang
         toggles.append({"name": lang, "layer": 5,
-                        "rect": rect((0.5, 1), (0.5, 1), (180, 124), (0, -90 - 160 * i)),
+                        "rect": rect((0.5, 1), (0.5, 1), (180, 124), (0, -75 - 135 * i)),
                         "components": [{"type": "Image", "sprite": "Sprites/Flags/" + lang},
                                        {"type": "Toggle", "group": {"ref": root + "/View/Content",
-                                                                    "component": "ToggleGroup"}},
-                                       {"type": "LangToggle", "lang": lang}]})
-    content = {"name": "Content", "layer": 5, "rect": rect((0, 1), (1, 1), (0, 160 * len(LANGUAGES) + 20),
+                                                                    "component": "ToggleGroup"},
+                                        "graphic": {"ref": path + "/Chosen", "component": "Image"}},
+                                       {"type": "LangToggle", "lang": lang}],
+                        "children": [{"name": "Chosen", "layer": 5, "rect": rect((0, 0), (1, 1), (16, 16)),
+                                      "components": [{"type": "Image", "sprite": "Sprites/UI/lang_chosen",
+                                                      "raycastTarget": False}]}]})
+    content = {"name": "Content", "layer": 5, "rect": rect((0, 1), (1, 1), (0, 135 * len(LANGUAGES) + 10),
                                                            pivot=(0.5, 1)),
                "components": [{"type": "ToggleGroup", "allowSwitchOff": False}], "children": toggles}
-    view = {"name": "View", "layer": 5, "rect": rect((0, 0), (1, 1), (-30, -30)),
+    view = {"name": "View", "layer": 5, "rect": rect((0, 0), (1, 1), (-20, -20)),
             "components": [{"type": "Image", "color": [1, 1, 1, 0.5]}, {"type": "Mask"},
                            {"type": "ScrollRect", "content": {"ref": root + "/View/Content",
                                                               "component": "RectTransform"},
                             "horizontal": False, "vertical": True}],
             "children": [content]}
-    arrow = {"name": "Arrow", "layer": 5, "rect": rect((1, 0.5), (1, 0.5), (110, 110), (65, 0)),
-             "components": [{"type": "Image", "sprite": "Sprites/UI/arrow_right"},
-                            {"type": "Button", "onClick": {"calls": [
-                                {"target": {"ref": root, "component": "SlidingPannel"}, "method": "ShowMenu"}]}}]}
-    panel = {"name": "LangPanel", "layer": 5, "rect": rect((0.5, 0.5), (0.5, 0.5), (240, 360), pivot=(1, 0.5)),
-             "components": [{"type": "Image", "color": [1, 0.97, 0.88, 1]},
-                            {"type": "SlidingPannel", "slide_direction": [1, 0],
-                             "Rotator": {"ref": root + "/Arrow"},
+    panel = {"name": "LangPanel", "layer": 5, "rect": rect((0, 0), (1, 1), (0, 0)),
+             "components": [{"type": "Image", "color": [0.55, 0.15, 0.65, 0.15]},
+                            {"type": "SlidingPannel", "slide_direction": [0, 0],
                              "scroller": {"ref": root + "/View", "component": "ScrollRect"}}],
-             "children": [view, arrow]}
-    holder = {"name": "Holder", "layer": 5, "rect": rect((0, 0.5), (0, 0.5), (0, 0)), "children": [panel]}
-    return canvas("Languages", 10, [holder])
+             "children": [view]}
+    # The panel rests at its window's pivot, so the window's pivot is its centre.
+    return {"name": "LangWindow", "layer": 5, "rect": rect((1, 0.5), (1, 0.5), (220, 300), (-150, 0)),
+            "children": [panel]}
+
+
+def update_button():
+    """Top left: shown only while the store offers a newer version; opens the store page."""
+    return {"name": "UpdateButton", "layer": 5, "rect": rect((0, 1), (0, 1), (130, 130), (30, -30), (0, 1)),
+            "components": [{"type": "Image", "sprite": "Sprites/UI/button_update"}, {"type": "UpdateAppButton"}]}
+
+
+def notification():
+    """Next day's reminder, scheduled each time the menu opens (Android only)."""
+    texts = [("English", "Gorva misses you!", "The city needs a hero again. Come and play!"),
+             ("Russian", "Горва скучает!", "Городу снова нужен герой. Приходи играть!")]
+    return {"name": "Notification", "components": [{
+        "type": "NotificationBuilder", "awakeBuild": True, "info": {"targetTime": NOTIFY_AT_MINUTES},
+        "localizedText": [{"lang": lang, "title": title, "message": message} for lang, title, message in texts]}]}
 
 
 def menu(old):
@@ -132,7 +154,7 @@ def menu(old):
     ui = canvas("Menu", 0, [
         {"name": "Background", "layer": 5, "rect": rect((0, 0), (1, 1), (0, 0)),
          "components": [{"type": "Image", "color": [0.98, 0.83, 0.3, 0.35]}]},
-        text("Title", "Gorva", 96, (0, 160), [0.55, 0.15, 0.65, 1]), play])
+        text("Title", "Gorva", 96, (0, 160), [0.55, 0.15, 0.65, 1]), play, update_button()])
     settings_button = {"name": "SettingsButton", "layer": 5,
                        "rect": rect((1, 1), (1, 1), (140, 140), (-30, -30), (1, 1)),
                        "components": [{"type": "Image", "sprite": "Sprites/UI/button_settings"},
@@ -141,9 +163,12 @@ def menu(old):
                                            "method": "OpenSettingsPannel"}]}}]}
     blocker = {"name": "Blocker", "layer": 5, "active": False, "rect": rect((0, 0), (1, 1), (0, 0)),
                "components": [{"type": "Image", "color": [0, 0, 0, 0.45]}, {"type": "CanvasBlocker"}]}
-    pannel = {"name": "Pannel", "layer": 5, "active": False, "rect": rect((0.5, 0.5), (0.5, 0.5), (620, 380)),
+    # The settings a parent looks for: sound and vibration on the left, the language list on the right.
+    pannel = {"name": "Pannel", "layer": 5, "active": False, "rect": rect((0.5, 0.5), (0.5, 0.5), (620, 420)),
               "components": [{"type": "Image", "color": [1, 0.97, 0.88, 1]}],
-              "children": [text("Caption", "⚙", 120, (0, 40), [0.55, 0.15, 0.65, 1], (400, 200))]}
+              "children": [pause_panel.audio_toggle("Settings/Pannel/Sound", "Sounds", "sound", (-200, 40)),
+                           pause_panel.audio_toggle("Settings/Pannel/Vibro", "Vibro", "vibro", (-40, 40)),
+                           languages("Settings/Pannel/LangWindow/LangPanel")]}
     settings = canvas("Settings", 20, [settings_button, blocker, pannel])
     settings["components"].append({"type": "MySettingPanel", "pannel": {"ref": "Settings/Pannel"},
                                    "blocker": {"ref": "Settings/Blocker"}})
@@ -151,10 +176,10 @@ def menu(old):
     gorva = {"name": "Gorva", "transform": {"position": [-5.4, -1.7, 0], "scale": [1.4, 1.4, 1]},
              "components": [{"type": "SkeletonAnimation", "skeletonDataAsset": "Skeletons/Gorva",
                              "animationName": "idle", "loop": True, "sortingOrder": 10}]}
-    objects = [{"template": "GameState/C_Game_Controller"}, cam, backdrop(), gorva, ui, languages(), settings,
+    objects = [{"template": "GameState/C_Game_Controller"}, cam, backdrop(), gorva, ui, settings,
                {"name": "MenuMusic", "components": [{"type": "MenuController", "BackMusic": "Menu_loop"},
                                                     {"type": "MenuTimeFix"}]},
-               {"name": "SaveManager", "components": [{"type": "SaveManager"}]}]
+               {"name": "SaveManager", "components": [{"type": "SaveManager"}]}, notification()]
     kept = [o for o in old.get("objects", []) if o.get("name", o.get("template")) not in MINE]
     return {"objects": objects + kept}
 

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <sstream>
 #include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -30,13 +31,13 @@ protected:
         fs::remove_all(root);
         fs::create_directories(root);
         fs::copy(fs::path(GORVA_SOURCE_DIR) / "assets", root / "assets", fs::copy_options::recursive);
-        // The iOS asset with its debug switch on, so the kit's lines are written.
-        auto file = root / "assets/Resources/AdsSettingsIOS.json";
-        std::ifstream in(file);
-        nlohmann::json j = nlohmann::json::parse(in);
-        in.close();
-        j["debugMode"] = true;
-        std::ofstream(file) << j.dump(2);
+        // The ads assets with their debug switch on, so the kit's lines are written.
+        for (const char* asset : {"AdsSettings.json", "AdsSettingsAndroid.json", "AdsSettingsIOS.json"}) {
+            auto file = root / "assets/Resources" / asset;
+            nlohmann::json j = nlohmann::json::parse(Read(file));
+            j["debugMode"] = true;
+            std::ofstream(file) << j.dump(2);
+        }
     }
     void TearDown() override { fs::remove_all(root); }
 
@@ -62,7 +63,6 @@ TEST_F(AdsRunTest, EditorRunUsesTheTestOrder) {
 TEST_F(AdsRunTest, DesktopWaterfallLoadsTheTestProvider) {
     const fs::path file = root / "assets/Resources/AdsSettings.json";
     nlohmann::json j = nlohmann::json::parse(Read(file));
-    j["debugMode"] = true;
     j["providers"].push_back({{"net", "KWBTarget"}, {"label", "Endless"}, {"settings", ""}});
     j["Interstitial"] = {-1, 0, 99, 1};
     std::ofstream(file) << j.dump(2);
@@ -75,9 +75,68 @@ TEST_F(AdsRunTest, DesktopWaterfallLoadsTheTestProvider) {
         EXPECT_NE(out.find(line), std::string::npos) << line << "\n" << out;
 }
 
+TEST_F(AdsRunTest, TheRemoteSettingsFileRulesTheDesktopWaterfall) {
+    struct Case {
+        const char* remote;
+        std::string args;
+        std::vector<const char*> present, absent;
+    };
+    const std::string exit3s = " --script '" GORVA_SOURCE_DIR "/tests/play/scripts/city-exit-3s.json'";
+    for (const Case& c : {
+             // Leaving the city at 3 s, with a 5 s delay instead of the asset's 30 s.
+             Case{R"({"delay_ad_intertitial": 5})",
+                  "--scene Playground_Flower --seconds 5" + exit3s,
+                  {"It not time to show interstitial, wait 1.", "Scene \"Intro\" is now the active scene"},
+                  {"wait 26."}},
+             Case{R"({"use_ad_interstitial": false})",
+                  "--seconds 3",
+                  {"Small\tWill enabled", "Rewarded\tWill enabled", "Small\t[Dummy] Loaded"},
+                  {"Interstitial\tWill enabled", "Interstitial\t[Dummy] Request"}},
+             Case{R"({"blacklist_ads": "Dummy"})",
+                  "--seconds 3",
+                  {"Create [Dummy] in black list Remote Setting",
+                   "Interstitial\tUpdate Stack status. Is filled: 0/0"},
+                  {"[Dummy] Request"}},
+         }) {
+        SCOPED_TRACE(c.remote);
+        fs::remove_all(root / "data");
+        fs::create_directories(root / "data/data");
+        std::ofstream(root / "data/data/remote_settings.json") << c.remote;
+        const std::string out = Run(c.args);
+        for (const char* line : c.present)
+            EXPECT_NE(out.find(line), std::string::npos) << line << "\n" << out;
+        for (const char* line : c.absent)
+            EXPECT_EQ(out.find(line), std::string::npos) << line << "\n" << out;
+    }
+}
+
+TEST_F(AdsRunTest, LeavingACityWithoutAnAdGoesOnAfterTheInterstitialOffersAnswerOnEveryPlatform) {
+    const fs::path settings = root / "assets/Resources/ProjectSettings.json";
+    nlohmann::json j = nlohmann::json::parse(Read(settings));
+    j["scene_loader_debug"] = true;
+    std::ofstream(settings) << j.dump(1);
+    for (const char* platform : {"", "--platform android", "--platform ios"}) {
+        SCOPED_TRACE(platform);
+        fs::remove_all(root / "data");
+        const std::string out =
+            Run(std::string(platform) + " --scene Playground_Flower --seconds 5 --script '" GORVA_SOURCE_DIR
+                                        "/tests/play/scripts/city-exit-3s.json'");
+        const auto answer = out.find("It not time to show interstitial");
+        const auto shown =
+            out.find("SceneLoader ► Scene Offer Shown with Ads: InterstitialAdsOffer:", answer);
+        const auto loaded = out.find("Scene \"Intro\" is now the active scene", shown);
+        ASSERT_NE(answer, std::string::npos) << out;
+        ASSERT_NE(shown, std::string::npos) << out;
+        EXPECT_NE(out.find("Continue transition after check offers", shown), std::string::npos) << out;
+        EXPECT_NE(loaded, std::string::npos) << out;
+        EXPECT_EQ(out.find("no closed event"), std::string::npos) << out;
+    }
+}
+
 TEST_F(AdsRunTest, WithoutServiceSettingsNoRequestIsMade) {
-    const std::string out = Run("--platform ios --seconds 4");
-    EXPECT_NE(out.find("Load remote skipped"), std::string::npos) << out;
+    const std::string out = Run("--platform ios --seconds 4 --log-level debug");
+    EXPECT_NE(out.find("Load remote skipped: no order server is set"), std::string::npos) << out;
+    EXPECT_EQ(out.find("Exception"), std::string::npos) << out;
     EXPECT_NE(out.find("Scene \"MainMenu\" is now the active scene"), std::string::npos) << out;
     EXPECT_FALSE(fs::exists(root / "data/cache/AdsRemoteOrder"));
 }

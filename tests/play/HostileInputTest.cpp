@@ -1,11 +1,22 @@
 // Hostile input to the executable: each row is a broken or hostile option, file or folder, the exit status
 // the run must end with and a line its output must hold. No run may crash, hang or report a sanitizer fault.
+#include "tests/support/LocalServer.h"
+
+#include "engine/render/Texture2D.h"
+#include "framework/core/Texture2DUtils.h"
+
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
 
 #include <filesystem>
 #include <fstream>
@@ -25,9 +36,31 @@ struct Outcome {
     std::string output;
 };
 
-/// Runs the game with `args` (under a time limit), stdout and stderr together.
-Outcome runGame(const std::vector<std::string>& args) {
-    std::vector<std::string> all = {"timeout", "-k", "5", "60", GORVA_EXE};
+/// Whether the test may mount a small file system of its own (in a user namespace).
+bool canMountSmallDisk() {
+    static const bool ok =
+        std::system("unshare -rm sh -c 'mount -t tmpfs -o size=16k gorva-full " GORVA_BINARY_DIR
+                    "' >/dev/null 2>&1") == 0;
+    return ok;
+}
+
+/// Runs the game with `args` (under a time limit), stdout and stderr together. With `fullDisk` the run
+/// finds that folder on a full file system (a small one of its own where the machine allows, else a file
+/// size limit of 64 bytes makes every longer write fail part-way), and the output ends with what the folder
+/// holds afterwards: "left on the full disk: [names]".
+Outcome runGame(const std::vector<std::string>& args, const fs::path& fullDisk = {}) {
+    std::vector<std::string> all;
+    if (!fullDisk.empty()) {
+        const bool mount = canMountSmallDisk();
+        if (mount) all = {"unshare", "-rm"};
+        all.insert(all.end(),
+                   {"sh", "-c",
+                    std::string(mount ? "mount -t tmpfs -o size=64k gorva-full \"$0\" || exit 97; " : "") +
+                        "cat /dev/zero >\"$0/filler\" 2>/dev/null; \"$@\"; rc=$?; rm -f \"$0/filler\"; "
+                        "echo \"left on the full disk: [$(ls -A \"$0\")]\"; exit $rc",
+                    fullDisk.string()});
+    }
+    all.insert(all.end(), {"timeout", "-k", "5", "60", GORVA_EXE});
     all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (auto& a : all)
@@ -40,8 +73,22 @@ Outcome runGame(const std::vector<std::string>& args) {
     posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 1);
     posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 2);
     posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
+    // The child inherits the limit and the ignored signal, so a write over the limit fails with EFBIG.
+    struct rlimit before {};
+    getrlimit(RLIMIT_FSIZE, &before);
+    const bool limit = !fullDisk.empty() && !canMountSmallDisk();
+    auto oldHandler = limit ? std::signal(SIGXFSZ, SIG_IGN) : SIG_DFL;
+    if (limit) {
+        struct rlimit small = before;
+        small.rlim_cur = 64;
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
     pid_t pid = 0;
-    int rc = posix_spawnp(&pid, "timeout", &actions, nullptr, argv.data(), environ);
+    int rc = posix_spawnp(&pid, all.front().c_str(), &actions, nullptr, argv.data(), environ);
+    if (limit) {
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, oldHandler);
+    }
     posix_spawn_file_actions_destroy(&actions);
     close(pipeFds[1]);
     Outcome r;
@@ -91,6 +138,48 @@ void script(const fs::path& dir, const std::string& events) {
     write(dir / "script.json", R"({"events": )" + events + "}");
 }
 
+/// A FIFO at `file` that no one writes to: opening it to read would wait for ever.
+void fifo(const fs::path& file) {
+    fs::create_directories(file.parent_path());
+    fs::remove(file);
+    ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0) << file;
+}
+
+/// A scene whose pool set-up asks for `count` copies of one template.
+void pool(const fs::path& dir, const std::string& count) {
+    game(dir, R"([{"name": "Bullet", "active": false, "components": [{"type": "PoolObject"}]},
+        {"name": "Pools", "components": [{"type": "PoolSetup", "pools": [{"name": "Bullet",
+         "prefab": {"ref": "Bullet", "component": "PoolObject"}, "count": )" +
+                  count + "}]}]}]");
+}
+
+/// A promotion server answering every set request with one game and its icon.
+const testing_net::LocalServer& promoServer() {
+    static testing_net::LocalServer* server = [] {
+        auto* s = new testing_net::LocalServer;
+        const std::string icon = s->url("/icon.png");
+        s->server().Get("/Scr/getpromosetjson.php", [icon](const httplib::Request&, httplib::Response& r) {
+            const nlohmann::json set = {
+                {"app_alias", "com.kwb.colors"}, {"app_weight", 1}, {"icon_url", icon}};
+            r.set_content(nlohmann::json{{"promo_set", {set}}}.dump(), "application/json");
+        });
+        s->server().Get("/icon.png", [](const httplib::Request&, httplib::Response& r) {
+            auto bytes =
+                KWB::Texture2DUtils::EncodeToPNG(*engine::Texture2D::Solid("icon", 8, 8, 250, 140, 40, 255));
+            r.set_content(std::string(bytes.begin(), bytes.end()), "image/png");
+        });
+        return s;
+    }();
+    return *server;
+}
+
+std::string slurp(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
 const std::string kActive = R"(Scene "InitScene" is now the active scene)";
 const std::string kPng = std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
 const std::string kUiScene =
@@ -105,6 +194,9 @@ struct Row {
     std::vector<std::string> args;              ///< "@" at the start of an argument is the row's folder
     int status;
     std::string line; ///< a line the output holds
+    /// What else the run must have done or left, given the row's folder and the output.
+    std::function<void(const fs::path&, const std::string&)> check = {};
+    std::string fullDisk = {}; ///< a folder under the row's that the run finds on a full disk
 };
 
 const std::vector<Row>& rows() {
@@ -121,6 +213,13 @@ const std::vector<Row>& rows() {
         {"ValueIsAnOption", {}, {"--script", "--headless"}, 2, "--script needs a value"},
         {"ScreenshotEveryZero", {}, {"--screenshot-every", "0", "@"}, 2, "--screenshot-every needs N > 0"},
         {"UnknownOption", {}, {"--frobnicate"}, 2, "unknown option --frobnicate"},
+        {"DataDirEmpty", {}, {"--data-dir", ""}, 2, "--data-dir needs a value, not an empty one"},
+        {"ScriptEmpty", {}, {"--script", ""}, 2, "--script needs a value, not an empty one"},
+        {"ScreenshotEveryEmptyFolder",
+         {},
+         {"--screenshot-every", "10", ""},
+         2,
+         "--screenshot-every needs N > 0 and a folder (the folder is empty)"},
         // Game data.
         {"AssetsMissing", {}, {"--assets", "@/nowhere"}, 3, "cannot read the game data"},
         {"ProjectIsAFolder",
@@ -128,6 +227,11 @@ const std::vector<Row>& rows() {
          {},
          3,
          "Cannot read project data"},
+        {"ProjectIsAFifo",
+         [](auto& d) { fifo(d / "assets/project.json"); },
+         {},
+         3,
+         "project.json is not a file (a FIFO); not read"},
         {"ProjectNestedDeep",
          [](auto& d) { write(d / "assets/project.json", repeat("[", 100000)); },
          {},
@@ -150,6 +254,14 @@ const std::vector<Row>& rows() {
          {},
          4,
          "could not be loaded"},
+        {"SceneIsAFifo",
+         [](auto& d) {
+             game(d, "[]");
+             fifo(d / "assets/scenes/InitScene.json");
+         },
+         {},
+         4,
+         "InitScene.json is not a file (a FIFO); not read"},
         {"SceneNotJson",
          [](auto& d) {
              write(d / "assets/project.json", R"({"scenes": ["InitScene"]})");
@@ -280,6 +392,27 @@ const std::vector<Row>& rows() {
          {"--frames", "30"},
          0,
          kActive},
+        {"PoolCountHuge",
+         [](auto& d) { pool(d, "1000000000"); },
+         {},
+         0,
+         "the pool \"Bullet\" asks for 1000000000 copies; clamped to 1000"},
+        {"PoolCountNegative",
+         [](auto& d) { pool(d, "-1"); },
+         {},
+         0,
+         "the pool \"Bullet\" asks for -1 copies; clamped to 0"},
+        {"AnimationOverItsCeiling",
+         [](auto& d) {
+             sceneWith(d, R"({"type": "Animator", "controller": "Anim"})");
+             write(d / "assets/Resources/Anim.controller.json",
+                   R"({"controller": {"clips": [{"name": "a", "tracks": [{"path": "", "property": )"
+                   R"("localPosition", "keys": [)" +
+                       repeat(R"({"time": 0},)", 500000) + R"({"time": 1}]}]}]}})");
+         },
+         {},
+         0,
+         "over the 4194304-byte limit for this file; not read"},
         {"TextSizesAtIntMax",
          [](auto& d) { game(d, kUiScene); },
          {"--screenshot", "@/shot.png"},
@@ -301,6 +434,14 @@ const std::vector<Row>& rows() {
          {"--script", "@/script.json"},
          5,
          "cannot be read"},
+        {"ScriptIsAFifo",
+         [](auto& d) {
+             script(d, "[]");
+             fifo(d / "script.json");
+         },
+         {"--script", "@/script.json"},
+         5,
+         "script.json is not a file (a FIFO); not read"},
         {"ScriptNotJson",
          [](auto& d) { script(d, "[{"); },
          {"--script", "@/script.json"},
@@ -328,6 +469,11 @@ const std::vector<Row>& rows() {
          {"--script", "@/script.json"},
          0,
          "event 1: field 'position' must be a point"},
+        {"ScriptWaitTimesOut",
+         [](auto& d) { script(d, R"([{"type": "tap", "object": "Nowhere/Button", "timeout": 0.01}])"); },
+         {"--script", "@/script.json"},
+         7,
+         "event 0 (tap) timed out after"},
         {"ScriptFingerNearIntMax",
          [](auto& d) { script(d, R"([{"type": "tap", "position": [1, 1], "finger": 2147483647}])"); },
          {"--script", "@/script.json"},
@@ -361,6 +507,57 @@ const std::vector<Row>& rows() {
          0,
          "has entries of the wrong type (strings, ints.a, ints.b, floats.f, dropped); kept as "
          "prefs.json.corrupt-"},
+        {"PrefsIsAFifo",
+         [](auto& d) {
+             game(d, "[]");
+             fifo(d / "data/data/prefs.json");
+         },
+         {},
+         0,
+         "prefs.json is not a file (a FIFO); not read",
+         [](auto&, auto& out) {
+             EXPECT_NE(out.find("is unreadable; kept as prefs.json.corrupt-"), out.npos);
+         }},
+        {"PrefsOverItsCeiling",
+         [](auto& d) {
+             game(d, "[]");
+             write(d / "data/data/prefs.json", R"({"strings": {"a": ")" + std::string(5 << 20, 'a') + "\"}}");
+         },
+         {},
+         0,
+         "prefs.json is 5242902 bytes, over the 4194304-byte limit for this file; not read",
+         [](auto& d, auto& out) {
+             const auto at = out.find("kept as prefs.json.corrupt-");
+             ASSERT_NE(at, out.npos);
+             const auto aside = out.substr(at + 8, out.find_first_of(",\n", at) - at - 8);
+             EXPECT_EQ(fs::file_size(d / "data/data" / aside), 5242902u) << aside; // kept whole
+         }},
+        {"PrefsTemporaryIsAPlantedLink",
+         [](auto& d) {
+             game(d, "[]");
+             write(d / "victim.txt", "precious");
+             fs::create_directories(d / "data/data");
+             fs::create_symlink(d / "victim.txt", d / "data/data/prefs.json.tmp");
+         },
+         {},
+         0,
+         kActive,
+         [](auto& d, auto&) {
+             EXPECT_EQ(slurp(d / "victim.txt"), "precious");
+             EXPECT_TRUE(fs::is_symlink(d / "data/data/prefs.json.tmp"));
+             EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(d / "data/data/prefs.json")));
+         }},
+        {"ServicesIsAFifo",
+         [](auto& d) {
+             game(d, "[]");
+             fifo(d / "data/data/services.json");
+         },
+         {},
+         0,
+         "services.json is not a file (a FIFO); not read",
+         [](auto&, auto& out) {
+             EXPECT_NE(out.find("services.json cannot be read; the settings asset is used"), out.npos);
+         }},
         {"PrefsIsAFolder",
          [](auto& d) {
              game(d, "[]");
@@ -377,6 +574,36 @@ const std::vector<Row>& rows() {
          {"--screenshot", "@/file/shot.png"},
          6,
          "1 screenshot(s) could not be written"},
+        {"ScreenshotOnAFullDisk",
+         [](auto& d) {
+             game(d, "[]");
+             fs::create_directories(d / "full");
+         },
+         {"--screenshot", "@/full/shot.png"},
+         6,
+         "1 screenshot(s) could not be written",
+         [](auto&, auto& out) {
+             EXPECT_NE(out.find("shot.png (write): "), out.npos) << out;
+             EXPECT_NE(out.find("left on the full disk: []"), out.npos) << out; // no short picture
+         },
+         "full"},
+        {"PromotionIconsOnAFullDisk",
+         [](auto& d) {
+             fs::create_directories(d / "data/data/KWBPromo");
+             write(d / "data/data/services.json", nlohmann::json{{"promo_server_url", promoServer().url("")},
+                                                                 {"allow_http", true},
+                                                                 {"promo_set_signing", "Hostile1"}}
+                                                      .dump());
+         },
+         {"--assets", GORVA_SOURCE_DIR "/assets", "--frames", "1280"},
+         0,
+         "Save Icon.",
+         [](auto&, auto& out) {
+             EXPECT_NE(out.find("com.kwb.colors.png (write): "), out.npos) << out;
+             EXPECT_NE(out.find("promo_data.json (write): "), out.npos) << out;
+             EXPECT_NE(out.find("left on the full disk: []"), out.npos) << out; // no empty icon, no temporary
+         },
+         "data/data/KWBPromo"},
         {"DataDirIsAFile",
          [](auto& d) {
              game(d, "[]");
@@ -402,12 +629,13 @@ TEST_P(HostileInput, EndsWithItsStatusAndLine) {
         (dir / "data").string()};
     for (const auto& a : row.args)
         args.push_back(a.starts_with("@") ? dir.string() + a.substr(1) : a);
-    Outcome r = runGame(args);
+    Outcome r = runGame(args, row.fullDisk.empty() ? fs::path() : dir / row.fullDisk);
     EXPECT_EQ(r.status, row.status) << r.output;
     EXPECT_NE(r.output.find(row.line), std::string::npos) << "no line \"" << row.line << "\" in:\n"
                                                           << r.output;
     EXPECT_EQ(r.output.find("Sanitizer"), std::string::npos) << r.output;
     EXPECT_EQ(r.output.find("runtime error"), std::string::npos) << r.output;
+    if (row.check) row.check(dir, r.output);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, HostileInput, ::testing::Range<std::size_t>(0, rows().size()),

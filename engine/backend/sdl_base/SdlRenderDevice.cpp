@@ -1,6 +1,7 @@
 #include "engine/backend/sdl_base/SdlRenderDevice.h"
 
 #include "engine/core/Log.h"
+#include "engine/formats/Files.h"
 #include "engine/render/Font.h"
 #include "engine/render/RichText.h"
 #include "engine/render/TextLayout.h"
@@ -13,6 +14,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 
 namespace engine {
 
@@ -206,11 +209,17 @@ _TTF_Font* SdlRenderDevice::fontFor(const Font* font, int size, int outline, boo
         file.string() + "|" + std::to_string(size) + "|" + std::to_string(outline) + (bold ? "|b" : "");
     auto it = m_fonts.find(key);
     if (it != m_fonts.end()) return it->second;
-    TTF_Font* f = TTF_OpenFont(file.c_str(), size);
+    // Only a regular file is opened: a FIFO or device in a font's place would block or never end.
+    auto open = [size](const std::filesystem::path& p) -> TTF_Font* {
+        if (Files::Exists(p)) return TTF_OpenFont(p.c_str(), size);
+        SDL_SetError("not a regular file");
+        return nullptr;
+    };
+    TTF_Font* f = open(file);
     if (!f && font) {
         Log::WarningOnce("ttf-open:" + file.string(),
                          "Cannot open font " + file.string() + ": " + TTF_GetError() + "; using the default");
-        f = TTF_OpenFont(Font::DefaultFile().c_str(), size);
+        f = open(Font::DefaultFile());
     }
     if (!f) {
         Log::WarningOnce("ttf-open-default", std::string("Cannot open the default font: ") + TTF_GetError());
@@ -383,6 +392,51 @@ bool SdlRenderDevice::ReadPixels(std::vector<std::uint8_t>& rgba) {
     return true;
 }
 
+namespace {
+/// An SDL write stream into a byte vector (the encoder's output, written to disk in one go); the position
+/// is kept in data2 as an offset.
+std::vector<std::uint8_t>& rwBytes(SDL_RWops* c) {
+    return *static_cast<std::vector<std::uint8_t>*>(c->hidden.unknown.data1);
+}
+std::size_t rwPos(SDL_RWops* c) {
+    return static_cast<std::size_t>(reinterpret_cast<std::uintptr_t>(c->hidden.unknown.data2));
+}
+void rwSetPos(SDL_RWops* c, std::size_t at) {
+    c->hidden.unknown.data2 = reinterpret_cast<void*>(static_cast<std::uintptr_t>(at));
+}
+
+SDL_RWops* vectorWriter(std::vector<std::uint8_t>& out) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return nullptr;
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = &out;
+    rwSetPos(rw, 0);
+    rw->size = [](SDL_RWops* c) -> Sint64 { return static_cast<Sint64>(rwBytes(c).size()); };
+    rw->seek = [](SDL_RWops* c, Sint64 offset, int whence) -> Sint64 {
+        Sint64 base = whence == RW_SEEK_SET   ? 0
+                      : whence == RW_SEEK_CUR ? static_cast<Sint64>(rwPos(c))
+                                              : static_cast<Sint64>(rwBytes(c).size());
+        if (base + offset < 0) return SDL_SetError("seek before the start");
+        rwSetPos(c, static_cast<std::size_t>(base + offset));
+        return base + offset;
+    };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->write = [](SDL_RWops* c, const void* p, size_t size, size_t num) -> size_t {
+        auto& v = rwBytes(c);
+        const std::size_t at = rwPos(c), n = size * num;
+        if (v.size() < at + n) v.resize(at + n);
+        if (n > 0) std::memcpy(v.data() + at, p, n);
+        rwSetPos(c, at + n);
+        return num;
+    };
+    rw->close = [](SDL_RWops* c) -> int {
+        SDL_FreeRW(c);
+        return 0;
+    };
+    return rw;
+}
+} // namespace
+
 bool SdlRenderDevice::SavePng(const std::filesystem::path& file) {
     std::vector<std::uint8_t> px;
     if (!ReadPixels(px)) return false;
@@ -391,10 +445,16 @@ bool SdlRenderDevice::SavePng(const std::filesystem::path& file) {
     for (std::size_t i = 3; i < px.size(); i += 4)
         px[i] = 255;
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ABGR8888);
-    bool ok = s && IMG_SavePNG(s, file.c_str()) == 0;
-    if (!ok) Log::Warning("Cannot write screenshot " + file.string() + ": " + IMG_GetError());
+    std::vector<std::uint8_t> png;
+    SDL_RWops* rw = s ? vectorWriter(png) : nullptr;
+    const bool encoded = rw && IMG_SavePNG_RW(s, rw, 1) == 0 && !png.empty();
+    if (!encoded) Log::Warning("Cannot write screenshot " + file.string() + ": " + IMG_GetError());
     if (s) SDL_FreeSurface(s);
-    return ok;
+    if (!encoded) return false;
+    // Written whole or not at all: a full disk or a failed rename leaves no short picture behind.
+    if (Files::WriteBytes(file, png)) return true;
+    Log::Warning("Cannot write screenshot " + file.string());
+    return false;
 }
 
 } // namespace engine

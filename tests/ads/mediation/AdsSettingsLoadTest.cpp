@@ -234,7 +234,8 @@ TEST_F(AdsSettingsLoadTest, NoServerOrNoSigningMeansNoRequest) {
         Step(30);
         ASSERT_EQ(completed.size(), 1u) << services.dump();
         EXPECT_EQ(FirstId(completed[0]), "Dummy");
-        EXPECT_TRUE(logged("Load remote skipped")) << services.dump();
+        EXPECT_TRUE(logged("Load remote skipped: no order server is set")) << services.dump();
+        EXPECT_FALSE(logged("Exception")) << services.dump();
     }
     engine::Time::timeScale(100);
     Step(64 * 4);

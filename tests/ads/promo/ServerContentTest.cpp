@@ -30,6 +30,33 @@ TEST_F(ServerContentTest, AddressesGetARealSchemeCheck) {
         EXPECT_EQ(ServerContent::NormalizeUrl(in), out) << in;
 }
 
+TEST_F(ServerContentTest, LoggedAddressesLoseTheirQueryAndStayShort) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"https://a.example/set.php?bundle=x&hash=secret", "https://a.example/set.php"},
+        {"https://a.example/set.php#frag?x", "https://a.example/set.php"},
+        {"https://user:pass@a.example/x", "https://a.example/x"},
+        {"https://a.example/p@th", "https://a.example/p@th"}, // an '@' past the host is the path's
+        {"https://a.example/a\nb\x7f", "https://a.example/a?b?"},
+        {"a.example/x?q=1", "a.example/x"},
+        {"", ""},
+    };
+    for (const auto& [in, out] : cases)
+        EXPECT_EQ(ServerContent::WithoutQuery(in), out) << in;
+
+    const std::string longPath = "https://a.example/" + std::string(1 << 20, 'p') + "?q=1";
+    const std::string cut = ServerContent::WithoutQuery(longPath);
+    EXPECT_EQ(cut.size(), ServerContent::kLogAddressLength);
+    EXPECT_TRUE(cut.starts_with("https://a.example/ppp"));
+    EXPECT_TRUE(cut.ends_with("..."));
+    // A cut never splits a UTF-8 sequence.
+    std::string accents = "https://a.example/";
+    while (accents.size() < 300)
+        accents += "\xc3\xa9";
+    const std::string shown = ServerContent::WithoutQuery(accents);
+    ASSERT_TRUE(shown.ends_with("..."));
+    EXPECT_EQ(static_cast<unsigned char>(shown[shown.size() - 4]), 0xa9) << shown;
+}
+
 TEST_F(ServerContentTest, PlainHttpIsFetchedOnlyWhenTheSettingsAllowIt) {
     EXPECT_TRUE(ServerContent::IsFetchable("https://a.example/x.png"));
     EXPECT_FALSE(ServerContent::IsFetchable("http://a.example/x.png"));

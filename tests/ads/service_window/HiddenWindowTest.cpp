@@ -174,16 +174,21 @@ TEST_F(HiddenWindowTest, StatusEventsUpdateTheirRowAndAnUnknownSlotOrANewOrderRe
     AdsManager::ChangeAdStatus(other); // another type: ignored
     EXPECT_EQ(window->targetMediation.get(), built);
 
-    FakeStatus unknown(AdType::Interstitial, "Z");
-    AdsManager::ChangeAdStatus(unknown);
-    EXPECT_NE(window->targetMediation.get(), built);
-    built = window->targetMediation.get();
+    // A slot the list does not show: the list is built again and shows it.
+    auto unknown = AddStatus(AdType::Interstitial, "Z");
+    backEnd->orders[AdType::Interstitial] = {"A", "B", "Z"};
+    AdsManager::ChangeAdStatus(*unknown);
+    ASSERT_NE(window->targetMediation, nullptr);
+    EXPECT_EQ(window->targetMediation->identifiers, (std::vector<std::string>{"A", "B", "Z"}));
+    EXPECT_EQ(window->targetMediation->elements.size(), 3u);
+    EXPECT_EQ(Row(0), "<color=#008000ff>1. A</color>()");
 
-    backEnd->orders[AdType::Interstitial] = {"B", "A"};
+    // A new order shows at the next refresh, ten seconds after the last build.
+    backEnd->orders[AdType::Interstitial] = {"B", "A", "Z"};
     StepSeconds(9);
-    EXPECT_EQ(window->targetMediation.get(), built);
+    EXPECT_EQ(window->targetMediation->identifiers, (std::vector<std::string>{"A", "B", "Z"}));
     StepSeconds(1.2);
-    EXPECT_EQ(window->targetMediation->identifiers, (std::vector<std::string>{"B", "A"}));
+    EXPECT_EQ(window->targetMediation->identifiers, (std::vector<std::string>{"B", "A", "Z"}));
     EXPECT_TRUE(window->mediationToggles[1]->isOn());
 }
 

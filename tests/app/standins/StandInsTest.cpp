@@ -1,11 +1,13 @@
 #include "app/standins/AndroidStandIns.h"
 #include "engine/android/JavaBridge.h"
 #include "engine/android/JavaProxy.h"
-#include "engine/core/StaticReset.h"
+#include "engine/core/Time.h"
+#include "engine/testing/EngineFixture.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <mutex>
 #include <thread>
 
@@ -22,15 +24,7 @@ public:
         offMain = offMain || std::this_thread::get_id() != main;
         return Value();
     }
-    std::vector<std::string> Wait(std::size_t n) {
-        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (std::chrono::steady_clock::now() < end) {
-            {
-                std::lock_guard lock(mutex);
-                if (calls.size() >= n) return calls;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
+    std::vector<std::string> Calls() {
         std::lock_guard lock(mutex);
         return calls;
     }
@@ -40,13 +34,12 @@ public:
     bool offMain = false;
 };
 
-class StandInsTest : public ::testing::Test {
+class StandInsTest : public engine::testing::EngineFixture {
 protected:
     void SetUp() override {
-        engine::StaticReset::ResetAll();
-        app::RegisterAndroidStandIns({/*readyDelayMs=*/50, /*shownMs=*/5, /*closeMs=*/20});
+        EngineFixture::SetUp();
+        app::RegisterAndroidStandIns({/*readyDelayMs=*/50, /*shownMs=*/5, /*closeMs=*/40});
     }
-    void TearDown() override { engine::StaticReset::ResetAll(); }
 };
 
 TEST_F(StandInsTest, PluginsAnswerTheCallsTheGameMakes) {
@@ -68,29 +61,43 @@ TEST_F(StandInsTest, PluginsAnswerTheCallsTheGameMakes) {
                     ->GetStatic<std::shared_ptr<JavaObject>>("currentActivity"));
 }
 
-TEST_F(StandInsTest, TestAdsBecomeReadyAndCallBackOnAnotherThread) {
+TEST_F(StandInsTest, TestAdsAnswerOnTheSdkThreadInTheFrameThatReachesTheirGameTime) {
     auto activity = JavaBridge::RequireClass(JavaBridge::kPlayerClass)
                         ->GetStatic<std::shared_ptr<JavaObject>>("currentActivity");
     auto bridge = JavaBridge::NewObject("com.cleversolutions.ads.platforms.CASBridge", activity, nullptr, 7,
                                         "Gorva Engine", "0.1.0", 1);
     auto status = std::make_shared<Recorder>("com.cleversolutions.ads.platforms.CASBridgeStatusListener");
     bridge->Call("addStatusChangedListener", status);
+    // Wall-clock time alone brings nothing: only frames move the stand-in on.
+    std::this_thread::sleep_for(std::chrono::milliseconds(80));
     EXPECT_FALSE(bridge->Call<bool>("isAdReady", 1));
-    status->Wait(3);
+    EXPECT_TRUE(status->Calls().empty());
+    Step(3); // 47 ms
+    EXPECT_FALSE(bridge->Call<bool>("isAdReady", 1));
+    Step(1); // 62 ms
+    EXPECT_EQ(status->Calls().size(), 3u);
     EXPECT_TRUE(bridge->Call<bool>("isAdReady", 1));
     auto order = nlohmann::json::parse(bridge->Call<std::string>("getMediationOrder", 1));
     EXPECT_EQ(order["infos"].size(), 1u);
 
+    // A show answers on unscaled time, also while the game's time stands still.
+    engine::Time::timeScale(0);
     auto rewarded = std::make_shared<Recorder>("com.cleversolutions.ads.AdCallback");
     bridge->Call("show", 2, rewarded);
-    EXPECT_EQ(rewarded->Wait(3), (std::vector<std::string>{"onShown", "onComplete", "onClosed"}));
+    Step(1);
+    EXPECT_EQ(rewarded->Calls(), (std::vector<std::string>{"onShown"}));
+    Step(1);
+    EXPECT_EQ(rewarded->Calls().size(), 1u);
+    Step(1);
+    EXPECT_EQ(rewarded->Calls(), (std::vector<std::string>{"onShown", "onComplete", "onClosed"}));
     EXPECT_TRUE(rewarded->offMain);
     EXPECT_FALSE(bridge->Call<bool>("isAdReady", 2)); // reloading after the show
 
     auto disabled = std::make_shared<Recorder>("com.cleversolutions.ads.AdCallback");
     bridge->Call("enableAd", 1, false);
     bridge->Call("show", 1, disabled);
-    EXPECT_EQ(disabled->Wait(1), (std::vector<std::string>{"onShowFailed:No Fill"}));
+    Step(1);
+    EXPECT_EQ(disabled->Calls(), (std::vector<std::string>{"onShowFailed:No Fill"}));
 
     auto settings = JavaBridge::RequireClass("com.cleversolutions.ads.platforms.CASBridgeSettings");
     settings->CallStatic("setLoadingMode", 3);

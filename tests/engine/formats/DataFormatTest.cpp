@@ -1,3 +1,4 @@
+#include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
 #include "engine/formats/Files.h"
 #include "engine/formats/Json.h"
@@ -6,7 +7,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 using engine::Files;
 using engine::formats::Json;
@@ -109,12 +118,29 @@ protected:
         root = fs::temp_directory_path() / ("gorva-files-" + std::to_string(::getpid()));
         fs::remove_all(root);
         engine::Paths::SetDataRoot(root);
+        sink = engine::Log::AddSink([this](const engine::LogEntry& e) { logged += e.text + "\n"; });
     }
     void TearDown() override {
+        engine::Log::RemoveSink(sink);
         engine::Paths::SetDataRoot({});
         fs::remove_all(root);
     }
+    static std::string slurp(const fs::path& p) {
+        std::stringstream ss;
+        ss << std::ifstream(p, std::ios::binary).rdbuf();
+        return ss.str();
+    }
+    /// The names in `dir`, sorted.
+    static std::vector<std::string> names(const fs::path& dir) {
+        std::vector<std::string> out;
+        for (const auto& e : fs::directory_iterator(dir))
+            out.push_back(e.path().filename().string());
+        std::sort(out.begin(), out.end());
+        return out;
+    }
     fs::path root;
+    std::string logged;
+    int sink = 0;
 };
 
 TEST_F(FilesTest, SafeJoinRefusesNamesThatLeaveTheFolder) {
@@ -156,11 +182,112 @@ TEST_F(FilesTest, AFolderWhereAFileIsExpectedReadsAsNothing) {
     EXPECT_FALSE(Json::ReadFile(folder));
 }
 
-TEST_F(FilesTest, FailedWriteLeavesTheOldFile) {
-    auto file = engine::Paths::persistentDataPath() / "keep.json";
+TEST_F(FilesTest, SpecialFilesAreRefusedWithoutOpeningThem) {
+    const auto data = engine::Paths::persistentDataPath();
+    fs::create_directories(data);
+    const auto fifo = data / "prefs.json";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    // A blocking open of a FIFO with no writer would never return.
+    EXPECT_FALSE(Files::ReadText(fifo));
+    EXPECT_FALSE(Files::ReadBytes(fifo));
+    EXPECT_FALSE(Json::ReadFile(fifo));
+    EXPECT_NE(logged.find("is not a file (a FIFO); not read"), std::string::npos) << logged;
+    EXPECT_FALSE(Files::ReadText("/dev/zero")); // a device would read without end
+    EXPECT_NE(logged.find("/dev/zero is not a file (a device)"), std::string::npos) << logged;
+    EXPECT_FALSE(Files::AppendText(fifo, "line\n"));
+}
+
+TEST_F(FilesTest, EachReaderRefusesAFileOverItsCeiling) {
+    const auto file = engine::Paths::persistentDataPath() / "big.json";
+    ASSERT_TRUE(Files::WriteText(file, std::string(100, 'x')));
+    EXPECT_EQ(Files::ReadText(file, 100)->size(), 100u);
+    EXPECT_TRUE(logged.empty()) << logged;
+    EXPECT_FALSE(Files::ReadText(file, 99));
+    EXPECT_FALSE(Files::ReadBytes(file, 99));
+    EXPECT_NE(logged.find("big.json is 100 bytes, over the 99-byte limit for this file; not read"),
+              std::string::npos)
+        << logged;
+    // /proc files report no size and are still held to the ceiling.
+    EXPECT_FALSE(Files::ReadText("/proc/self/maps", 16));
+    EXPECT_NE(logged.find("over the 16-byte limit"), std::string::npos) << logged;
+}
+
+TEST_F(FilesTest, AWriteNeverFollowsAPlantedLink) {
+    const auto data = engine::Paths::persistentDataPath();
+    const auto file = data / "prefs.json";
+    const auto victim = root / "victim.txt";
+    fs::create_directories(data);
+    std::ofstream(victim) << "precious";
+    // Links planted at the temporary name an earlier writer used, and at the target itself.
+    fs::create_symlink(victim, file.string() + ".tmp");
+    ASSERT_TRUE(Files::WriteText(file, "{}"));
+    EXPECT_EQ(slurp(victim), "precious");
+    EXPECT_TRUE(fs::is_symlink(file.string() + ".tmp"));
+    EXPECT_EQ(slurp(file), "{}");
+
+    fs::remove(file);
+    fs::create_symlink(victim, file);
+    ASSERT_TRUE(Files::WriteText(file, "{\"a\": 1}"));
+    EXPECT_EQ(slurp(victim), "precious");
+    EXPECT_FALSE(fs::is_symlink(file)); // the link itself was replaced
+    EXPECT_EQ(slurp(file), "{\"a\": 1}");
+    EXPECT_EQ(names(data), (std::vector<std::string>{"prefs.json", "prefs.json.tmp"})); // no stray temporary
+
+    // Appending to a log never goes through a link either.
+    fs::create_symlink(victim, data / "analytics.jsonl");
+    EXPECT_FALSE(Files::AppendText(data / "analytics.jsonl", "line\n"));
+    EXPECT_EQ(slurp(victim), "precious");
+    EXPECT_TRUE(Files::AppendText(data / "engine.jsonl", "a\n"));
+    EXPECT_TRUE(Files::AppendText(data / "engine.jsonl", "b\n"));
+    EXPECT_EQ(slurp(data / "engine.jsonl"), "a\nb\n");
+}
+
+TEST_F(FilesTest, AWriteCutShortLeavesTheOldFileAndNoTemporary) {
+    const auto data = engine::Paths::persistentDataPath();
+    const auto file = data / "keep.json";
     ASSERT_TRUE(Files::WriteText(file, "old"));
-    // A folder where the temporary file would go makes the write fail before the rename.
-    fs::create_directories(file.string() + ".tmp");
-    EXPECT_FALSE(Files::WriteText(file, "new"));
+    // A file size limit stands in for a full disk: the write fails part-way with EFBIG.
+    struct rlimit before {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = before;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool written = Files::WriteText(file, std::string(100000, 'n'));
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_FALSE(written);
     EXPECT_EQ(Files::ReadText(file), "old");
+    EXPECT_EQ(names(data), std::vector<std::string>{"keep.json"});
+    EXPECT_NE(logged.find("cannot write " + file.string() + " (write): File too large"), std::string::npos)
+        << logged;
+
+    // A folder in the target's place makes the rename fail; the temporary is removed.
+    const auto folder = data / "folder.json";
+    fs::create_directories(folder / "x");
+    EXPECT_FALSE(Files::WriteText(folder, "new"));
+    EXPECT_NE(logged.find("(rename)"), std::string::npos) << logged;
+    EXPECT_EQ(names(data), (std::vector<std::string>{"folder.json", "keep.json"}));
+}
+
+TEST_F(FilesTest, WritersOnOneFileEachLeaveAWholeFile) {
+    // Several writers at once (threads here, game instances on one folder in use) never share a temporary
+    // file, so the file is always one writer's whole text.
+    const auto file = engine::Paths::persistentDataPath() / "Save.json";
+    std::vector<std::thread> writers;
+    for (int w = 0; w < 6; ++w)
+        writers.emplace_back([&file, w] {
+            for (int i = 0; i < 15; ++i)
+                Files::WriteText(file, std::string(20000 + 1000 * w, static_cast<char>('a' + w)));
+        });
+    for (int i = 0; i < 200; ++i) {
+        auto text = Files::ReadText(file);
+        if (!text) continue;
+        ASSERT_FALSE(text->empty());
+        EXPECT_EQ(text->size(), 20000u + 1000u * static_cast<unsigned>(text->front() - 'a'));
+        EXPECT_EQ(text->find_first_not_of(text->front()), std::string::npos);
+    }
+    for (auto& t : writers)
+        t.join();
+    EXPECT_EQ(names(engine::Paths::persistentDataPath()), std::vector<std::string>{"Save.json"});
 }

@@ -1,4 +1,8 @@
 #include "engine/input/Input.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/CameraHooks.h"
 #include "engine/input/FingerEvents.h"
@@ -138,6 +142,90 @@ TEST_F(InputTest, ScriptWorldPositionsKeysAndFrames) {
     InputScript bad;
     EXPECT_FALSE(bad.Load(tempDir() / "missing.json"));
     EXPECT_FALSE(bad.FromJson(nlohmann::json::parse(R"({"events": 3})")));
+}
+
+TEST_F(InputTest, WaitsHoldTheEventsAfterThemWhichCountFromTheWaitsEnd) {
+    auto script = std::make_shared<InputScript>();
+    ASSERT_TRUE(script->FromJson(nlohmann::json::parse(R"([
+        {"time": 0.1, "type": "keyDown", "key": "A"},
+        {"type": "wait", "active": "Door", "timeout": 5},
+        {"time": 0.5, "type": "keyDown", "key": "B"},
+        {"type": "wait", "gone": "Door"},
+        {"frame": 2, "type": "keyDown", "key": "C"},
+        {"type": "wait", "log": "door shut"},
+        {"type": "wait", "scene": "Next"},
+        {"type": "keyDown", "key": "D"}])")));
+    EXPECT_EQ(script->eventCount(), 8u);
+    InputScript::Play(script);
+    StepSeconds(1.0);
+    EXPECT_TRUE(Input::GetKey(KeyCode::A));
+    EXPECT_FALSE(Input::GetKey(KeyCode::B));
+    GameObject* door = GameObject::Create("Door");
+    StepSeconds(0.45);
+    EXPECT_FALSE(Input::GetKey(KeyCode::B)); // half a second from the wait's end, not from start-up
+    StepSeconds(0.1);
+    EXPECT_TRUE(Input::GetKey(KeyCode::B));
+    door->SetActive(false);
+    Step(1);
+    EXPECT_FALSE(Input::GetKey(KeyCode::C));
+    Step(2);
+    EXPECT_TRUE(Input::GetKey(KeyCode::C));
+    Log::Info("the door shut");
+    SceneManager::SetActiveScene(SceneManager::CreateScene("Next"));
+    Step(1);
+    EXPECT_TRUE(Input::GetKey(KeyCode::D));
+    EXPECT_TRUE(script->finished());
+    EXPECT_FALSE(script->failed());
+}
+
+TEST_F(InputTest, AWaitThatTimesOutFailsTheRunWithOneLine) {
+    auto script = std::make_shared<InputScript>();
+    ASSERT_TRUE(script->FromJson(nlohmann::json::parse(R"([
+        {"type": "wait", "scene": "Nowhere", "timeout": 0.5},
+        {"type": "keyDown", "key": "A"}])")));
+    InputScript::Play(script);
+    StepSeconds(0.4);
+    EXPECT_FALSE(script->failed());
+    StepSeconds(0.2);
+    EXPECT_TRUE(script->failed());
+    EXPECT_TRUE(Engine::quitRequested());
+    EXPECT_EQ(countLogged("timed out"), 1);
+    EXPECT_TRUE(logged("Input script 'input script' event 0 (wait) timed out after 0.5"));
+    EXPECT_TRUE(logged("waiting for the scene \"Nowhere\" to be active"));
+    StepSeconds(0.5);
+    EXPECT_FALSE(Input::GetKey(KeyCode::A));
+    EXPECT_EQ(countLogged("timed out"), 1);
+}
+
+TEST_F(InputTest, ARepeatPlaysItsRoundsUntilItsConditionHolds) {
+    int presses = 0;
+    auto script = std::make_shared<InputScript>();
+    ASSERT_TRUE(script->FromJson(nlohmann::json::parse(R"([
+        {"type": "repeat", "until": {"active": "Stop"}, "timeout": 10, "events": [
+            {"time": 0.1, "type": "key", "key": "Space"},
+            {"type": "wait", "log": "spaced"}]},
+        {"type": "repeat", "times": 2, "events": [{"type": "key", "key": "Return"}]},
+        {"type": "repeat", "events": []},
+        {"type": "wait", "scene": 3},
+        {"type": "wait", "active": "A", "gone": "B"}])")));
+    EXPECT_EQ(script->eventCount(), 2u);
+    EXPECT_TRUE(logged("event 2: a repeat needs 'times' or 'until'"));
+    EXPECT_TRUE(logged("event 3: field 'scene' must be a text"));
+    EXPECT_TRUE(logged("event 4: needs one of"));
+    InputScript::Play(script);
+    int returns = 0;
+    for (int i = 0; i < 40; ++i) {
+        Step(1);
+        if (Input::GetKeyDown(KeyCode::Space)) {
+            ++presses;
+            if (presses < 3) Log::Info("spaced");
+        }
+        if (presses == 3 && !GameObject::Find("Stop")) GameObject::Create("Stop");
+        if (Input::GetKeyDown(KeyCode::Return)) ++returns;
+    }
+    EXPECT_EQ(presses, 3); // the third round waits for a line that never comes; "until" ends it
+    EXPECT_EQ(returns, 2);
+    EXPECT_TRUE(script->finished());
 }
 
 TEST_F(InputTest, SwipeDirectionsFollowTolerance) {

@@ -3,11 +3,14 @@
 #include "UiTestSupport.h"
 #include "engine/ui/EventTrigger.h"
 
+#include "engine/input/InputScript.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/Physics2DRaycaster.h"
+
+#include <nlohmann/json.hpp>
 
 using namespace engine;
 using namespace engine::testing;
@@ -93,6 +96,33 @@ TEST_F(PointerEventsTest, DragOfAWorldSpriteOntoASlotDropsBeforeEndDrag) {
                                      "Piece:up",   "Slot:drop",       "Piece:endDrag"};
     EXPECT_EQ(without(without(s_log, "enter"), "exit"), want);
     EXPECT_EQ(slot->dropped, "Piece");
+}
+
+TEST_F(PointerEventsTest, ScriptedObjectEventsAimWhereTheColliderOrRectIsNow) {
+    Canvas* canvas = makeCanvas();
+    makeImage("Knob", canvas->transform(), {-50, 0}, {20, 20})->gameObject()->AddComponent<Recorder>();
+    auto* piece = worldBox<DragPiece>("Piece", {-1, 0});
+    Step();
+    piece->transform()->position({1, 0.4f, 0}); // moved after the script was written: screen (150, 70)
+    auto script = std::make_shared<InputScript>();
+    ASSERT_TRUE(script->FromJson(nlohmann::json::parse(R"([
+        {"type": "tap", "object": "Piece"},
+        {"time": 0.2, "type": "press", "object": "Canvas/Knob"},
+        {"time": 0.1, "type": "release"},
+        {"type": "tap", "object": "Far", "timeout": 0.5}])")));
+    InputScript::Play(script);
+    Step(2);
+    EXPECT_EQ(without(without(s_log, "enter"), "exit").front(), "Piece:down");
+    EXPECT_EQ(Vector2(Input::mousePosition()), Vector2(150, 70));
+    s_log.clear();
+    worldBox<Recorder>("Far", {10, 0}); // screen (600, 50): never on the screen
+    StepSeconds(0.3);
+    EXPECT_EQ(Vector2(Input::mousePosition()), Vector2(50, 50));
+    EXPECT_EQ(without(without(s_log, "enter"), "exit").front(), "Knob:down");
+    StepSeconds(0.8);
+    EXPECT_TRUE(script->failed());
+    EXPECT_TRUE(logged("event 3 (tap) timed out after 0.5"));
+    EXPECT_TRUE(logged("waiting for the object \"Far\" on the screen (last off the screen at (600, 50))"));
 }
 
 TEST_F(PointerEventsTest, AnEventTriggerRunsTheEntriesOfEachEventBesideTheObjectsOtherHandlers) {

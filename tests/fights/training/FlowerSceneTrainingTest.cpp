@@ -16,6 +16,8 @@
 #include "fights/boss_fight/ShotKinds.h"
 #include "framework/audio/AudioControllerBase.h"
 #include "framework/localization/InitLocalization.h"
+#include "framework/scenes/SceneLoaderBase.h"
+#include "framework/scenes/detail/ServiceCalls.h"
 #include "game/data/PoolManager.h"
 #include "game/flow/C_Game_Controller.h"
 #include "tests/support/LocalizedAssets.h"
@@ -58,6 +60,9 @@ protected:
         engine::Application::systemLanguage(engine::SystemLanguage::English);
         KWB::Localization::InitLocalization::Init();
         engine::SceneManager::LoadFirstScene("TrainFight");
+        // The loader hears the ads' closed events, as after start-up.
+        KWB::SceneManagement::ServiceCalls::SubscribeAdsClosed(
+            &KWB::SceneManagement::SceneLoaderBase::ContinueLaodSceneAfterOffers);
         Step();
         engine::Random::InitState(3);
     }

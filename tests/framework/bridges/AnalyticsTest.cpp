@@ -18,9 +18,9 @@ using engine::services::AnalyticsRecord;
 using engine::services::EngineAnalytics;
 using KWB::AnalyticsManager;
 
-class AnalyticsTest : public engine::testing::EngineFixture {
+/// The game's data on Android, with both analytics logs in memory and empty.
+class AndroidAnalyticsFixture : public engine::testing::EngineFixture {
 protected:
-    std::vector<std::string> hub; // what reached a sink: "name|fields"
     void SetUp() override {
         EngineFixture::SetUp();
         setPlatform(engine::RuntimePlatform::Android);
@@ -29,6 +29,14 @@ protected:
         EngineAnalytics::log().SetFileOutput(false);
         Analytics::log().Clear();
         EngineAnalytics::log().Clear();
+    }
+};
+
+class AnalyticsTest : public AndroidAnalyticsFixture {
+protected:
+    std::vector<std::string> hub; // what reached a sink: "name|fields"
+    void SetUp() override {
+        AndroidAnalyticsFixture::SetUp();
         KWB::AnalyticsLog::AnalyticsEngineLog::Subscrbe();
         KWB::AnalyticsLog::AnalyticsServiceLog::Subscribe();
         AnalyticsManager::AddOnLogEvent([this](const std::string& n, const AnalyticsManager::Fields* f) {
@@ -110,6 +118,43 @@ TEST_F(AnalyticsTest, LongTextIsTrimmedAndCutForTheServiceOnly) {
     EXPECT_TRUE(logged("Engine analytics"));
     EXPECT_TRUE(EngineAnalytics::limitUserTracking());
     EXPECT_FALSE(EngineAnalytics::deviceStatsEnabled());
+}
+
+class AnalyticsStartupTest : public AndroidAnalyticsFixture {
+protected:
+    /// The events (not the screens) named `name`.
+    static int count(const std::vector<AnalyticsRecord>& records, const std::string& name) {
+        int n = 0;
+        for (auto& r : records)
+            n += r.kind != "screen" && r.name == name;
+        return n;
+    }
+};
+
+TEST_F(AnalyticsStartupTest, ASinkSubscribingDuringStartUpGetsTheEventsRaisedBeforeItOnce) {
+    KWB::AnalyticsLog::AnalyticsEngineLog::Subscrbe();         // before the first scene
+    AnalyticsManager::Log("PlayGround_Meteor", "Start level"); // a first scene's Awake
+    engine::SceneManager::SetActiveScene(engine::SceneManager::CreateScene("PlayGround_Meteor"));
+    EXPECT_TRUE(Analytics::log().records().empty());
+    KWB::AnalyticsLog::AnalyticsServiceLog::Subscribe(); // after the first scene
+    auto service = Analytics::log().records();
+    ASSERT_EQ(service.size(), 2u);
+    EXPECT_EQ(service[0].name, "PlayGround_Meteor");
+    ASSERT_EQ(service[0].parameters.size(), 1u);
+    EXPECT_EQ(std::get<std::string>(service[0].parameters[0].value), "Start level");
+    EXPECT_EQ(service[1].kind, "screen");
+    AnalyticsManager::Log("PlayGround_Meteor", "Finish level");
+    Step(2);
+    EXPECT_EQ(count(Analytics::log().records(), "StartApplication"), 1);
+    EXPECT_EQ(count(EngineAnalytics::log().records(), "PlayGround_Meteor"), 2) << "no event twice";
+    EXPECT_EQ(count(Analytics::log().records(), "PlayGround_Meteor"), 2);
+    // Start-up is over: a later subscriber gets only what comes after it.
+    std::vector<std::string> late;
+    AnalyticsManager::AddOnLogEvent(
+        [&](const std::string& n, const AnalyticsManager::Fields*) { late.push_back(n); });
+    EXPECT_TRUE(late.empty());
+    AnalyticsManager::Log("Intro", "Start");
+    EXPECT_EQ(late, std::vector<std::string>{"Intro"});
 }
 
 class AnalyticsDesktopTest : public engine::testing::EngineFixture {};

@@ -6,6 +6,7 @@
 #include "engine/platform/Reachability.h"
 #include "engine/testing/EngineFixture.h"
 #include "framework/core/CoroutineHandler.h"
+#include "framework/localization/Languages.h"
 #include "framework/ui/WarningPanel.h"
 
 namespace {
@@ -131,7 +132,37 @@ TEST_F(InternetWaitTest, TheCallersChecksEndTheWaitOrHideThePanel) {
 }
 
 TEST_F(InternetWaitTest, TheWaitTextsFollowTheLanguage) {
-    EXPECT_EQ(NetworkReachabilityHandler::LangTextWaitNetworcConnection(), "Waiting for network connection");
+    using KWB::Languages;
+    struct Case {
+        Languages::Language language;
+        const char* wait;
+        const char* advice;
+        const char* toggle;
+    };
+    for (const Case c : {Case{Languages::Language::English, "Waiting for network connection",
+                              "Recommended to use WiFi only", "Using WiFi only"},
+                         Case{Languages::Language::Russian, "Ожидание сетевого подключения",
+                              "Рекомендуется использовать только сеть WiFi", "Использовать WiFi сеть"}}) {
+        Languages::SaveSetting(c.language); // the player's choice
+        ASSERT_EQ(Languages::GetLanguage(), c.language);
+        SCOPED_TRACE(Languages::GetLanguageName());
+        EXPECT_EQ(NetworkReachabilityHandler::LangTextWaitNetworcConnection(), c.wait);
+        ended = false;
+        Reachability::Set(NetworkReachability::NotReachable);
+        auto wait = StartWait();
+        Step();
+        ASSERT_NE(Panel(wait), nullptr);
+        EXPECT_EQ(Message(Panel(wait)), c.wait);
+        Reachability::Set(NetworkReachability::ReachableViaCarrierDataNetwork);
+        Step(2);
+        WarningPanel* advice = Panel(wait);
+        ASSERT_NE(advice, nullptr);
+        EXPECT_EQ(Message(advice), c.advice);
+        EXPECT_EQ(advice->toggle_text->text(), c.toggle);
+        Reachability::Set(NetworkReachability::ReachableViaLocalAreaNetwork);
+        Step();
+        EXPECT_TRUE(ended);
+    }
 }
 
 class NoInternetPlugTest : public engine::testing::EngineFixture {

@@ -9,6 +9,7 @@
 #include "engine/ui/PointerEventData.h"
 #include "framework/localization/InitLocalization.h"
 #include "framework/scenes/SceneLoaderBase.h"
+#include "framework/scenes/detail/ServiceCalls.h"
 #include "game/flow/C_Game_Controller.h"
 
 #include <gtest/gtest.h>
@@ -22,8 +23,10 @@ protected:
         for (int i = 0; i < 600 && KWB::SceneLoaderBase::IsLoadingLevel(); ++i)
             Step();
         if (!m_localized) {
-            // The sounds by name, as after the first scene of a whole run.
+            // The sounds by name and the loader hearing the ads, as after the first scene of a whole run.
             KWB::Localization::InitLocalization::Init();
+            KWB::SceneManagement::ServiceCalls::SubscribeAdsClosed(
+                &KWB::SceneManagement::SceneLoaderBase::ContinueLaodSceneAfterOffers);
             m_localized = true;
         }
         engine::SceneManager::LoadScene(scene);

@@ -4,6 +4,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/testing/EngineFixture.h"
 #include "framework/scenes/SceneLoaderBase.h"
+#include "framework/scenes/detail/ServiceCalls.h"
 
 #include <fstream>
 #include <iterator>
@@ -12,6 +13,8 @@
 
 class FlowFixture : public engine::testing::EngineFixture {
 protected:
+    /// The settings asset StartGame writes.
+    std::string projectSettings = R"({"first_scene_name": "MainMenu"})";
     /// Restarts over the scenes, each holding the game state and an object "Thing"; starts in `first`.
     void StartGame(const std::string& first = "InitScene",
                    std::vector<std::string> scenes = {"InitScene", "Intro", "MainMenu", "AllFight",
@@ -20,7 +23,7 @@ protected:
         std::ifstream in(sourceAssets() / "Resources/GameState/C_Game_Controller.json");
         writeFile("assets/Resources/GameState/C_Game_Controller.json",
                   std::string(std::istreambuf_iterator<char>(in), {}));
-        writeFile("assets/Resources/ProjectSettings.json", R"({"first_scene_name": "MainMenu"})");
+        writeFile("assets/Resources/ProjectSettings.json", projectSettings);
         for (const auto& s : scenes)
             writeFile("assets/scenes/" + s + ".json",
                       R"({"objects": [{"template": "GameState/C_Game_Controller"}, {"name": "Thing"}]})");
@@ -28,6 +31,9 @@ protected:
         engine::PlayerPrefs::DeleteAll();
         engine::PlayerPrefs::Save();
         engine::SceneManager::LoadFirstScene(first);
+        // The loader hears the ads' closed events, as after start-up.
+        KWB::SceneManagement::ServiceCalls::SubscribeAdsClosed(
+            &KWB::SceneLoaderBase::ContinueLaodSceneAfterOffers);
         Step();
     }
     static std::string active() { return engine::SceneManager::GetActiveScene().name(); }

@@ -9,6 +9,7 @@
 #include "framework/core/AwakeStatic.h"
 #include "framework/core/ServiceFade.h"
 #include "framework/core/StartupHooks.h"
+#include "game/flow/SceneLoader.h"
 
 #include <algorithm>
 #include <memory>
@@ -71,6 +72,24 @@ TEST_F(SmallBannerLifecycleTest, TheHookInstallsTheGamesTableInPlaceOfTheKitsLif
         EXPECT_EQ(installed->IsVisible(), c.visible);
         EXPECT_EQ(installed->GetPosition(), c.pos); // a hidden banner keeps the corner it had
     }
+}
+
+TEST_F(SmallBannerLifecycleTest, TheLoadersOverrideRulesTheNextRefreshOnce) {
+    KWB::SceneLoader::OverrideBannerSettings(false); // no lifecycle yet: nothing happens
+    SmallBannerLifecycle::StaticAwake();
+    auto installed = AdsManager::smallBannerLifecycle();
+    ASSERT_TRUE(installed);
+    engine::SceneManager::SetActiveScene(engine::SceneManager::CreateScene("Fight_Meteor"));
+    KWB::SceneLoader::OverrideBannerSettings(false, AdPosition::Top_Left);
+    installed->OnScreenBecameFullyVisible();
+    EXPECT_FALSE(installed->IsVisible());
+    installed->OnScreenBecameFullyVisible();
+    EXPECT_TRUE(installed->IsVisible());
+    EXPECT_EQ(installed->GetPosition(), AdPosition::Bottom_Right);
+    KWB::SceneLoader::OverrideBannerSettings(std::nullopt, AdPosition::Top_Left);
+    installed->OnScreenBecameFullyVisible();
+    EXPECT_TRUE(installed->IsVisible());
+    EXPECT_EQ(installed->GetPosition(), AdPosition::Top_Left);
 }
 
 TEST_F(SmallBannerLifecycleTest, HooksSwitchedOffInstallNothing) {

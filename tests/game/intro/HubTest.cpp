@@ -10,6 +10,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "framework/localization/InitLocalization.h"
 #include "framework/scenes/SceneLoaderBase.h"
+#include "framework/scenes/detail/ServiceCalls.h"
 #include "game/flow/C_Game_Controller.h"
 #include "game/flow/GameTweens.h"
 #include "game/intro/IntroController.h"
@@ -167,6 +168,9 @@ protected:
         engine::Application::systemLanguage(engine::SystemLanguage::English);
         KWB::Localization::InitLocalization::Init();
         engine::SceneManager::LoadFirstScene("InitScene");
+        // The loader hears the ads' closed events, as after start-up.
+        KWB::SceneManagement::ServiceCalls::SubscribeAdsClosed(
+            &KWB::SceneManagement::SceneLoaderBase::ContinueLaodSceneAfterOffers);
         Step(2);
     }
     /// Loads the hub; `before` runs on the game state first (a pass of play that has just ended).
@@ -320,11 +324,11 @@ TEST_F(HubTest, ATapCountsOnlyWhileTheChoiceIsOpen) {
     Arrive();
     auto tap = [&](double at) {
         At(at);
-        engine::InputScript script;
-        ASSERT_TRUE(script.FromJson(nlohmann::json::parse(
+        auto script = std::make_shared<engine::InputScript>();
+        ASSERT_TRUE(script->FromJson(nlohmann::json::parse(
             R"({"events": [{"frame": )" + std::to_string(engine::Time::frameCount() + 1) +
             R"(, "type": "tap", "position": [-6, -2], "space": "world"}]})")));
-        engine::InputScript::Play(std::make_shared<engine::InputScript>(script));
+        engine::InputScript::Play(script);
         Step(3);
     };
     tap(1.0);

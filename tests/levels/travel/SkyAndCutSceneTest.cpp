@@ -1,5 +1,6 @@
 // The sky level's gauges and endings and the road cut-scene's endings.
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/testing/EngineFixture.h"
 #include "engine/ui/Image.h"
 #include "game/flow/C_Game_Controller.h"
@@ -163,6 +164,14 @@ TEST_F(CutSceneTest, NeitherFlagOrARoadCostumeStillShowsTheButton) {
         EXPECT_EQ(vehicle->jumps + vehicle->attacks, 0);
         EXPECT_TRUE(mylt->continue_button->activeSelf()) << engine::EnumName(c.hero);
     }
+}
+
+TEST_F(CutSceneTest, TheBoundDoublesRunHandsTheMonstersParentToTheVehicle) {
+    Make(Heroes::GorvaBetman, false, false);
+    mylt->bossParent = GameObject::Create("BossEnd")->transform();
+    EXPECT_TRUE(engine::TypeRegistry::CallMethod(mylt, "RunDubler"));
+    EXPECT_EQ(vehicle->dublerRuns, 1);
+    EXPECT_EQ(vehicle->dublerParent, mylt->bossParent.get());
 }
 
 } // namespace

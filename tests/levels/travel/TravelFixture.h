@@ -32,7 +32,12 @@ public:
     void Jump(engine::Transform*) override { ++jumps; }
     void Atack() override { ++attacks; }
     void AtackDubler() override { ++dublerAttacks; }
-    int finishPos = 0, jumps = 0, attacks = 0, dublerAttacks = 0;
+    void RunDubler(engine::Transform* parrentForPlane) override {
+        ++dublerRuns;
+        dublerParent = parrentForPlane;
+    }
+    int finishPos = 0, jumps = 0, attacks = 0, dublerAttacks = 0, dublerRuns = 0;
+    engine::Transform* dublerParent = nullptr;
 };
 
 /// Counts the raises of an event while it lives.

@@ -2,6 +2,7 @@
 // sorting, contact reactions with their delayed normalisation, pool returns and the idle routine.
 #include "TravelFixture.h"
 #include "engine/animation/SkeletonData.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -12,6 +13,9 @@
 #include "levels/travel/WhileBecameVisible.h"
 
 #include <nlohmann/json.hpp>
+
+#include <initializer_list>
+#include <utility>
 
 namespace {
 
@@ -41,6 +45,19 @@ protected:
     void Release() {
         Input::FeedMouseButton(0, false);
         Step();
+    }
+    /// A skeleton of the animations `clips` (name and seconds) on a child `name` of `vehicle`.
+    static engine::SkeletonAnimation* SkeletonOn(AHeroRoadController* vehicle, const char* name, bool active,
+                                                 std::initializer_list<std::pair<const char*, float>> clips) {
+        auto j = nlohmann::json::parse(R"({"skeleton": {"bones": [{"name": "root"}], "animations": []}})");
+        for (const auto& [clip, seconds] : clips)
+            j["skeleton"]["animations"].push_back({{"name", clip}, {"duration", seconds}});
+        GameObject* g = GameObject::Create(name);
+        g->transform()->SetParent(vehicle->transform(), false);
+        auto* s = g->AddComponent<engine::SkeletonAnimation>();
+        s->SetSkeletonData(engine::SkeletonData::FromJson(j, "test"));
+        g->SetActive(active);
+        return s;
     }
     static GameObject* Thing(const char* tag) {
         GameObject* g = GameObject::Create(tag);
@@ -192,6 +209,46 @@ TEST_F(VehicleTest, APhysicalTouchOfAnObstacleTriggerReachesTheVehicle) {
     (void)car;
 }
 
+TEST_F(VehicleTest, ABirdOfTheSkyTemplatesIsHitOnceThroughThePhysicsWorld) {
+    auto* plane = MakeVehicle<BatmobileController>({0, 0, 0});
+    for (const char* bird : {"Sky/Crow", "Sky/Eagle"}) {
+        SCOPED_TRACE(bird);
+        Counter hole(AHeroRoadController::GotInHole);
+        auto tpl = engine::Resources::Load<GameObject>(bird);
+        ASSERT_TRUE(tpl);
+        GameObject* g =
+            engine::Object::Instantiate(tpl.get(), Vector3{5, 0, 0}, engine::Quaternion::identity());
+        Step(3);
+        g->transform()->position({0.5f, 0, 0});
+        Step(3);
+        EXPECT_EQ(hole.count, 1);
+        // Out of the vehicle and back in: the struck bird is no longer solid.
+        g->transform()->position({5, 0, 0});
+        Step(3);
+        g->transform()->position({0.5f, 0, 0});
+        Step(3);
+        EXPECT_EQ(hole.count, 1);
+        engine::Object::Destroy(g);
+        StepSeconds(5);
+    }
+    (void)plane;
+}
+
+TEST_F(VehicleTest, TheRoadFiguresCarryTheIdlesTheirControllersPlay) {
+    for (const char* monster :
+         {"WaterMonster", "TornadoMonster", "CloudMonster", "SlimeMonster", "FlowerMonster"}) {
+        SCOPED_TRACE(monster);
+        auto tpl = engine::Resources::Load<GameObject>(std::string("Road/Monsters/") + monster);
+        ASSERT_TRUE(tpl);
+        auto* skel = tpl->GetComponent<engine::SkeletonAnimation>();
+        ASSERT_TRUE(skel);
+        auto data = engine::Resources::Load<engine::SkeletonData>(skel->skeletonDataAsset());
+        ASSERT_TRUE(data);
+        for (const char* name : {"idle", "idle_talk"})
+            EXPECT_TRUE(data->FindAnimation(name)) << name;
+    }
+}
+
 TEST_F(VehicleTest, TheSuperPlaneHasNoDublerMovesAndTheCarsFinishMove) {
     auto* super = MakeVehicle<SuperManPlaneController>({-6, 2, 0});
     super->RunDubler(nullptr);
@@ -207,21 +264,10 @@ TEST_F(VehicleTest, TheSuperPlaneHasNoDublerMovesAndTheCarsFinishMove) {
 }
 
 TEST_F(VehicleTest, JumpingOutLeavesTheEmptyCarWithTheMonsterAndTheHeroRuns) {
-    const auto j = nlohmann::json::parse(R"js({"skeleton": {"bones": [{"name": "root"}], "animations": [
-        {"name": "batmobile_idle", "duration": 1}, {"name": "batmobile_1(1)", "duration": 0.5},
-        {"name": "batmobile_stop_empty", "duration": 1}, {"name": "run", "duration": 0.5}]}})js");
-    auto data = engine::SkeletonData::FromJson(j, "test");
     auto* car = MakeVehicle<BatmobileController>();
-    auto skeleton = [&](const char* name, bool active) {
-        GameObject* g = GameObject::Create(name);
-        g->transform()->SetParent(car->transform(), false);
-        auto* s = g->AddComponent<engine::SkeletonAnimation>();
-        s->SetSkeletonData(data);
-        g->SetActive(active);
-        return s;
-    };
-    car->skeletonAnimatorPlane = skeleton("Car", true);
-    car->skeletonAnimatorHero = skeleton("Hero", false);
+    car->skeletonAnimatorPlane = SkeletonOn(
+        car, "Car", true, {{"batmobile_idle", 1}, {"batmobile_1(1)", 0.5f}, {"batmobile_stop_empty", 1}});
+    car->skeletonAnimatorHero = SkeletonOn(car, "Hero", false, {{"run", 0.5f}});
     GameObject* monster = GameObject::Create("BossEnd");
     car->Jump(monster->transform());
     Step();
@@ -233,6 +279,24 @@ TEST_F(VehicleTest, JumpingOutLeavesTheEmptyCarWithTheMonsterAndTheHeroRuns) {
     EXPECT_TRUE(car->skeletonAnimatorHero->gameObject()->activeSelf());
     EXPECT_EQ(Current(car->skeletonAnimatorHero.get()), "run");
     EXPECT_EQ(car->skeletonAnimatorHero->transform()->localPosition(), Vector3(1.02f, -2.19f, 0));
+}
+
+TEST_F(VehicleTest, TheDoublesRunLeavesTheEmptyPlaneAtOnceWithoutShowingTheHero) {
+    auto* plane = MakeVehicle<SpiderPlaneController>();
+    plane->skeletonAnimatorPlane =
+        SkeletonOn(plane, "Plane", true, {{"spider_idle", 1}, {"spider_stop_empty", 1}});
+    plane->skeletonAnimatorHero = SkeletonOn(plane, "Hero", true, {{"run", 0.5f}});
+    plane->shadow = GameObject::Create("Shadow");
+    GameObject* monster = GameObject::Create("BossEnd");
+    plane->RunDubler(monster->transform());
+    EXPECT_FALSE(plane->shadow->activeSelf());
+    EXPECT_EQ(Current(plane->skeletonAnimatorPlane.get()), "spider_stop_empty");
+    EXPECT_EQ(plane->skeletonAnimatorPlane->transform()->parent(), monster->transform());
+    EXPECT_EQ(Current(plane->skeletonAnimatorHero.get()), "run");
+    EXPECT_EQ(plane->skeletonAnimatorHero->transform()->localPosition(), Vector3(1.02f, -2.19f, 0));
+    plane->skeletonAnimatorHero->gameObject()->SetActive(false);
+    plane->RunDubler(monster->transform());
+    EXPECT_FALSE(plane->skeletonAnimatorHero->gameObject()->activeSelf());
 }
 
 TEST_F(VehicleTest, ObstaclesGoBackPastTheLeftEdge) {

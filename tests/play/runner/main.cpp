@@ -1,9 +1,12 @@
 // play_runner: plays the whole-game runs of tests/play/runs.json on the headless game.
 //   play_runner run NAME      one run; fails with one line naming the run, the last scene and the difference
 //   play_runner twice NAME    the run twice with one seed: same scenes, saved progress and pictures
+//   play_runner same NAME --times N   the run N times at once with one seed: one scene path, one set of
+//                             saved keys and the same pictures
 //   play_runner coverage      every scene of the build list is active in some run
 //   play_runner need NAME     the fewest frames the run needs (a budget sits about a tenth above)
 // Options: --runs FILE --gorva EXE --play DIR (scripts and fixtures) --out DIR --project FILE --seed N
+//          --times N
 #include "tests/play/runner/RunEntry.h"
 #include "tests/play/runner/RunReport.h"
 
@@ -14,6 +17,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -26,6 +30,7 @@ namespace {
 
 struct Options {
     std::string command, name, seed;
+    int times = 2;
     fs::path runs = "tests/play/runs.json", gorva, play = "tests/play", out = "play",
              project = "assets/project.json";
 };
@@ -37,14 +42,13 @@ std::string ReadFile(const fs::path& file) {
     return ss.str();
 }
 
-/// Runs `argv` with its output in `logFile`; the exit status (128 + signal when killed).
-int Spawn(const std::vector<std::string>& argv, const fs::path& logFile) {
+/// Starts `argv` with its output in `logFile`; the process id, or -1.
+pid_t Start(const std::vector<std::string>& argv, const fs::path& logFile) {
     std::vector<char*> cargs;
     for (const auto& a : argv)
         cargs.push_back(const_cast<char*>(a.c_str()));
     cargs.push_back(nullptr);
     const pid_t pid = fork();
-    if (pid < 0) return 127;
     if (pid == 0) {
         const int fd = open(logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (fd >= 0) {
@@ -55,13 +59,18 @@ int Spawn(const std::vector<std::string>& argv, const fs::path& logFile) {
         execv(cargs[0], cargs.data());
         _exit(127);
     }
+    return pid;
+}
+
+/// Waits for a started process: its exit status (128 + signal when killed, 127 when it never started).
+int Finish(pid_t pid) {
     int status = 0;
-    if (waitpid(pid, &status, 0) < 0) return 127;
+    if (pid < 0 || waitpid(pid, &status, 0) < 0) return 127;
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
-/// Plays `entry` for `frames` frames in `dir` (cleared first): data in dir/run, pictures in dir.
-play::RunOutcome Play(const Options& o, const play::RunEntry& entry, const fs::path& dir, long frames) {
+/// Prepares `dir` (cleared first: data in dir/run, pictures in dir) and starts `entry` there for `frames`.
+pid_t StartRun(const Options& o, const play::RunEntry& entry, const fs::path& dir, long frames) {
     std::error_code ec;
     fs::remove_all(dir, ec);
     fs::create_directories(dir / "run/data", ec);
@@ -82,11 +91,21 @@ play::RunOutcome Play(const Options& o, const play::RunEntry& entry, const fs::p
         argv.push_back("--seed");
         argv.push_back(o.seed);
     }
+    return Start(argv, dir / "log.txt");
+}
+
+/// What a run started in `dir` left once it ended.
+play::RunOutcome Outcome(pid_t pid, const fs::path& dir) {
     play::RunOutcome out;
-    out.exitStatus = Spawn(argv, dir / "log.txt");
+    out.exitStatus = Finish(pid);
     out.log = ReadFile(dir / "log.txt");
     out.dataDir = dir / "run/data";
     return out;
+}
+
+/// Plays `entry` for `frames` frames in `dir`.
+play::RunOutcome Play(const Options& o, const play::RunEntry& entry, const fs::path& dir, long frames) {
+    return Outcome(StartRun(o, entry, dir, frames), dir);
 }
 
 int Fail(const std::string& run, const play::RunOutcome& out, const std::string& difference,
@@ -129,30 +148,55 @@ nlohmann::json Progress(const fs::path& data) {
     return p;
 }
 
-int Twice(const Options& o, const play::RunEntry& entry) {
-    const fs::path base = o.out / (entry.name + ".twice");
-    const fs::path dirA = base / "first", dirB = base / "second";
-    const play::RunOutcome a = Play(o, entry, dirA, entry.frames);
-    if (auto d = play::FirstDifference(entry, a); !d.empty()) return Fail(entry.name, a, d, dirA);
-    const play::RunOutcome b = Play(o, entry, dirB, entry.frames);
-    const std::string run = entry.name + " run twice with seed " + o.seed;
-    if (auto d = play::SceneDifference(play::ActiveScenes(b.log), play::ActiveScenes(a.log), entry.frames);
-        !d.empty())
-        return Fail(run, b, d + " (second run)", dirB);
-    const nlohmann::json pa = Progress(a.dataDir), pb = Progress(b.dataDir);
-    for (const auto& [key, value] : pa.items())
-        if (pb[key] != value)
-            return Fail(run, b, "saved " + key + " is " + pb[key].dump() + ", first run " + value.dump(),
-                        dirB);
-    const auto sa = Pictures(dirA), sb = Pictures(dirB);
-    if (sa.empty()) return Fail(run, a, "no pictures: the run needs --screenshot-every", dirA);
-    for (const auto& [file, bytes] : sa) {
-        auto it = sb.find(file);
-        if (it == sb.end()) return Fail(run, b, "no picture " + file + " in the second run", dirB);
-        if (it->second != bytes) return Fail(run, b, "picture " + file + " differs", dirB);
+/// The run `o.times` times side by side with one seed: each must pass, and every later run must take the
+/// first one's scene path, save its keys (all of prefs.json) and the save file, and draw its pictures.
+int Same(const Options& o, const play::RunEntry& entry) {
+    const fs::path base = o.out / (entry.name + (o.times == 2 ? ".twice" : ".same"));
+    std::vector<fs::path> dirs;
+    std::vector<pid_t> pids;
+    for (int i = 0; i < o.times; ++i) {
+        dirs.push_back(base / (i == 0 ? "first" : i == 1 ? "second" : "run" + std::to_string(i + 1)));
+        pids.push_back(StartRun(o, entry, dirs.back(), entry.frames));
     }
-    if (sb.size() != sa.size()) return Fail(run, b, "the second run took more pictures", dirB);
-    std::cout << run << ": the same " << pa.size() << " saved values and " << sa.size() << " pictures\n";
+    std::vector<play::RunOutcome> outs;
+    for (int i = 0; i < o.times; ++i)
+        outs.push_back(Outcome(pids[i], dirs[i]));
+    const std::string run = entry.name + " run " +
+                            (o.times == 2 ? "twice" : std::to_string(o.times) + " times") + " with seed " +
+                            o.seed;
+    if (auto d = play::FirstDifference(entry, outs[0]); !d.empty())
+        return Fail(entry.name, outs[0], d, dirs[0]);
+    std::string error;
+    const nlohmann::json prefsA = play::ReadPrefs(outs[0].dataDir / "prefs.json", error);
+    nlohmann::json pa = Progress(outs[0].dataDir);
+    const auto sa = Pictures(dirs[0]);
+    if (sa.empty()) return Fail(run, outs[0], "no pictures: the run needs --screenshot-every", dirs[0]);
+    for (int i = 1; i < o.times; ++i) {
+        const play::RunOutcome& b = outs[i];
+        const std::string which = " (run " + std::to_string(i + 1) + ")";
+        if (auto d = play::SceneDifference(play::ActiveScenes(b.log), play::ActiveScenes(outs[0].log),
+                                           entry.frames);
+            !d.empty())
+            return Fail(run, b, d + which, dirs[i]);
+        const nlohmann::json pb = Progress(b.dataDir);
+        for (const auto& [key, value] : pa.items())
+            if (pb[key] != value)
+                return Fail(run, b,
+                            "saved " + key + " is " + pb[key].dump() + ", first run " + value.dump() + which,
+                            dirs[i]);
+        const nlohmann::json prefsB = play::ReadPrefs(b.dataDir / "prefs.json", error);
+        if (prefsB != prefsA)
+            return Fail(run, b, "the saved keys differ from the first run's" + which, dirs[i]);
+        const auto sb = Pictures(dirs[i]);
+        for (const auto& [file, bytes] : sa) {
+            auto it = sb.find(file);
+            if (it == sb.end()) return Fail(run, b, "no picture " + file + which, dirs[i]);
+            if (it->second != bytes) return Fail(run, b, "picture " + file + " differs" + which, dirs[i]);
+        }
+        if (sb.size() != sa.size()) return Fail(run, b, "more pictures than the first run" + which, dirs[i]);
+    }
+    std::cout << run << ": one scene path, the same " << prefsA.dump().size() << " bytes of saved keys, "
+              << pa.size() << " saved values and " << sa.size() << " pictures\n";
     return 0;
 }
 
@@ -220,7 +264,13 @@ int main(int argc, char** argv) {
             o.project = args[++i];
         else if (a == "--seed" && hasValue)
             o.seed = args[++i];
-        else if (o.command.empty())
+        else if (a == "--times" && hasValue) {
+            o.times = std::atoi(args[++i].c_str());
+            if (o.times < 2) {
+                std::cerr << "play_runner: --times takes a count from 2\n";
+                return 2;
+            }
+        } else if (o.command.empty())
             o.command = a;
         else if (o.name.empty())
             o.name = a;
@@ -242,11 +292,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (o.command == "run") return RunOne(o, *entry);
-    if (o.command == "twice") {
+    if (o.command == "twice" || o.command == "same") {
+        if (o.command == "twice") o.times = 2;
         if (o.seed.empty()) o.seed = "1";
-        return Twice(o, *entry);
+        return Same(o, *entry);
     }
     if (o.command == "need") return Need(o, *entry);
-    std::cerr << "play_runner: the command is run, twice, coverage or need\n";
+    std::cerr << "play_runner: the command is run, twice, same, coverage or need\n";
     return 2;
 }
