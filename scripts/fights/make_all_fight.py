@@ -234,9 +234,9 @@ def panel_button(name, sprite, x, target, tag=None):
     return o
 
 
-def panel(name):
+def panel(name, look):
     return ui(name, rect([0.5, 0.5], [0.5, 0.5], [0, 0], [600, 400]),
-              [{"type": "Image", "sprite": "Sprites/UI/card_play"}], [
+              [{"type": "Image", "sprite": look}], [
                   panel_button("HomeButton", "Sprites/UI/button_home", -110, "Intro"),
                   panel_button("RestartButton", "Sprites/UI/button_replay", 110, "Intro", "RestartAllFight")],
               active=False)
@@ -253,8 +253,8 @@ def canvas():
                ui("Bar", {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
                   [{"type": "Image", "sprite": "Sprites/UI/timer_fill", "imageType": "Filled",
                     "fillMethod": "Horizontal", "fillAmount": 0.5}])], active=False),
-        panel("Winscreen"),
-        panel("FallScreen"),
+        panel("Winscreen", "Sprites/UI/panel_win"),
+        panel("FallScreen", "Sprites/UI/panel_fail"),
     ])
 
 

@@ -123,8 +123,9 @@ def panel(name, y, controller, buttons):
     if controller == "PanelFailController":
         # The home button is the skip button; it stays at full size, so the panel never lacks a way on.
         fields["skipBtn"] = ref(path + "/" + buttons[0]["name"], "RectTransform")
+    look = "Sprites/UI/panel_win" if controller == "PanelWinController" else "Sprites/UI/panel_fail"
     return ui(name, rect([0.5, 0.5], [0.5, 0.5], [0, y], [600, 400]),
-              [{"type": "Image", "sprite": "Sprites/UI/card_play"}, fields], buttons + [replay], active=False)
+              [{"type": "Image", "sprite": look}, fields], buttons + [replay], active=False)
 
 
 def home(name, sprite, target):
