@@ -136,9 +136,15 @@ void DummyProvider::OnGUI() {
                                           engine::Color(0, 0, 0, 0), banner->label + " BANNER_AD ",
                                           &*btnStyle);
     GUI::color(engine::Color::white());
+    // Full-screen stand-ins: large white text on ink, the rewarded video's "Complete" half on green.
+    engine::GUIStyle screen = GUI::skin().button;
+    screen.fontSize = static_cast<int>(std::min(w, h) * 0.07f);
+    screen.background = engine::Color(0.169f, 0.137f, 0.251f, 1);
+    engine::GUIStyle complete = screen;
+    complete.background = engine::Color(0.133f, 0.45f, 0.2f, 1);
     for (const auto& ad : std::vector(interstitials)) {
         if (!ad->visible) continue;
-        if (GUI::Button(Rect(0, 0, w, h), ad->label + " Close\n\nInterstitial Ad")) {
+        if (GUI::Button(Rect(0, 0, w, h), ad->label + " Close\n\nInterstitial Ad", screen)) {
             ad->visible = false;
             ad->OnAdClicked();
             NextFrameCall::Add([ad] { ad->OnAdClosed(); });
@@ -146,10 +152,11 @@ void DummyProvider::OnGUI() {
     }
     for (const auto& ad : std::vector(rewardeds)) {
         if (!ad->visible) continue;
-        if (GUI::Button(Rect(0, 0, w, h / 2), ad->label + " Close\n\nRewarded Video Ad")) {
+        if (GUI::Button(Rect(0, 0, w, h / 2), ad->label + " Close\n\nRewarded Video Ad", screen)) {
             ad->visible = false;
             ad->OnAdClosed();
-        } else if (GUI::Button(Rect(0, h / 2, w, h / 2), ad->label + " Complete\n\nRewarded Video Ad")) {
+        } else if (GUI::Button(Rect(0, h / 2, w, h / 2), ad->label + " Complete\n\nRewarded Video Ad",
+                               complete)) {
             ad->visible = false;
             ad->OnAdClicked();
             ad->OnAdCompleted();

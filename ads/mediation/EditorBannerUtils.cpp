@@ -2,6 +2,7 @@
 
 #include "engine/platform/Screen.h"
 #include "engine/ui/GUI.h"
+#include "framework/core/Utils.h"
 
 #include <algorithm>
 
@@ -114,8 +115,10 @@ void EditorBannerUtils::DrawBannerRectGUI(AdSize banner_size, AdPosition banner_
                                           const GUIButtonStyle* style) const {
     if (banner_size == AdSize(0, 0)) banner_size = AdSize::Standard_banner_320x50();
     const engine::Rect rect = GetBannerRect(banner_size, banner_pos, aspect, color);
-    const std::string text =
-        label + banner_size.ToString() + "\nDebug content overlap at\n4:3 and 37x18 ratios";
+    // Its labels are for development runs; a plain run shows only the place a banner takes.
+    const std::string text = Utils::isEditor() ? label + banner_size.ToString() +
+                                                     "\nDebug content overlap at\n4:3 and 37x18 ratios"
+                                               : std::string();
     if (style)
         engine::GUI::Button(rect, text, *style);
     else

@@ -50,7 +50,8 @@ public:
     /// Also sets the drawing colour (white for an all-zero colour) with alpha 0.5.
     engine::Rect GetBannerRect(AdSize banner_size, AdPosition banner_pos, float aspect,
                                engine::Color color) const;
-    /// An immediate-mode button over the banner's rectangle, in `style` when given (else the skin's button).
+    /// An immediate-mode button over the banner's rectangle, in `style` when given (else the skin's button),
+    /// labelled in a development run only.
     /// @warning Call only from OnGUI.
     void DrawBannerRectGUI(AdSize banner_size, AdPosition banner_pos, float aspect = 0,
                            engine::Color color = engine::Color(0, 0, 0, 0), const std::string& label = "",

@@ -42,12 +42,19 @@ void beginWidget(Rect r, const GUIStyle& st) {
     ImGui::PushStyleColor(ImGuiCol_Text, ImVec4(t.r, t.g, t.b, 1));
     const bool filled = st.background.a > 0;
     if (filled) {
+        // The style's fill holds under the pointer and while pressed too, a little lighter and darker.
         Color b = st.background * s_state.color;
-        ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(b.r, b.g, b.b, b.a));
+        const auto tone = [&b](float k) {
+            return ImVec4(std::clamp(b.r * k, 0.f, 1.f), std::clamp(b.g * k, 0.f, 1.f),
+                          std::clamp(b.b * k, 0.f, 1.f), b.a);
+        };
+        ImGui::PushStyleColor(ImGuiCol_Button, tone(1));
+        ImGui::PushStyleColor(ImGuiCol_ButtonHovered, tone(1.15f));
+        ImGui::PushStyleColor(ImGuiCol_ButtonActive, tone(0.85f));
     }
 }
 void endWidget(const GUIStyle& st) {
-    ImGui::PopStyleColor(st.background.a > 0 ? 2 : 1);
+    ImGui::PopStyleColor(st.background.a > 0 ? 4 : 1);
     ImGui::PopStyleVar();
     ImGui::SetWindowFontScale(static_cast<float>(s_state.fontSize) / 13.f);
     ImGui::PopID();

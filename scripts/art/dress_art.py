@@ -1,23 +1,25 @@
 #!/usr/bin/env python3
-"""Writes the dress scenes' own pictures under assets/Resources/Sprites/Dress: the tube Gorva jumps into and
+"""Writes the dress scenes' own pictures under assets/Resources/Sprites/Dress: the hero hatch Gorva jumps into and
 the round mark of a slot. Run from anywhere: scripts/art/dress_art.py"""
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from svg import blob, circle, ellipse, flat, rect, write
+from svg import blob, circle, ellipse, flat, poly, star_points, write
 
 SPRITES = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "Resources", "Sprites")
-GREEN = "#43C35A"
 GOLD = "#FFC93C"
+RED = "#E63B3B"
 
 
 def tube():
-    """A short green pipe standing upright, its dark mouth at the top."""
+    """The hero hatch Gorva jumps into: a gold-rimmed hole in the street, its red lid with a gold star propped
+    open behind it."""
     w, h = 200, 180
-    s = blob(rect(26, 40, 148, 134, 14), GREEN, (100, 107), (148, 134))
-    s += blob(rect(8, 12, 184, 52, 18), GREEN, (100, 38), (184, 52))
-    s += flat(ellipse(100, 30, 74, 12), "#1E5A2A", outline=False)
+    s = blob(ellipse(100, 62, 58, 54), RED, (100, 62), (116, 108))
+    s += flat(poly(star_points(100, 64, 30, 13)), GOLD)
+    s += blob(ellipse(100, 138, 90, 34), GOLD, (100, 138), (180, 68), hi=False)
+    s += flat(ellipse(100, 138, 64, 20), "#1E1830", outline=False)
     return w, h, s
 
 

@@ -557,6 +557,44 @@ def gear(cx, cy, r):
     return flat(poly(pts), WHITE) + flat(circle(cx, cy, r * 0.34), "#8E5CC9")
 
 
+def panel_win():
+    """The result panel of a won fight: a warm gold card with confetti, a red ribbon across its top holding three
+    gold stars, the middle one raised. Its lower half stays plain for the panel's buttons."""
+    w, h = 600, 400
+    s = blob(rect(14, 70, 572, 316, 48), "#FFE9A8", (300, 228), (572, 316))
+    # Confetti along the ribbon and down the sides, clear of the buttons' places.
+    confetti = [(60, 160, "#E63B3B"), (48, 240, "#3C9CE6"), (72, 320, "#43C35A"), (540, 160, "#8E5CC9"),
+                (552, 240, "#FF9F2E"), (528, 320, "#E63B3B"), (150, 150, "#43C35A"), (250, 152, "#FF9F2E"),
+                (350, 152, "#3C9CE6"), (450, 150, "#8E5CC9")]
+    for i, (x, y, c) in enumerate(confetti):
+        s += flat(circle(x, y, 12), c, outline=False) if i % 2 else flat(rect(x - 11, y - 11, 22, 22, 4), c,
+                                                                         outline=False)
+    s += blob(poly([(10, 40), (80, 40), (64, 76), (80, 112), (10, 112), (30, 76)]), "#B72E2E", (45, 76), (70, 72),
+              hi=False)
+    s += blob(poly([(590, 40), (520, 40), (536, 76), (520, 112), (590, 112), (570, 76)]), "#B72E2E", (555, 76),
+              (70, 72), hi=False)
+    s += blob(rect(56, 30, 488, 92, 20), "#E63B3B", (300, 76), (488, 92))
+    for cx, cy, r in ((180, 78, 40), (300, 62, 54), (420, 78, 40)):
+        s += blob(poly(star_points(cx, cy, r, r * 0.46)), GOLD, (cx, cy), (2 * r, 2 * r))
+    return w, h, s
+
+
+def panel_fail():
+    """The result panel of a lost fight: a cool grey-blue card under a sad rain cloud whose drops fall at the
+    sides. Its lower half stays plain for the panel's buttons."""
+    w, h = 600, 400
+    s = blob(rect(14, 70, 572, 316, 48), "#C9D3E6", (300, 228), (572, 316))
+    for x, y in ((60, 180), (110, 150), (78, 260), (540, 180), (490, 150), (522, 260)):
+        s += flat(path(f"M{x},{y - 30} C{x + 17},{y - 6} {x + 17},{y + 14} {x},{y + 14} "
+                       f"C{x - 17},{y + 14} {x - 17},{y - 6} {x},{y - 30} Z"), "#3C9CE6")
+    cloud = path("M170,130 C120,130 112,70 160,64 C160,22 214,10 240,38 C262,4 338,4 360,38 C386,10 440,22 440,64 "
+                 "C488,70 480,130 430,130 Z")
+    s += blob(cloud, "#8E9CB8", (300, 76), (360, 124))
+    s += eye(262, 80, 16) + eye(338, 80, 16)
+    s += path("M276,120 C290,104 310,104 324,120")(f'fill="none" {stroke(7)}')
+    return w, h, s
+
+
 def interface():
     sprite("UI/button_play", *round_button("#43C35A", glyph_play()))
     sprite("UI/button_home", *round_button("#3C9CE6", flat(poly([(80, 36), (124, 76), (112, 76), (112, 120),
@@ -570,6 +608,8 @@ def interface():
                                                      'stroke-linecap="round"')
         + flat(poly([(96, 54), (128, 40), (126, 76)]), WHITE)))
     sprite("UI/button_next", *round_button("#43C35A", glyph_play(66, 80, 28) + glyph_play(104, 80, 28)))
+    sprite("UI/panel_win", *panel_win())
+    sprite("UI/panel_fail", *panel_fail())
     for name, d in (("arrow_left", -1), ("arrow_right", 1)):
         w = h = 120
         sprite("UI/" + name, w, h, blob(circle(60, 60, 52), "#3C9CE6", (60, 60), (104, 104))

@@ -30,8 +30,19 @@ SLOT_X = -9
 ROW_X = -17
 SPLASHES = ["meteor_blast_big", "SlimeCloud", "Smoke", "Hit_Electric", "SparksExplosionBigger"]
 HIT_FIGURE_LAYER = 17
+SMALL_SCALE = 0.8
+BOSS_SCALE = 2.2
+FIREWORKS_X = 12
+# The stage under the camera (size 12) wherever it goes: from the opening view to the big monster's spot at the
+# end, shakes included. Each lane walks on a street strip of its own, the opening heroes on a wide street below;
+# the city and the sky lie above the top lane.
+STAGE_X = (-26, 52)
+ASPHALT = [0.353, 0.337, 0.42, 1]
+# Sprite, tile width and height in units at scale 1, scale, centre y, sorting order.
+STAGE = [("sky", 10.24, 10.4, 2, 20.4, 0), ("city_far", 10.24, 6, 2, 16, 1), ("city_near", 10.24, 4.2, 2, 14.2, 2)]
+STAGE += [("street", 10.24, 2, 2.5, y, 3) for y in LANES_Y] + [("street", 10.24, 2, 5, -10, 3)]
 # The figure under its card (which has scale 2): its skeleton's scale and its collider, in the figure's units.
-FIGHTER_FIGURE_SCALE = 0.4
+FIGHTER_FIGURE_SCALE = 0.6
 FIGHTER_BOX = ([1.1, 1.6], [0, 0.8])
 BULLETS = {"GorvaBetman": "BulletBatman", "GorvaHulk": "BulletHulk", "IronGorva": "BulletIron",
            "SpiderGorva": "BulletSpider", "SuperGorva": "BulletSuper"}
@@ -62,20 +73,39 @@ def bob(path, height, length):
         {"time": length, "value": [0, 0, 0]}]}
 
 
+def keys(path, prop, values, length):
+    step = length / (len(values) - 1)
+    return {"path": path, "property": prop,
+            "keys": [{"time": round(i * step, 3), "value": v} for i, v in enumerate(values)]}
+
+
+def tilt(path, angles, length):
+    return keys(path, "localRotation", [[0, 0, a] for a in angles], length)
+
+
 def boss_animator():
     triggers = ["Walk", "Laugh", "LaughLoop", "Death", "At", "At3"]
+    # Beaten, the monster reels and sinks, then limps off (the code walks it away); winning, it swells as it laughs.
     clips = [
         clip("Idle", 1.2, True, tracks=[bob("Figure", 0.1, 1.2)]),
         clip("Walk", 0.8, True, [(0.4, "Step")], [bob("Figure", 0.3, 0.8)]),
         clip("Laugh", 2.4, False, [(2.3, "StopLaught")], [bob("Figure", 0.25, 0.3)]),
-        clip("LaughLoop", 0.6, True, tracks=[bob("Figure", 0.25, 0.6)]),
-        clip("Death", 2.1, False, tracks=[bob("Figure", -0.6, 2.1)]),
+        clip("LaughLoop", 0.6, True, tracks=[
+            bob("Figure", 0.25, 0.6), keys("Figure", "localScale", [[1, 1, 1], [1.12, 1.12, 1], [1, 1, 1]], 0.6)]),
+        clip("Death", 2.1, False, tracks=[
+            keys("Figure", "localPosition", [[0, 0, 0], [0, -0.4, 0], [0, -0.9, 0], [0, -0.9, 0]], 2.1),
+            tilt("Figure", [0, 18, -16, 12, -8, 0], 2.1),
+            keys("Figure", "localScale", [[1, 1, 1], [1.1, 0.8, 1], [1.1, 0.8, 1], [1, 0.9, 1]], 2.1)]),
+        clip("Limp", 1, True, tracks=[
+            keys("Figure", "localPosition", [[0, -0.9, 0], [0, -0.6, 0], [0, -0.9, 0]], 1),
+            tilt("Figure", [-8, 8, -8], 1), keys("Figure", "localScale", [[1, 0.9, 1], [1, 0.9, 1]], 1)]),
         clip("At", 1.2, False, [(0.45, "CameraShake"), (0.8, "CreateMonster")], [bob("Figure", 1.2, 0.9)]),
         clip("At3", 1.2, False, [(0.45, "CameraShake"), (0.8, "CreateMonster")], [bob("Figure", 0.8, 0.9)]),
     ]
     transitions = [{"from": "AnyState", "to": t, "conditions": [{"parameter": t, "mode": "If"}],
                     "hasExitTime": False} for t in triggers]
     transitions += [{"from": s, "to": "Idle", "hasExitTime": True, "exitTime": 1} for s in ("At", "At3", "Laugh")]
+    transitions.append({"from": "Death", "to": "Limp", "hasExitTime": True, "exitTime": 1})
     return {"controller": {"parameters": [{"name": t, "type": "Trigger"} for t in triggers], "clips": clips,
                            "states": [{"name": c["name"], "clip": c["name"]} for c in clips],
                            "defaultState": "Idle", "transitions": transitions}}
@@ -83,7 +113,7 @@ def boss_animator():
 
 def small_monster(kind, tag, figure, index):
     here = "Templates/" + tag + "Monster/"
-    return {"name": tag + "Monster", "tag": tag, "transform": {"scale": [-0.55, 0.55, 1]},
+    return {"name": tag + "Monster", "tag": tag, "transform": {"scale": [-SMALL_SCALE, SMALL_SCALE, 1]},
             "components": [
                 {"type": kind, "index": index, "minHealth": 0, "Health": ref(here + "Bar/Fill", "Image"),
                  "anim": ref(here + "Figure", "SkeletonAnimation")},
@@ -162,8 +192,36 @@ def card(i, tag, hero):
             {"type": "DragablePersAllFight"}]}]}
 
 
+def stage():
+    tiles = []
+    for i, (sprite, w, h, scale, y, order) in enumerate(STAGE):
+        width = w * scale
+        x, j = STAGE_X[0] + width / 2, 0
+        while x - width / 2 < STAGE_X[1]:
+            tiles.append({"name": "%s_%d_%d" % (sprite, i, j), "transform": {
+                "position": [round(x, 3), y, 0], "scale": [scale, scale, 1]}, "components": [
+                {"type": "SpriteRenderer", "sprite": "Sprites/City/" + sprite, "sortingLayerName": "Backdrop",
+                 "sortingOrder": order}]})
+            x, j = x + width, j + 1
+    return {"name": "Stage", "children": tiles}
+
+
+def fireworks():
+    """Bursts of three colours over the street, inside the camera's view wherever the big monster ends."""
+    def burst(colour):
+        return {"type": "ParticleSystem", "playOnAwake": True, "loop": True, "duration": 1, "emissionRate": 30,
+                "startLifetime": 1.4, "startSpeed": 7, "startSize": 1.1, "startColor": colour,
+                "sprite": "Sprites/Effects/spark", "sortingLayerName": "Effects"}
+    shells = [("Pink", [-7, 1], [1, 0.45, 0.65, 1]), ("Blue", [7, 2], [0.45, 0.8, 1, 1])]
+    return {"name": "Fireworks", "active": False, "transform": {"position": [FIREWORKS_X, 6, 0]},
+            "components": [burst([1, 0.8, 0.3, 1]),
+                           {"type": "C_ParticleSimulationSpeedCorrector", "hSliderValue": 1}],
+            "children": [{"name": n, "transform": {"position": [x, y, 0]}, "components": [burst(c)]}
+                         for n, (x, y), c in shells]}
+
+
 def opening_hero(hero, i):
-    return {"name": "Opening" + hero, "transform": {"position": [-14 + 3.5 * i, -9, 0], "scale": [0.8, 0.8, 1]},
+    return {"name": "Opening" + hero, "transform": {"position": [-14 + 4 * i, -9, 0], "scale": [1.3, 1.3, 1]},
             "components": [{"type": "SkeletonAnimation", "skeletonDataAsset": "Skeletons/" + hero,
                             "animationName": "heroic_idle", "loop": True, "sortingOrder": 10}]}
 
@@ -176,9 +234,9 @@ def panel_button(name, sprite, x, target, tag=None):
     return o
 
 
-def panel(name):
+def panel(name, look):
     return ui(name, rect([0.5, 0.5], [0.5, 0.5], [0, 0], [600, 400]),
-              [{"type": "Image", "sprite": "Sprites/UI/card_play"}], [
+              [{"type": "Image", "sprite": look}], [
                   panel_button("HomeButton", "Sprites/UI/button_home", -110, "Intro"),
                   panel_button("RestartButton", "Sprites/UI/button_replay", 110, "Intro", "RestartAllFight")],
               active=False)
@@ -195,8 +253,8 @@ def canvas():
                ui("Bar", {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
                   [{"type": "Image", "sprite": "Sprites/UI/timer_fill", "imageType": "Filled",
                     "fillMethod": "Horizontal", "fillAmount": 0.5}])], active=False),
-        panel("Winscreen"),
-        panel("FallScreen"),
+        panel("Winscreen", "Sprites/UI/panel_win"),
+        panel("FallScreen", "Sprites/UI/panel_fail"),
     ])
 
 
@@ -223,11 +281,10 @@ def scene():
         {"template": "GameState/C_Game_Controller"},
         {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [6, 2, -10]}, "components": [
             {"type": "Camera", "orthographic": True, "orthographicSize": 12,
-             "backgroundColor": [0.36, 0.72, 0.95, 1]},
+             "backgroundColor": ASPHALT},
             {"type": "C_CamTransformTo3x4"}, {"type": "Physics2DRaycaster"}]},
         {"name": "CamMove", "components": [{"type": "C_CamMove"}]},
-        {"name": "Ground", "transform": {"position": [0, -7, 0], "scale": [5, 5, 1]}, "components": [
-            {"type": "SpriteRenderer", "sprite": "Sprites/City/street", "sortingLayerName": "Backdrop"}]},
+        stage(),
         {"name": "Controller", "components": [controller]},
         {"name": "Display", "components": [
             {"type": "UIController", "Winscreen": ref("Canvas/Winscreen"), "FallScreen": ref("Canvas/FallScreen"),
@@ -241,18 +298,14 @@ def scene():
         {"name": "Opening", "children": [opening_hero(h, i) for i, h in enumerate(heroes)]},
         {"name": "Templates", "children": [dict(small_monster(k[0], k[1], k[2], i), active=False)
                                            for i, k in enumerate(KINDS)]},
-        {"name": "MainBoss", "transform": {"position": [30, 5.47, 0], "scale": [-1.6, 1.6, 1]}, "components": [
+        {"name": "MainBoss", "transform": {"position": [30, 5.47, 0], "scale": [-BOSS_SCALE, BOSS_SCALE, 1]}, "components": [
             {"type": "Animator", "controller": "Animators/MainBoss"},
             {"type": "C_MainBoss", "pointDestination": ref("BossExit")}],
          "children": [{"name": "Figure", "components": [
              {"type": "SkeletonAnimation", "skeletonDataAsset": "Skeletons/StoneMonster", "animationName": "poxodka",
               "loop": True, "sortingOrder": 8}]}]},
         {"name": "BossExit", "transform": {"position": [45, 5.47, 0]}},
-        {"name": "Fireworks", "active": False, "transform": {"position": [0, 6, 0]}, "components": [
-            {"type": "ParticleSystem", "playOnAwake": True, "loop": True, "duration": 1, "emissionRate": 30,
-             "startLifetime": 1.2, "startSpeed": 5, "startSize": 0.6, "startColor": [1, 0.8, 0.3, 1],
-             "sprite": "Sprites/Effects/spark", "sortingLayerName": "Effects"},
-            {"type": "C_ParticleSimulationSpeedCorrector", "hSliderValue": 1}]},
+        fireworks(),
         {"name": "HintHand", "active": False, "components": [{"type": "Hand"}], "children": [
             {"name": "Sprite", "components": [
                 {"type": "SpriteRenderer", "sprite": "Sprites/UI/hint_hand", "sortingOrder": 30}]}]},

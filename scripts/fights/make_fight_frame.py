@@ -100,8 +100,9 @@ def projectile(name, kind, sprite):
 
 
 def button(name, pos, sprite, component, down, up, image_field=True):
+    """An attack button at the top right, clear of the hero and the monster standing on the street."""
     path = "Canvas/" + name
-    return ui(name, rect([1, 0], [1, 0], pos, [150, 150]), [
+    return ui(name, rect([1, 1], [1, 1], pos, [150, 150]), [
         {"type": "Image", "sprite": sprite},
         {"type": "Button"},
         {"type": component},
@@ -122,8 +123,9 @@ def panel(name, y, controller, buttons):
     if controller == "PanelFailController":
         # The home button is the skip button; it stays at full size, so the panel never lacks a way on.
         fields["skipBtn"] = ref(path + "/" + buttons[0]["name"], "RectTransform")
+    look = "Sprites/UI/panel_win" if controller == "PanelWinController" else "Sprites/UI/panel_fail"
     return ui(name, rect([0.5, 0.5], [0.5, 0.5], [0, y], [600, 400]),
-              [{"type": "Image", "sprite": "Sprites/UI/card_play"}, fields], buttons + [replay], active=False)
+              [{"type": "Image", "sprite": look}, fields], buttons + [replay], active=False)
 
 
 def home(name, sprite, target):
@@ -145,10 +147,10 @@ def canvas():
             ui("Bar", {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
                [{"type": "Image", "sprite": "Sprites/UI/timer_fill", "imageType": "Filled",
                  "fillMethod": "Horizontal", "fillAmount": 0.5}])]),
-        button("AuraButton", [-30, 30], "Sprites/Fights/button_aura", "AuraButton", "AuraOnO", "AuraOffO"),
-        button("SuperButton", [-200, 30], "Sprites/Fights/button_super1", "SuperAttackButton", "SuperOn",
+        button("AuraButton", [-30, -30], "Sprites/Fights/button_aura", "AuraButton", "AuraOnO", "AuraOffO"),
+        button("SuperButton", [-30, -190], "Sprites/Fights/button_super1", "SuperAttackButton", "SuperOn",
                "SuperOff"),
-        button("SuperButton2", [-370, 30], "Sprites/Fights/HeroesImages/SuperGorva", "SuperAttack2Button",
+        button("SuperButton2", [-190, -30], "Sprites/Fights/HeroesImages/SuperGorva", "SuperAttack2Button",
                "SuperOn", "SuperOff"),
         panel("Winscreen", 900, "PanelWinController", [home("NextButton", "Sprites/UI/button_next", "DressOff")]),
         panel("FallScreen", -900, "PanelFailController",

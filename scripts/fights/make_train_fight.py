@@ -72,7 +72,7 @@ def canvas():
     path = "Canvas/AuraButton"
     calls = lambda method: {"calls": [{"target": {"ref": path, "component": "AuraButton"}, "method": method}]}
     button = {"name": "AuraButton", "layer": 5, "active": False,
-              "rect": {"anchorMin": [1, 0], "anchorMax": [1, 0], "pivot": [1, 0], "anchoredPosition": [-30, 30],
+              "rect": {"anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [1, 1], "anchoredPosition": [-30, -30],
                        "sizeDelta": [150, 150]},
               "components": [{"type": "Image", "sprite": "Sprites/Fights/button_aura"}, {"type": "Button"},
                              {"type": "AuraButton"},

@@ -130,6 +130,7 @@ def level_template():
     c = "CityLevel"
     text = lambda t, size: {"type": "Text", "text": t, "fontSize": size, "alignment": "MiddleCenter",
                             "color": [1, 1, 1, 1]}
+    outline = {"type": "Outline", "effectColor": [0.169, 0.137, 0.251, 1], "effectDistance": [4, -4]}
     canvas = ui("Canvas", {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}, [
         {"type": "Canvas", "renderMode": "ScreenSpaceOverlay", "sortingOrder": 10},
         {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [1280, 720],
@@ -141,8 +142,10 @@ def level_template():
                [{"type": "Image", "sprite": "Sprites/UI/timer_fill", "imageType": "Filled",
                  "fillMethod": "Horizontal"}])]),
         ui("ScoreTxt", rect([1, 1], [1, 1], [-30, -14], [220, 90]), [
-            text("0", 64), {"type": "Animator", "controller": "Animators/ScorePunch"}, {"type": "ScoreEfect"}]),
-        ui("BtnJump", rect([1, 0], [1, 0], [-40, 40], [170, 170]), [
+            text("0", 64), outline, {"type": "Animator", "controller": "Animators/ScorePunch"},
+            {"type": "ScoreEfect"}]),
+        # Up on the right, under the score: the monster stands in the lower right corner.
+        ui("BtnJump", rect([1, 1], [1, 1], [-40, -120], [170, 170]), [
             {"type": "Image", "sprite": "Sprites/UI/button_jump"},
             {"type": "Button", "onClick": {"calls": [
                 {"target": ref(c + "/Canvas/BtnJump", "JumpButtonController"), "method": "Press"}]}},

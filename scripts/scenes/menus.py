@@ -9,7 +9,7 @@ import pause_panel
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "assets")
 MINE = {"GameState/C_Game_Controller", "Main Camera", "Backdrop", "Menu", "SaveManager", "MenuMusic", "Settings",
-        "Languages", "Notification"}
+        "Languages", "Notification", "Gorva"}
 LANGUAGES = ["English", "Russian"]
 MORE_GAMES_BUNDLE = "com.kwb.colors"  # the maker's other game behind the settings panel's link
 NOTIFY_AT_MINUTES = 17 * 60  # the next day's reminder comes at 17:00 local time
@@ -59,10 +59,15 @@ def canvas(name, order, children, active=True):
     return o
 
 
-def text(name, value, size, pos, colour, box=(900, 160)):
-    return {"name": name, "layer": 5, "rect": rect((0.5, 0.5), (0.5, 0.5), box, pos),
-            "components": [{"type": "Text", "text": value, "fontSize": size, "alignment": "MiddleCenter",
-                            "color": colour}]}
+INK = [0.169, 0.137, 0.251, 1]
+
+
+def text(name, value, size, pos, colour, box=(900, 160), outline=0):
+    """A centred text; with an outline of that width in ink, it stands out on the busy backdrop."""
+    components = [{"type": "Text", "text": value, "fontSize": size, "alignment": "MiddleCenter", "color": colour}]
+    if outline:
+        components.append({"type": "Outline", "effectColor": INK, "effectDistance": [outline, -outline]})
+    return {"name": name, "layer": 5, "rect": rect((0.5, 0.5), (0.5, 0.5), box, pos), "components": components}
 
 
 def title_clip():
@@ -87,7 +92,7 @@ def splash():
         {"type": "MainMenuController", "camera": {"ref": "Main Camera", "component": "Camera"},
          "anim": {"ref": "Title", "component": "Animator"}, "BackMusic": "Menu_loop"}],
         "children": [sprite("Logo", "Sprites/Gorva/head_open", 0, 7, "Figures", 0, 1.4), flash,
-                     canvas("TitleCanvas", 5, [text("TitleText", "Gorva", 120, (0, -180), [1, 0.85, 0.2, 1])],
+                     canvas("TitleCanvas", 5, [text("TitleText", "Gorva", 120, (0, -180), [1, 0.85, 0.2, 1], outline=6)],
                             active=False)]}
     return {"objects": [{"template": "GameState/C_Game_Controller"},
                         camera([0.12, 0.14, 0.3, 1]), backdrop(), title]}
@@ -198,7 +203,10 @@ def menu(old):
     settings["components"].append({"type": "MySettingPanel", "pannel": {"ref": "Settings/Pannel"},
                                    "blocker": {"ref": "Settings/Blocker"}})
     cam = camera([0.36, 0.72, 0.95, 1], 3.0, [{"type": "MenuMainCamera"}])
-    objects = [{"template": "GameState/C_Game_Controller"}, cam, backdrop(), ui, settings,
+    gorva = {"name": "Gorva", "transform": {"position": [-5.4, -1.7, 0], "scale": [1.4, 1.4, 1]},
+             "components": [{"type": "SkeletonAnimation", "skeletonDataAsset": "Skeletons/Gorva",
+                             "animationName": "idle", "loop": True, "sortingOrder": 10}]}
+    objects = [{"template": "GameState/C_Game_Controller"}, cam, backdrop(), gorva, ui, settings,
                {"name": "MenuMusic", "components": [{"type": "MenuController", "BackMusic": "Menu_loop"},
                                                     {"type": "MenuTimeFix"}]},
                {"name": "SaveManager", "components": [{"type": "SaveManager"}]}, notification()]

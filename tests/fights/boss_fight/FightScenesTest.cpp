@@ -73,14 +73,14 @@ TEST_F(FightScenesTest, ButtonPressesAndReleasesReachTheirEventsAndCooldownsGate
     AuraButton::OnButtonAuraUp.Add(AuraButton::CallBack([&] { got.push_back("aura up"); }));
     SuperAttackButton::OnButtonSuperDown.Add(SuperAttackButton::CallBack([&] { got.push_back("super"); }));
     // The reference layout is the screen's: the aura button's centre, then super attack 1's.
-    press(1175, 105, true);
-    press(1175, 105, false);
-    press(1005, 105, true); // cooling down
-    press(1005, 105, false);
+    press(1175, 615, true);
+    press(1175, 615, false);
+    press(1175, 455, true); // cooling down
+    press(1175, 455, false);
     EXPECT_EQ(got, (std::vector<std::string>{"aura down", "aura up"}));
     StepSeconds(10.5);
-    press(1005, 105, true);
-    press(1005, 105, false);
+    press(1175, 455, true);
+    press(1175, 455, false);
     EXPECT_EQ(got.back(), "super");
 }
 
