@@ -151,11 +151,11 @@ def level_template():
                 {"target": ref(c + "/Canvas/BtnJump", "JumpButtonController"), "method": "Press"}]}},
             {"type": "JumpButtonController"}], scale=[0.01, 0.01, 1]),
         ui("Winscreen", rect([0.5, 0.5], [0.5, 0.5], [0, 900], [600, 400]),
-           [{"type": "Image", "sprite": "Sprites/UI/card_play"}], [
-            ui("ScoreTxtWin", rect([0.5, 0.5], [0.5, 0.5], [0, 0], [300, 120]), [text("0", 72)])],
+           [{"type": "Image", "sprite": "Sprites/UI/panel_win"}], [
+            ui("ScoreTxtWin", rect([0.5, 0.5], [0.5, 0.5], [0, 0], [300, 120]), [text("0", 72), outline])],
            active=False),
         ui("FallScreen", rect([0.5, 0.5], [0.5, 0.5], [0, -900], [600, 400]),
-           [{"type": "Image", "sprite": "Sprites/UI/card_play"}], active=False),
+           [{"type": "Image", "sprite": "Sprites/UI/panel_fail"}], active=False),
         ui("ResultPanel", {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0],
                            "anchoredPosition": [0, 800]},
            [{"type": "Image", "color": [0, 0, 0, 0.45]},

@@ -3,11 +3,13 @@
 #include "tests/support/LocalServer.h"
 #include "tests/support/RunCommand.h"
 
+#include "engine/backend/sdl_base/ImageDecoder.h"
 #include "framework/core/Utils.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -200,6 +202,41 @@ TEST_F(AdsRunTest, ClosingADirectlyOpenedRateMeSceneLeadsToTheFirstSceneWithItsB
     const std::string text = prefs.dump();
     EXPECT_NE(text.find("\"RateMeModule:closed\":1"), std::string::npos) << text;
     EXPECT_NE(text.find("\"lastadsinfoshowmediationSmall\":\"Dummy\""), std::string::npos) << text;
+}
+
+// The final fight shows the banner stand-in at the bottom; only a development run writes its labels on it.
+TEST_F(AdsRunTest, TheBannerStandInIsLabelledOnlyInAnEditorRun) {
+    for (const bool editor : {false, true}) {
+        const fs::path data = root / (editor ? "editor" : "plain");
+        fs::create_directories(data / "data");
+        fs::copy_file(fs::path(GORVA_SOURCE_DIR) / "tests/play/prefs/full-row.json",
+                      data / "data/prefs.json");
+        const fs::path shot = data / "shot.png";
+        const std::string cmd = std::string("'") + GORVA_BINARY_DIR + "/app/gorva' --headless --assets '" +
+                                (root / "assets").string() + "' --data-dir '" + data.string() +
+                                "' --scene AllFight --seed 1 --script '" GORVA_SOURCE_DIR
+                                "/tests/play/allfight-win.json' --frames 2560 --screenshot '" +
+                                shot.string() + "'" + (editor ? " --editor" : "") + " 2>&1";
+        const std::string out = testing_run::RunCommand(cmd);
+        auto tex = engine::ImageDecoder::DecodeFile(shot, shot.filename().string());
+        ASSERT_TRUE(tex) << out;
+        ASSERT_EQ(tex->width(), 1280);
+        ASSERT_EQ(tex->height(), 720);
+        // The labels are light grey-blue over the box's darker blue and the road's yellow lines.
+        const auto& px = tex->pixels();
+        int box = 0, letters = 0;
+        for (int y = 615; y < 715; ++y)
+            for (int x = 300; x < 980; ++x) {
+                const std::uint8_t* p = &px[(static_cast<std::size_t>(y) * 1280 + x) * 4];
+                box += p[0] > 70 && p[0] < 100 && p[2] > 120 && p[2] < 150;
+                letters += p[2] >= 160 && p[2] > p[0] + 10;
+            }
+        EXPECT_GT(box, 20000) << editor << "\n" << out; // the stand-in is there in both runs
+        if (editor)
+            EXPECT_GT(letters, 1000);
+        else
+            EXPECT_LT(letters, 50);
+    }
 }
 
 } // namespace
