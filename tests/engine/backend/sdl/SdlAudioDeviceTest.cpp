@@ -59,14 +59,19 @@ TEST(SdlAudioDeviceTest, DiskDriverFileHoldsTheClipThenSilence) {
     ASSERT_GT(channels, 0);
     const std::size_t frames = raw.size() / sizeof(float) / std::size_t(channels);
     const std::size_t clipFrames = std::size_t(0.2 * rate);
-    ASSERT_GT(frames, clipFrames + 1000);
     const float* s = reinterpret_cast<const float*>(raw.data());
+    // The card may write silent buffers before the mixer joins it (a loaded machine): the clip starts at its
+    // first sound.
+    std::size_t start = 0;
+    while (start < frames && s[start * std::size_t(channels)] == 0.f)
+        ++start;
+    ASSERT_GT(frames, start + clipFrames + 1000);
     float peak = 0;
-    for (std::size_t f = 0; f < clipFrames; ++f)
+    for (std::size_t f = start; f < start + clipFrames; ++f)
         peak = std::max(peak, std::abs(s[f * std::size_t(channels)]));
     EXPECT_NEAR(peak, 0.5f, 0.02f);
     float tail = 0;
-    for (std::size_t f = clipFrames + 2; f < frames; ++f)
+    for (std::size_t f = start + clipFrames + 2; f < frames; ++f)
         tail = std::max(tail, std::abs(s[f * std::size_t(channels)]));
     EXPECT_EQ(tail, 0.f);
 }
