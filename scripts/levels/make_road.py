@@ -18,7 +18,11 @@ MONSTER_CLASS = {"LavaMonster": "LavaRoadController", "StoneMonster": "StoneRoad
                  "BrownMonster": "BrownRoadController", "OrangeMonster": "OrandeRoadController",
                  "OsaMonster": "OsaRoadController"}
 HEROES = ["SuperGorva", "GorvaBetman", "SpiderGorva", "IronGorva", "GorvaHulk"]
+# The lanes' heights in the level. The level and its camera stand LEVEL_Y up, so that the cars' lane sorting
+# (by world height: -25 from -0.12 up, -15 below it) turns as the car's middle passes the third lane's: the car
+# is drawn behind the lanes above it and before those below.
 LANES = [0.6, -0.9, -2.4, -3.9]
+LEVEL_Y = 2.3
 
 # pool: (tag, class, sprite, scale, collider, own sorting order)
 OBSTACLES = {
@@ -119,6 +123,9 @@ def canvas():
     ])
 
 
+START_ORDER = -25  # the lane sorting's order at the cars' start, in the second lane
+
+
 def vehicle(hero, car, cls, y):
     path = "Level/" + hero
     return {"name": hero, "active": False, "transform": {"position": [-5, y, 0]}, "components": [
@@ -130,10 +137,10 @@ def vehicle(hero, car, cls, y):
          "plane": ref(path + "/Car", "SkeletonAnimation"), "hero": ref(path + "/Hero", "SkeletonAnimation")}],
         "children": [
             {"name": "Car", "components": [
-                {"type": "SkeletonAnimation", "skeletonDataAsset": "Skeletons/Road/" + car, "sortingOrder": -15}]},
+                {"type": "SkeletonAnimation", "skeletonDataAsset": "Skeletons/Road/" + car, "sortingOrder": START_ORDER}]},
             {"name": "Hero", "active": False, "transform": {"scale": [0.55, 0.55, 1]}, "components": [
                 {"type": "SkeletonAnimation", "skeletonDataAsset": f"Skeletons/Road/{hero}Runner",
-                 "sortingOrder": -15}]}]}
+                 "sortingOrder": START_ORDER}]}]}
 
 
 # Backdrop layers: name, sprite, factor, height, scale, order, tiles. The layers start left of the view and
@@ -168,7 +175,7 @@ def backdrop(c="Level/Backdrop", rows=LAYERS, speed=10, carrier="road"):
 def level():
     L = "Level"
     hide = [ref(L + "/Canvas/PlayDisplay")]
-    return {"name": L, "children": [
+    return {"name": L, "transform": {"position": [0, LEVEL_Y, 0]}, "children": [
         {"name": "Controller", "components": [
             {"type": "RoadController",
              "fuelColours": ["Sprites/Road/fuel_middle", "Sprites/Road/fuel_alarm", "Sprites/Road/fuel_high"],
@@ -178,7 +185,7 @@ def level():
              "objectsToHide": hide,
              "Timer": ref(L + "/Canvas/PlayDisplay/Time/Gauge/Fill", "Image"),
              "Fuel": ref(L + "/Canvas/PlayDisplay/FuelGauge/Fill", "Image"),
-             "box_poses": [[12, y, 0] for y in LANES],
+             "box_poses": [[12, y + LEVEL_Y, 0] for y in LANES],
              "parent": ref(L + "/Backdrop/road/Obstacles", "Transform"),
              "panelBurn": ref(L + "/Canvas/Burn", "Image"),
              "Heroes": [ref(L + "/GorvaBetman"), ref(L + "/GorvaHulk")],
@@ -222,7 +229,7 @@ def main():
              for n in list(OBSTACLES) + list(BURSTS)]
     write("scenes/PlaygroundRoad.json", {"objects": [
         {"template": "GameState/C_Game_Controller"},
-        {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]}, "components": [
+        {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, LEVEL_Y, -10]}, "components": [
             {"type": "Camera", "orthographic": True, "orthographicSize": 5,
              "backgroundColor": [0.36, 0.72, 0.95, 1]}]},
         {"name": "Pools", "components": [{"type": "PoolSetup", "pools": pools}]},
