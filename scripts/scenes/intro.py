@@ -153,10 +153,12 @@ def cards_canvas():
              "buttonPlaySprites": ["Sprites/UI/card_play_ad", "Sprites/UI/card_play"]}], [play]))
     panel = ui("Panel", rect((0.5, 0.5), (0, 0), (0, 0)), children=cards)
     center = ui("Center", rect((0.5, 0.5), (0, 0), (0, 0)))
-    left = ui("Left", rect((0, 0.5), (90, 20), (120, 120)), [
+    # The arrows stand in the bottom corners, below the cards and their play buttons: at the cards' height they
+    # would cover the side cards.
+    left = ui("Left", rect((0, 0), (90, 90), (120, 120)), [
         {"type": "Image", "sprite": "Sprites/UI/arrow_left"},
         click("Cards/BossesScrollPanel", "ScrollingPanel", "ToLeftScrollTap")])
-    right = ui("Right", rect((1, 0.5), (-90, 20), (120, 120)), [
+    right = ui("Right", rect((1, 0), (-90, 90), (120, 120)), [
         {"type": "Image", "sprite": "Sprites/UI/arrow_right"},
         click("Cards/BossesScrollPanel", "ScrollingPanel", "ToRightScrollTap")])
     items = [ref(f"Cards/BossesScrollPanel/Panel/Card{i}") for i in range(len(MONSTERS))]

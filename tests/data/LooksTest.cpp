@@ -16,6 +16,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "fights/boss_fight/Fight_Controller.h"
+#include "game/intro/BossCards.h"
 #include "levels/playground/PlaygroundController.h"
 
 #include <gtest/gtest.h>
@@ -129,6 +130,52 @@ TEST_P(LayoutTest, NoControlCoversTheHeroOrTheMonster) {
             EXPECT_FALSE(c.overlaps(box)) << control->gameObject()->name() << " " << c.text()
                                           << " covers the " << name << " " << box.text();
         }
+    }
+}
+
+/// The object at `path` below a root of the active scene, shown or hidden.
+GameObject* At(const std::string& path) {
+    const auto slash = path.find('/');
+    for (GameObject* go : SceneManager::GetActiveScene().GetRootGameObjects()) {
+        if (go->name() != path.substr(0, slash)) continue;
+        if (Transform* t = go->transform()->Find(path.substr(slash + 1))) return t->gameObject();
+    }
+    return nullptr;
+}
+
+// The hub's card strip, shown as after the costume choice, at its first card and two cards on: its arrows
+// lie clear of every card on the screen.
+TEST_F(LooksTest, TheHubsArrowsLieClearOfTheCards) {
+    Open("Intro", 1);
+    GameObject* strip = At("Cards/BossesScrollPanel");
+    ASSERT_TRUE(strip);
+    strip->SetActive(true);
+    StepSeconds(1);
+    for (int taps = 0; taps < 3; ++taps) {
+        int shown = 0;
+        for (const char* side : {"Left", "Right"}) {
+            GameObject* arrow = At(std::string("Cards/BossesScrollPanel/") + side);
+            if (!arrow || !arrow->activeInHierarchy()) continue;
+            ++shown;
+            const Box a = ScreenBox(arrow->GetComponent<RectTransform>()).clipped();
+            ASSERT_FALSE(a.empty()) << side << " is off the screen";
+            const Transform* panel = At("Cards/BossesScrollPanel/Panel")->transform();
+            for (int i = 0; i < panel->childCount(); ++i) {
+                const Transform* card = panel->GetChild(i);
+                const Box c = ScreenBox(card->gameObject()->GetComponent<RectTransform>()).clipped();
+                if (c.empty()) continue;
+                EXPECT_FALSE(a.overlaps(c))
+                    << side << " " << a.text() << " covers " << card->gameObject()->name() << " " << c.text()
+                    << " after " << taps << " taps";
+                if (auto* play = card->Find("Play")) {
+                    EXPECT_FALSE(a.overlaps(ScreenBox(play->gameObject()->GetComponent<RectTransform>())))
+                        << side << " covers the play button of " << card->gameObject()->name();
+                }
+            }
+        }
+        EXPECT_GT(shown, 0) << "no arrow shown after " << taps << " taps";
+        strip->GetComponent<ScrollingPanel>()->ToRightScrollTap();
+        StepSeconds(1.5f);
     }
 }
 
