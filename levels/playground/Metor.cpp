@@ -10,6 +10,7 @@
 #include "framework/audio/AudioController.h"
 #include "framework/audio/Vibration.h"
 #include "game/flow/GameTweens.h"
+#include "levels/playground/PlaygroundController.h"
 
 namespace {
 void Fx(const char* name) {
@@ -29,12 +30,25 @@ void Metor::Init(float _Y1, float _Y2, float _MaxScale) {
 }
 
 void Metor::Fall() {
+    m_falling = true;
     gameObject()->SetActive(true);
     auto* body = GetComponent<engine::Rigidbody2D>();
     if (!body) return;
     body->isKinematic(false);
     body->AddTorque(static_cast<float>(engine::Random::Range(30, 120)));
     body->angularVelocity(static_cast<float>(engine::Random::Range(-800, -300)));
+}
+
+void Metor::OnEnable() {
+    PlaygroundController::BossTime += PlaygroundController::CallBack(this, &Metor::TimeUp);
+}
+
+void Metor::OnDisable() {
+    PlaygroundController::BossTime -= PlaygroundController::CallBack(this, &Metor::TimeUp);
+}
+
+void Metor::TimeUp() {
+    if (m_falling) CrashMeteor(false);
 }
 
 void Metor::OnCollisionEnter2D(engine::Collision2D& c) {

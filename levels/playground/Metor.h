@@ -2,6 +2,7 @@
 // A falling meteor of the lava, stone and robot levels. Init sizes it, Fall spins it down; its first contact
 // crashes it: on the street it bursts and fades (a big one, above size 1, asks for a crater), on anything
 // else it vanishes in the air. A meteor crashes once, however many contacts and calls reach it in a step.
+// A meteor still falling when the level's time is up vanishes in the air too, as the street is cleared.
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/StaticReset.h"
@@ -29,8 +30,12 @@ public:
 
 public:
     void OnCollisionEnter2D(engine::Collision2D& c) override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void LateDestroy();
+    void TimeUp();
+    bool m_falling = false;
     inline static const bool s_reset = engine::StaticReset::Register([] { Crash.Clear(); });
 };
