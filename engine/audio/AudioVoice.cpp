@@ -240,8 +240,9 @@ void AudioVoice::UnPause() {
 
 void AudioVoice::PlayOneShot(std::shared_ptr<const AudioClip> c, float volumeScale) {
     if (!c) return;
-    const double start = startPosition(*c, params().pitch);
-    Source src = open(c, start, params().pitch, false);
+    const float pitch = params().pitch;
+    const double start = startPosition(*c, pitch);
+    Source src = open(c, start, pitch, false);
     if (!src) return;
     Lock lock(m_mutex);
     if (!m_playing && m_shots.empty()) m_lastGain = -1;

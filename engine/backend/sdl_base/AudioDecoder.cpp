@@ -180,9 +180,10 @@ std::shared_ptr<AudioClip> decodeOgg(std::span<const std::uint8_t> bytes, const 
     if (!stream) return nullptr;
     const int channels = stream->channels();
     const std::int64_t expected = stream->frames();
-    std::vector<float> pcm;
-    if (expected > 0) pcm.reserve(std::size_t(expected) * std::size_t(channels));
     constexpr int kChunk = 4096;
+    std::vector<float> pcm;
+    // Room for the last read's chunk too, so the samples are never moved to a larger buffer.
+    if (expected > 0) pcm.reserve(std::size_t(expected + kChunk) * std::size_t(channels));
     for (;;) {
         const std::size_t at = pcm.size();
         pcm.resize(at + std::size_t(kChunk) * std::size_t(channels));

@@ -4,13 +4,19 @@
 #include "AudioTestSupport.h"
 
 #include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioStream.h"
 #include "engine/backend/sdl_base/AudioDecoder.h"
+#include "engine/core/GameObject.h"
+#include "engine/testing/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <fstream>
 #include <functional>
+#include <thread>
 
 using namespace engine;
 using Load = AudioClip::LoadState;
@@ -224,6 +230,57 @@ TEST_F(StreamedClipTest, DamageMidStreamSilencesTheRestWithALogLine) {
     voice->clip(clip);
     voice->Play();
     EXPECT_FALSE(voice->isPlaying());
+}
+
+class StreamedSourceTest : public engine::testing::EngineFixture {};
+
+TEST_F(StreamedSourceTest, SourcesPlaySeekStopAndGoWhileACardPullsTheMix) {
+    auto clip = AudioDecoder::OpenFile(kSong, "song");
+    ASSERT_TRUE(clip && clip->streamed());
+    // A sound card's thread pulls the engine's mix while the feeder decodes ahead and the game plays.
+    std::atomic<bool> stop{false};
+    std::atomic<float> loudest{0.f};
+    std::thread card([&] {
+        std::vector<float> out(512 * 2);
+        while (!stop) {
+            AudioMixer::Instance().Mix(out.data(), 512, 2, 48000);
+            for (float v : out)
+                if (std::abs(v) > loudest) loudest = std::abs(v);
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
+        }
+    });
+    for (int round = 0; round < 12; ++round) {
+        std::vector<GameObject*> objects;
+        for (int i = 0; i < 4; ++i) {
+            objects.push_back(GameObject::Create("Speaker"));
+            auto* s = objects.back()->AddComponent<AudioSource>();
+            s->playOnAwake(false);
+            s->clip(clip);
+            s->loop(i % 2 == 0);
+            s->pitch(i == 3 ? -1.5f : 1.f + 0.25f * float(i));
+            s->Play();
+            EXPECT_TRUE(s->isPlaying());
+        }
+        Step(2);
+        objects[0]->GetComponent<AudioSource>()->time(float(round)); // a seek while it streams
+        objects[1]->GetComponent<AudioSource>()->Stop();
+        Step(1);
+        Object::Destroy(objects[2]); // at the end of the frame, while it plays
+        Object::DestroyImmediate(objects[3]);
+        Step(1);
+        Object::Destroy(objects[0]);
+        Object::Destroy(objects[1]);
+        Step(1);
+    }
+    stop = true;
+    card.join();
+    EXPECT_GT(loudest.load(), 0.1f);
+    // Every stream went with its source.
+    Step(1);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (AudioStream::heldBytes() > 0 && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    EXPECT_EQ(AudioStream::heldBytes(), 0u);
 }
 
 } // namespace
