@@ -176,6 +176,23 @@ TEST_F(LazyClipTest, PlayRacingTheWorkersDecodeWaitsForItOrDoesItOnce) {
     }
 }
 
+TEST_F(LazyClipTest, AsynchronousLoadWakesItsSceneOnceItsClipsAreDecoded) {
+    AudioClip::SetStreamThreshold(-1); // decoded whole, so the decode takes a while
+    StartWithTones({"a", "b", "c"}, {"Main", "Other"}, kSong);
+    writeFile("assets/scenes/Other.json", R"({"objects": [
+        {"name": "A", "components": [{"type": "AudioSource", "clip": "Sounds/a", "playOnAwake": false}]},
+        {"name": "B", "components": [{"type": "AudioSource", "clip": "Sounds/b", "playOnAwake": false}]},
+        {"name": "C", "components": [{"type": "AudioSource", "clip": "Sounds/c", "playOnAwake": false}]}]})");
+    auto op = SceneManager::LoadSceneAsync("Other");
+    ASSERT_TRUE(op);
+    for (int i = 0; i < 20 && !op->isDone(); ++i)
+        Step(1);
+    ASSERT_TRUE(op->isDone());
+    // Awake, and the frames after it, find every clip ready.
+    for (const char* n : {"Sounds/a", "Sounds/b", "Sounds/c"})
+        EXPECT_EQ(Resources::Load<AudioClip>(n)->loadState(), Load::Loaded) << n;
+}
+
 TEST_F(LazyClipTest, ClipWhoseBodyIsDamagedStaysSilentWithALogLine) {
     StartWithTones({});
     std::ifstream in(kTone, std::ios::binary);
