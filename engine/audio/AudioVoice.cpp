@@ -58,10 +58,14 @@ struct StreamFrames {
 };
 
 /// Linear-interpolated frames with a gain ramp from `pcm` (frame `lo` first); `Stereo` reads two channels of
-/// a frame of `stride` values.
+/// a frame of `stride` values. Works on local copies: the caller's position, output and gain may live in
+/// memory that the output could alias.
 template <bool Stereo, int OutCh>
-void renderRun(const float* pcm, int lo, int stride, double& pos, double step, int count, float*& out,
-               float& g, float dg) {
+void renderRun(const float* pcm, int lo, int stride, double& position, double step, int count, float*& output,
+               float& gain, float dg) {
+    double pos = position;
+    float* out = output;
+    float g = gain;
     for (int i = 0; i < count; ++i) {
         const int idx = static_cast<int>(pos);
         const float f = static_cast<float>(pos - idx);
@@ -84,6 +88,9 @@ void renderRun(const float* pcm, int lo, int stride, double& pos, double step, i
         pos += step;
         g += dg;
     }
+    position = pos;
+    output = out;
+    gain = g;
 }
 
 /// One frame at an edge (of the clip or of a block): the point past the clip's end wraps when looping and is
@@ -136,9 +143,11 @@ bool renderTrack(const Frames& src, int stride, int n, double& pos, double step,
     return normalize(pos, n, loop, step >= 0);
 }
 
+/// Kept out of line, one function per kind of frames: inlined together into the caller, the loops lose their
+/// registers to the others' values.
 template <class Frames>
-bool renderFrames(const Frames& src, int stride, int n, double& pos, double step, bool loop, float* out,
-                  int frames, int outCh, float g, float dg) {
+[[gnu::noinline]] bool renderFrames(const Frames& src, int stride, int n, double& pos, double step, bool loop,
+                                    float* out, int frames, int outCh, float g, float dg) {
     const bool stereo = stride >= 2;
     if (outCh == 1)
         return stereo ? renderTrack<true, 1>(src, stride, n, pos, step, loop, out, frames, g, dg)
