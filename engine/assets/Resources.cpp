@@ -23,6 +23,7 @@ struct State {
     std::vector<Key> loading;             ///< loads under way, outermost first
     std::map<Key, std::vector<Key>> uses; ///< what each resource asked for while it was read
     std::unordered_map<std::type_index, std::function<void(void*)>> preloads;
+    std::unordered_map<std::type_index, std::function<void()>> waits; ///< for preloads that go on aside
     int preloadDepth = 0;
     std::set<Key> noted; ///< asked for inside the preload scope
 };
@@ -36,6 +37,7 @@ const bool g_reset = StaticReset::Register([] {
     st().loading.clear();
     st().uses.clear();
     st().preloads.clear();
+    st().waits.clear();
     st().preloadDepth = 0;
     st().noted.clear();
 });
@@ -178,8 +180,18 @@ std::vector<std::shared_ptr<void>> Resources::LoadAllAny(std::type_index type, s
     return out;
 }
 
-void Resources::RegisterPreloadAny(std::type_index type, std::function<void(void*)> fn) {
+void Resources::RegisterPreloadAny(std::type_index type, std::function<void(void*)> fn,
+                                   std::function<void()> wait) {
     st().preloads[type] = std::move(fn);
+    if (wait)
+        st().waits[type] = std::move(wait);
+    else
+        st().waits.erase(type);
+}
+
+void Resources::WaitForPreloads() {
+    for (auto& [type, wait] : st().waits)
+        wait();
 }
 
 void Resources::BeginPreloadScope() {

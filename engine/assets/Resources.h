@@ -58,20 +58,26 @@ public:
     /// Forgets cached resources (the next Load reads the file again).
     static void UnloadUnusedAssets();
 
-    /// Registers what preloading a resource of type T does (a sound decodes its samples).
-    template <class T> static void RegisterPreload(std::function<void(T&)> fn) {
-        RegisterPreloadAny(typeid(T), [fn](void* p) { fn(*static_cast<T*>(p)); });
+    /// Registers what preloading a resource of type T does (a sound decodes its samples), and, for a preload
+    /// that goes on after the call (on a worker thread), how to wait until those under way are done.
+    template <class T>
+    static void RegisterPreload(std::function<void(T&)> fn, std::function<void()> wait = {}) {
+        RegisterPreloadAny(
+            typeid(T), [fn](void* p) { fn(*static_cast<T*>(p)); }, std::move(wait));
     }
     /// Between these two calls (a scene's load), every resource asked for is noted, with those it loaded
     /// itself when it was first read (the sounds of a template); the end preloads them all. Calls nest.
     static void BeginPreloadScope();
     static void EndPreloadScope();
+    /// Waits until the preloads that scopes' ends started are done.
+    static void WaitForPreloads();
 
     /// The untyped forms behind RegisterLoader, Load and LoadAll.
     static void RegisterAny(std::type_index type, std::vector<std::string> exts, AnyLoader loader);
     static std::shared_ptr<void> LoadAny(std::type_index type, std::string_view path, bool logMissing);
     static std::vector<std::shared_ptr<void>> LoadAllAny(std::type_index type, std::string_view folder);
-    static void RegisterPreloadAny(std::type_index type, std::function<void(void*)> fn);
+    static void RegisterPreloadAny(std::type_index type, std::function<void(void*)> fn,
+                                   std::function<void()> wait = {});
 };
 
 } // namespace engine

@@ -1,9 +1,14 @@
 #include "engine/audio/AudioClip.h"
 
+#include "engine/audio/AudioStream.h"
 #include "engine/core/Log.h"
+#include "engine/core/StaticReset.h"
+#include "engine/formats/Files.h"
 
 #include <algorithm>
-#include <mutex>
+#include <condition_variable>
+#include <deque>
+#include <thread>
 
 namespace engine {
 
@@ -12,6 +17,9 @@ struct DecoderSlot {
     std::mutex mutex;
     AudioClip::Decoder decoder;
     AudioClip::Decoder opener;
+    AudioClip::StreamOpener streamOpener;
+    std::atomic<bool> streams{false};
+    std::atomic<double> streamSeconds{8.0};
 };
 DecoderSlot& slot() {
     static DecoderSlot s;
@@ -35,6 +43,77 @@ std::size_t bytesOf(const AudioClip::Samples& s) {
     return s.size() * sizeof(float);
 }
 const AudioClip::Samples kNone;
+
+/// Worker threads that preload clips (a scene's, while it loads).
+class Loader {
+public:
+    static Loader& Instance() {
+        static Loader loader;
+        // A test's or an engine start's reset waits for what is under way and forgets what is queued.
+        static const bool registered = StaticReset::Register([] { loader.Cancel(); });
+        (void)registered;
+        return loader;
+    }
+    Loader() { cache(); } // the cache outlives the workers (a clip they drop leaves it)
+    ~Loader() {
+        {
+            std::lock_guard lock(m_mutex);
+            m_stop = true;
+            m_queue.clear();
+        }
+        m_wake.notify_all();
+        for (auto& t : m_threads)
+            t.join();
+    }
+    void Add(std::shared_ptr<const AudioClip> clip) {
+        {
+            std::lock_guard lock(m_mutex);
+            m_queue.push_back(std::move(clip));
+            const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
+            const std::size_t most = std::min<std::size_t>(4, cores - 1);
+            if (m_threads.size() < most && m_threads.size() < m_queue.size() + std::size_t(m_busy))
+                m_threads.emplace_back([this] { run(); });
+        }
+        m_wake.notify_one();
+    }
+    void Wait() {
+        std::unique_lock lock(m_mutex);
+        m_idle.wait(lock, [this] { return m_queue.empty() && m_busy == 0; });
+    }
+    void Cancel() {
+        {
+            std::lock_guard lock(m_mutex);
+            m_queue.clear();
+        }
+        Wait();
+    }
+
+private:
+    void run() {
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            m_wake.wait(lock, [this] { return m_stop || !m_queue.empty(); });
+            if (m_stop) return;
+            auto clip = std::move(m_queue.front());
+            m_queue.pop_front();
+            ++m_busy;
+            lock.unlock();
+            clip->Preload();
+            clip.reset();
+            lock.lock();
+            --m_busy;
+            if (m_queue.empty() && m_busy == 0) m_idle.notify_all();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_idle;
+    std::deque<std::shared_ptr<const AudioClip>> m_queue;
+    std::vector<std::thread> m_threads;
+    int m_busy = 0;
+    bool m_stop = false;
+};
 } // namespace
 
 AudioClip::~AudioClip() {
@@ -80,6 +159,7 @@ std::shared_ptr<AudioClip> AudioClip::Deferred(std::string name, std::filesystem
     auto clip = std::shared_ptr<AudioClip>(new AudioClip());
     clip->m_name = std::move(name);
     clip->m_file = std::move(file);
+    clip->m_fromFile = true;
     clip->m_samples = lengthSamples;
     clip->m_channels = channels;
     clip->m_frequency = frequency;
@@ -90,11 +170,17 @@ std::shared_ptr<AudioClip> AudioClip::Deferred(std::string name, std::filesystem
 bool AudioClip::SetData(const float* data, std::size_t count, int offsetSamples) {
     if (!data || offsetSamples < 0) return false;
     if (deferred()) {
-        if (!LoadAudioData()) return false;
+        std::lock_guard load(m_loadMutex);
         // Changed samples exist only in memory from now on: out of the cache, never dropped.
-        std::lock_guard lock(cache().mutex);
-        leaveCache(false);
-        m_file.clear();
+        for (bool kept = false; !kept;) {
+            if (!loadLocked()) return false;
+            std::lock_guard lock(cache().mutex);
+            if (!m_pcm) continue; // dropped by another clip's decode meanwhile
+            leaveCache(false);
+            m_fromFile = false;
+            m_bytes.reset();
+            kept = true;
+        }
     }
     std::size_t start = std::size_t(offsetSamples) * std::size_t(m_channels);
     if (start > m_pcm->size() || count > m_pcm->size() - start) return false;
@@ -103,8 +189,13 @@ bool AudioClip::SetData(const float* data, std::size_t count, int offsetSamples)
 }
 
 const std::vector<float>& AudioClip::data() const {
-    if (!LoadAudioData()) return kNone;
-    return *m_pcm;
+    for (;;) {
+        if (!LoadAudioData()) return kNone;
+        std::lock_guard lock(cache().mutex);
+        if (!m_pcm) continue; // dropped by another clip's decode meanwhile
+        m_read = m_pcm;       // held while the caller reads it
+        return *m_read;
+    }
 }
 
 AudioClip::LoadState AudioClip::loadState() const {
@@ -115,6 +206,14 @@ bool AudioClip::LoadAudioData() const {
     const LoadState state = loadState();
     if (state == LoadState::Loaded) return true;
     if (state == LoadState::Failed) return false;
+    std::lock_guard load(m_loadMutex);
+    return loadLocked();
+}
+
+bool AudioClip::loadLocked() const {
+    // Another thread may have decoded the clip (or failed to) while this one waited for the lock.
+    const LoadState state = loadState();
+    if (state != LoadState::Unloaded) return state == LoadState::Loaded;
     auto decoded = Decode(m_file, m_name);
     if (!decoded || decoded->channels() != m_channels || decoded->frequency() != m_frequency) {
         if (decoded)
@@ -152,9 +251,34 @@ void AudioClip::adopt(std::shared_ptr<Samples> pcm) const {
     }
 }
 
+void AudioClip::Preload() const {
+    if (!streamed()) {
+        LoadAudioData();
+        return;
+    }
+    // A stream decodes as it plays: the file is read now and its headers checked.
+    OpenStreamDecoder();
+}
+
+void AudioClip::PreloadInBackground() const {
+    if (loadState() != LoadState::Unloaded) return;
+    if (streamed()) {
+        std::lock_guard load(m_loadMutex);
+        if (m_bytes) return;
+    }
+    Loader::Instance().Add(shared_from_this());
+}
+
+void AudioClip::WaitForBackgroundLoads() {
+    Loader::Instance().Wait();
+}
+
 bool AudioClip::UnloadAudioData() const {
     if (!deferred()) return false;
+    std::lock_guard load(m_loadMutex);
     std::lock_guard lock(cache().mutex);
+    m_read.reset();
+    m_bytes.reset();
     leaveCache(true);
     return true;
 }
@@ -170,10 +294,62 @@ void AudioClip::leaveCache(bool drop) const {
 }
 
 std::shared_ptr<const AudioClip::Samples> AudioClip::Acquire() const {
-    if (!LoadAudioData()) return nullptr;
-    std::lock_guard lock(cache().mutex);
-    if (m_cached) cache().lru.splice(cache().lru.begin(), cache().lru, m_lru);
-    return m_pcm;
+    for (;;) {
+        if (!LoadAudioData()) return nullptr;
+        std::lock_guard lock(cache().mutex);
+        if (!m_pcm) continue; // dropped by another clip's decode meanwhile
+        if (m_cached) cache().lru.splice(cache().lru.begin(), cache().lru, m_lru);
+        return m_pcm;
+    }
+}
+
+bool AudioClip::streamed() const {
+    const double seconds = slot().streamSeconds.load();
+    return deferred() && slot().streams.load() && seconds >= 0 &&
+           double(m_samples) > seconds * double(m_frequency);
+}
+
+bool AudioClip::readBytes() const {
+    if (m_bytes) return true;
+    auto bytes = Files::ReadBytes(m_file);
+    if (!bytes) {
+        MarkFailed("cannot open");
+        return false;
+    }
+    m_bytes = std::make_shared<const Bytes>(std::move(*bytes));
+    return true;
+}
+
+std::unique_ptr<AudioStreamDecoder> AudioClip::OpenStreamDecoder() const {
+    StreamOpener opener;
+    {
+        std::lock_guard lock(slot().mutex);
+        opener = slot().streamOpener;
+    }
+    std::lock_guard load(m_loadMutex);
+    if (!opener || !deferred() || loadState() == LoadState::Failed || !readBytes()) return nullptr;
+    auto decoder = opener(m_bytes);
+    if (!decoder) MarkFailed("not a readable Ogg Vorbis stream");
+    return decoder;
+}
+
+void AudioClip::MarkFailed(const std::string& why) const {
+    Log::WarningOnce("audio-decode:" + m_file.string(), "Cannot read sound " + m_file.string() + ": " + why);
+    m_state = LoadState::Failed;
+}
+
+void AudioClip::SetStreamThreshold(double seconds) {
+    slot().streamSeconds = seconds;
+}
+
+double AudioClip::streamThreshold() {
+    return slot().streamSeconds.load();
+}
+
+void AudioClip::SetStreamOpener(StreamOpener opener) {
+    std::lock_guard lock(slot().mutex);
+    slot().streams = static_cast<bool>(opener);
+    slot().streamOpener = std::move(opener);
 }
 
 void AudioClip::SetDecoder(Decoder decoder, Decoder opener) {

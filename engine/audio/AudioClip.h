@@ -3,22 +3,33 @@
 // Files are turned into clips by functions that a back end installs (see SetDecoder). A clip opened from a
 // file may know its shape before its samples: they are decoded when first played or preloaded (LoadAudioData)
 // and kept in a cache of bounded size, which drops the least recently played clips that nothing plays.
+// Long ones (see SetStreamThreshold) play from a stream instead (AudioStream): only a few blocks around each
+// play position are decoded. A scene's clips are made ready on worker threads while it loads; a clip has one
+// lock for its decode, so a play at the same moment waits for the worker's samples instead of decoding again.
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <list>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
 namespace engine {
 
-class AudioClip {
+class AudioStreamDecoder;
+
+class AudioClip : public std::enable_shared_from_this<AudioClip> {
 public:
     using Decoder =
         std::function<std::shared_ptr<AudioClip>(const std::filesystem::path& file, const std::string& name)>;
     using Samples = std::vector<float>;
+    using Bytes = std::vector<std::uint8_t>;
+    /// Opens a decoder over a file's bytes for streaming; null when they cannot be decoded.
+    using StreamOpener =
+        std::function<std::unique_ptr<AudioStreamDecoder>(std::shared_ptr<const Bytes> bytes)>;
 
     /// Where a clip's samples are.
     enum class LoadState { Unloaded, Loaded, Failed };
@@ -57,20 +68,40 @@ public:
     int channels() const { return m_channels; }
     /// Sample frames per second.
     int frequency() const { return m_frequency; }
-    /// The interleaved PCM (samples() * channels() values), decoded first when needed; empty when the file
-    /// cannot be read.
+    /// The interleaved PCM (samples() * channels() values), decoded first when needed (a streamed clip too);
+    /// empty when the file cannot be read. The samples stay in memory until UnloadAudioData.
     const std::vector<float>& data() const;
 
-    /// Decodes the samples now when they are not in memory (main thread); false when the file cannot be read.
+    /// Decodes the samples now when they are not in memory (any thread; a decode under way elsewhere is
+    /// waited for); false when the file cannot be read.
     bool LoadAudioData() const;
-    /// Drops the decoded samples of a clip read from a file (what plays keeps its copy); false for clips
-    /// that hold their samples only in memory.
+    /// Makes the clip ready to play at once: a streamed clip reads its file, another decodes its samples.
+    void Preload() const;
+    /// Preloads the clip on a worker thread.
+    void PreloadInBackground() const;
+    /// Waits until the worker threads have preloaded every clip given them.
+    static void WaitForBackgroundLoads();
+    /// Drops the decoded samples (and the file's bytes) of a clip read from a file (what plays keeps its
+    /// copy); false for clips that hold their samples only in memory.
     bool UnloadAudioData() const;
     /// Whether the samples are in memory, still in the file, or unreadable.
     LoadState loadState() const;
     /// The samples for a voice to hold while it plays: decoded first when needed, marked as recently used;
     /// null when the file cannot be read.
     std::shared_ptr<const Samples> Acquire() const;
+
+    /// Whether the clip plays from a stream: read from a file the installed stream opener reads, and longer
+    /// than the threshold.
+    bool streamed() const;
+    /// A decoder of the clip's file for a stream; null (the clip fails, one log line) when it cannot be read.
+    std::unique_ptr<AudioStreamDecoder> OpenStreamDecoder() const;
+    /// Marks the clip unreadable with one log line giving `why` (a stream met damaged data).
+    void MarkFailed(const std::string& why) const;
+    /// Clips read from files longer than `seconds` are streamed (default 8; negative: none).
+    static void SetStreamThreshold(double seconds);
+    static double streamThreshold();
+    /// Installs the function that opens stream decoders (the back end's; none: nothing streams).
+    static void SetStreamOpener(StreamOpener opener);
 
     /// Installs the function that reads sound files (the back end's; none by default), and the one that
     /// opens a file for later decoding (none: opening decodes).
@@ -89,14 +120,23 @@ public:
 
 private:
     AudioClip() = default;
-    bool deferred() const { return !m_file.empty(); }
+    bool deferred() const { return m_fromFile.load(std::memory_order_acquire); }
+    /// Decodes the samples when they are not in memory (load lock held).
+    bool loadLocked() const;
     void adopt(std::shared_ptr<Samples> pcm) const;
     /// Takes the clip out of the cache (its lock held); `drop` lets its samples go as well.
     void leaveCache(bool drop) const;
+    /// Reads the file's bytes for streaming (load lock held); false when it cannot.
+    bool readBytes() const;
 
     std::string m_name;
-    std::filesystem::path m_file; ///< the file of a deferred clip; empty once its samples are its own
+    std::filesystem::path m_file; ///< the file of a deferred clip
+    std::atomic<bool> m_fromFile{
+        false}; ///< the samples come from m_file (false once SetData made them its own)
     mutable std::shared_ptr<Samples> m_pcm;
+    mutable std::shared_ptr<Samples> m_read;      ///< what data() handed out, kept until unloaded
+    mutable std::mutex m_loadMutex;               ///< held while the samples or the bytes are read
+    mutable std::shared_ptr<const Bytes> m_bytes; ///< the file of a streamed clip, read once
     mutable std::atomic<LoadState> m_state{LoadState::Loaded};
     mutable std::list<const AudioClip*>::iterator m_lru; ///< place in the cache (valid while cached)
     mutable bool m_cached = false;

@@ -1,10 +1,12 @@
 #pragma once
 // One playing source inside the mixer: a clip with its play position, plus one-shot sounds layered over it.
+// A track plays a clip's decoded samples, or a stream of them for a long clip (see AudioStream).
 // The main thread sets parameters and reads the position; the audio thread (or the silent device) advances
 // and mixes. Every access takes the voice's own lock, held by the audio thread only while it mixes this
 // voice.
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixerGroup.h"
+#include "engine/audio/AudioStream.h"
 
 #include <atomic>
 #include <memory>
@@ -94,6 +96,7 @@ private:
     struct Track {
         std::shared_ptr<const AudioClip> clip;
         std::shared_ptr<const AudioClip::Samples> pcm; ///< held while it plays (the clip's cache may drop it)
+        std::shared_ptr<AudioStream> stream;           ///< what a streamed clip plays from, instead
         double pos = 0;
         float scale = 1;
     };
@@ -103,6 +106,17 @@ private:
         return m_paused || (listenerPaused && !m_params.ignoreListenerPause);
     }
     static double startPosition(const AudioClip& c, float pitch);
+    /// What a track of `c` plays from: its samples, or a stream from `pos`; empty when it cannot be read.
+    struct Source {
+        std::shared_ptr<const AudioClip::Samples> pcm;
+        std::shared_ptr<AudioStream> stream;
+        explicit operator bool() const { return pcm || stream; }
+    };
+    static Source open(const std::shared_ptr<const AudioClip>& c, double pos, float pitch, bool loop);
+    /// Adds a track into `out`; false when it reached its end.
+    static bool mix(Track& t, double step, bool loop, float* out, int frames, int outCh, float g, float dg);
+    /// Moves the clip to `where(clip)` frames (a stream that plays decodes there at once).
+    template <class F> void seek(F&& where);
 
     mutable std::mutex m_mutex;
     Track m_main;

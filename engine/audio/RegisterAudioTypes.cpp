@@ -12,16 +12,22 @@
 
 namespace engine {
 
-void RegisterAudioTypes() {
-    for (const auto& name : ProjectSettings::mixerGroups())
-        AudioMixerGroup::Define(name);
-
+void RegisterClipResources() {
     Resources::RegisterLoader<AudioClip>({".wav", ".ogg"},
                                          [](const std::filesystem::path& f, const std::string&) {
                                              return AudioClip::Open(f, f.stem().string());
                                          });
-    // A scene's sounds are decoded while it loads, so each plays at once.
-    Resources::RegisterPreload<AudioClip>([](AudioClip& c) { c.LoadAudioData(); });
+    // A scene's sounds are decoded on worker threads while it loads, so each plays at once; a play that
+    // comes first waits for its clip's decode (or does it).
+    Resources::RegisterPreload<AudioClip>([](AudioClip& c) { c.PreloadInBackground(); },
+                                          [] { AudioClip::WaitForBackgroundLoads(); });
+}
+
+void RegisterAudioTypes() {
+    for (const auto& name : ProjectSettings::mixerGroups())
+        AudioMixerGroup::Define(name);
+
+    RegisterClipResources();
 
     using S = AudioSource;
     TypeRegistry::Component<AudioSource>("AudioSource")

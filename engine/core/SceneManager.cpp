@@ -376,6 +376,8 @@ void SceneSwitcher::ProcessEndOfFrame() {
         }
         default:
             if (!p.op->allowSceneActivation) return;
+            // Its sounds, decoded aside since the build, are ready when it wakes (mostly done by now).
+            Resources::WaitForPreloads();
             activateScene(p);
             {
                 auto op = p.op;

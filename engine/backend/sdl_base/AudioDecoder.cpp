@@ -1,12 +1,14 @@
 #include "engine/backend/sdl_base/AudioDecoder.h"
 
-#include "engine/assets/Resources.h"
+#include "engine/audio/AudioStream.h"
+#include "engine/audio/RegisterAudioTypes.h"
 #include "engine/core/Log.h"
 #include "engine/formats/Files.h"
 
 #include <SDL.h>
 #include <vorbis/vorbisfile.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -102,49 +104,100 @@ long memTell(void* src) {
     return static_cast<long>(static_cast<MemoryFile*>(src)->pos);
 }
 
-std::shared_ptr<AudioClip> decodeOgg(std::span<const std::uint8_t> bytes, const std::string& name,
-                                     std::string& error) {
-    MemoryFile mem{bytes, 0};
-    OggVorbis_File vf;
-    ov_callbacks cb{memRead, memSeek, nullptr, memTell};
-    if (ov_open_callbacks(&mem, &vf, nullptr, 0, cb) != 0) {
-        error = "not a readable Ogg Vorbis stream";
-        return nullptr;
+/// An Ogg Vorbis stream over file bytes, read from any frame on.
+class OggStream : public AudioStreamDecoder {
+public:
+    /// Null and a reason in `error` when the bytes hold no readable stream.
+    static std::unique_ptr<OggStream> Open(std::span<const std::uint8_t> bytes, std::string& error,
+                                           std::shared_ptr<const AudioClip::Bytes> owner = nullptr) {
+        auto s = std::unique_ptr<OggStream>(new OggStream(bytes, std::move(owner)));
+        ov_callbacks cb{memRead, memSeek, nullptr, memTell};
+        if (ov_open_callbacks(&s->m_mem, &s->m_vf, nullptr, 0, cb) != 0) {
+            error = "not a readable Ogg Vorbis stream";
+            return nullptr;
+        }
+        s->m_open = true;
+        vorbis_info* info = ov_info(&s->m_vf, -1);
+        if (!info || info->channels < 1 || info->rate <= 0) {
+            error = "bad stream header";
+            return nullptr;
+        }
+        s->m_channels = info->channels;
+        s->m_rate = static_cast<int>(info->rate);
+        return s;
     }
-    std::unique_ptr<OggVorbis_File, int (*)(OggVorbis_File*)> guard(&vf, ov_clear);
-    vorbis_info* info = ov_info(&vf, -1);
-    if (!info || info->channels < 1 || info->rate <= 0) {
-        error = "bad stream header";
-        return nullptr;
+    ~OggStream() override {
+        if (m_open) ov_clear(&m_vf);
     }
-    const int channels = info->channels;
-    const ogg_int64_t expected = ov_pcm_total(&vf, -1);
-    std::vector<float> pcm;
-    if (expected > 0) pcm.reserve(std::size_t(expected) * std::size_t(channels));
-    int section = 0;
-    for (;;) {
-        float** frames = nullptr;
-        long n = ov_read_float(&vf, &frames, 4096, &section);
-        if (n == 0) break;
+    OggStream(const OggStream&) = delete;
+    OggStream& operator=(const OggStream&) = delete;
+
+    int Read(float* out, int frames) override {
+        std::string error;
+        return Read(out, frames, error);
+    }
+    /// As Read, with the reason of a failure.
+    int Read(float* out, int frames, std::string& error) {
+        float** planes = nullptr;
+        int section = 0;
+        const long n = ov_read_float(&m_vf, &planes, frames, &section);
         if (n < 0) {
             error = "damaged stream";
-            return nullptr;
+            return -1;
         }
-        vorbis_info* cur = ov_info(&vf, section);
-        if (!cur || cur->channels != channels) {
+        vorbis_info* cur = ov_info(&m_vf, section);
+        if (n > 0 && (!cur || cur->channels != m_channels)) {
             error = "channel count changes inside the stream";
-            return nullptr;
+            return -1;
         }
         for (long i = 0; i < n; ++i)
-            for (int c = 0; c < channels; ++c)
-                pcm.push_back(frames[c][i]);
+            for (int c = 0; c < m_channels; ++c)
+                *out++ = planes[c][i];
+        return static_cast<int>(n);
     }
-    const auto decoded = ogg_int64_t(pcm.size() / std::size_t(channels));
+    bool Seek(std::int64_t frame) override { return ov_pcm_seek(&m_vf, frame) == 0; }
+
+    int channels() const { return m_channels; }
+    int rate() const { return m_rate; }
+    /// Frames the stream says it holds (0 when unknown).
+    std::int64_t frames() { return std::max<ogg_int64_t>(0, ov_pcm_total(&m_vf, -1)); }
+
+private:
+    OggStream(std::span<const std::uint8_t> bytes, std::shared_ptr<const AudioClip::Bytes> owner)
+        : m_owner(std::move(owner)), m_mem{bytes, 0} {}
+
+    std::shared_ptr<const AudioClip::Bytes> m_owner; ///< keeps the bytes of a stream alive
+    MemoryFile m_mem;
+    OggVorbis_File m_vf{};
+    bool m_open = false;
+    int m_channels = 0;
+    int m_rate = 0;
+};
+
+std::shared_ptr<AudioClip> decodeOgg(std::span<const std::uint8_t> bytes, const std::string& name,
+                                     std::string& error) {
+    auto stream = OggStream::Open(bytes, error);
+    if (!stream) return nullptr;
+    const int channels = stream->channels();
+    const std::int64_t expected = stream->frames();
+    constexpr int kChunk = 4096;
+    std::vector<float> pcm;
+    // Room for the last read's chunk too, so the samples are never moved to a larger buffer.
+    if (expected > 0) pcm.reserve(std::size_t(expected + kChunk) * std::size_t(channels));
+    for (;;) {
+        const std::size_t at = pcm.size();
+        pcm.resize(at + std::size_t(kChunk) * std::size_t(channels));
+        const int n = stream->Read(pcm.data() + at, kChunk, error);
+        if (n < 0) return nullptr;
+        pcm.resize(at + std::size_t(n) * std::size_t(channels));
+        if (n == 0) break;
+    }
+    const auto decoded = std::int64_t(pcm.size() / std::size_t(channels));
     if (decoded == 0 || (expected > 0 && decoded < expected)) {
         error = "stream cut short";
         return nullptr;
     }
-    return AudioClip::FromPcm(name, std::move(pcm), channels, static_cast<int>(info->rate));
+    return AudioClip::FromPcm(name, std::move(pcm), channels, stream->rate());
 }
 
 std::uint32_t le32(const std::uint8_t* p) {
@@ -197,6 +250,13 @@ std::shared_ptr<AudioClip> AudioDecoder::OpenFile(const std::filesystem::path& f
     return DecodeFile(file, name);
 }
 
+std::unique_ptr<AudioStreamDecoder> AudioDecoder::OpenStream(std::shared_ptr<const AudioClip::Bytes> bytes) {
+    if (!bytes || !startsWith(*bytes, "OggS")) return nullptr;
+    std::string error;
+    std::span<const std::uint8_t> view(*bytes);
+    return OggStream::Open(view, error, std::move(bytes));
+}
+
 std::shared_ptr<AudioClip> AudioDecoder::DecodeBytes(std::span<const std::uint8_t> bytes,
                                                      const std::string& name, std::string& error) {
     if (startsWith(bytes, "RIFF") || startsWith(bytes, "RIFX")) return decodeWav(bytes, name, error);
@@ -225,13 +285,12 @@ void RegisterAudioLoaders() {
                           [](const std::filesystem::path& f, const std::string& name) {
                               return AudioDecoder::OpenFile(f, name);
                           });
+    AudioClip::SetStreamOpener([](std::shared_ptr<const AudioClip::Bytes> bytes) {
+        return AudioDecoder::OpenStream(std::move(bytes));
+    });
     // The same loader as the audio module's (which runs on every engine start); listed here for starts
     // that register only the back end.
-    Resources::RegisterLoader<AudioClip>({".wav", ".ogg"},
-                                         [](const std::filesystem::path& f, const std::string&) {
-                                             return AudioClip::Open(f, f.stem().string());
-                                         });
-    Resources::RegisterPreload<AudioClip>([](AudioClip& c) { c.LoadAudioData(); });
+    RegisterClipResources();
 }
 
 } // namespace engine

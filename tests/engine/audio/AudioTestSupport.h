@@ -16,6 +16,13 @@ namespace audiotest {
 
 inline constexpr double kFrame = 1.0 / 64.0;
 
+/// 0.5 s of stereo at 22050 Hz: 440 Hz left and 660 Hz right, amplitude 0.5.
+inline const std::filesystem::path kTone =
+    std::filesystem::path(GORVA_SOURCE_DIR) / "tests/engine/audio/data/tone.ogg";
+/// A music loop of the game: 16 s of mono at 22050 Hz (long to decode, streamed when played).
+inline const std::filesystem::path kSong =
+    std::filesystem::path(GORVA_SOURCE_DIR) / "assets/Resources/Sounds/NonLanguage/Loop 1 song.ogg";
+
 /// A mono clip of `seconds` holding the constant `value` (easy to check after gains).
 inline std::shared_ptr<engine::AudioClip> ConstantClip(double seconds, float value = 0.5f, int rate = 44100,
                                                        const std::string& name = "constant") {

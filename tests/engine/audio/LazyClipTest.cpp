@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <fstream>
 
 using namespace engine;
@@ -19,26 +20,31 @@ using Load = AudioClip::LoadState;
 
 namespace {
 
-const std::filesystem::path kTone =
-    std::filesystem::path(GORVA_SOURCE_DIR) / "tests/engine/audio/data/tone.ogg";
+using audiotest::kSong;
+using audiotest::kTone;
 
 class LazyClipTest : public engine::testing::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
         m_budget = AudioClip::cacheBudget();
+        m_threshold = AudioClip::streamThreshold();
     }
     void TearDown() override {
         AudioClip::SetCacheBudget(m_budget);
+        AudioClip::SetStreamThreshold(m_threshold);
+        RegisterAudioLoaders();
         EngineFixture::TearDown();
     }
-    /// An assets folder holding copies of tone.ogg under `names` in Resources/Sounds, and `scenes`.
+    /// An assets folder holding copies of tone.ogg (or `sound`) under `names` in Resources/Sounds, and
+    /// `scenes`.
     void StartWithTones(const std::vector<std::string>& names,
-                        const std::vector<std::string>& scenes = {"Main"}) {
+                        const std::vector<std::string>& scenes = {"Main"},
+                        const std::filesystem::path& sound = kTone) {
         auto assets = makeAssets(scenes);
         std::filesystem::create_directories(assets / "Resources/Sounds");
         for (auto& n : names)
-            std::filesystem::copy_file(kTone, assets / "Resources/Sounds" / (n + ".ogg"));
+            std::filesystem::copy_file(sound, assets / "Resources/Sounds" / (n + ".ogg"));
         if (!std::filesystem::exists(assets / "scenes/Main.json"))
             writeFile("assets/scenes/Main.json", R"({"objects": []})");
         RestartWith(assets);
@@ -51,6 +57,7 @@ protected:
         return s;
     }
     std::size_t m_budget = 0;
+    double m_threshold = 0;
 };
 
 TEST_F(LazyClipTest, OggClipKnowsItsShapeAndDecodesWhenFirstPlayed) {
@@ -120,9 +127,70 @@ TEST_F(LazyClipTest, SceneLoadDecodesTheClipsItRefersToTemplatesIncluded) {
 
     SceneManager::LoadScene("Other");
     Step(1);
+    AudioClip::WaitForBackgroundLoads(); // decoded on worker threads
     EXPECT_EQ(Resources::Load<AudioClip>("Sounds/direct")->loadState(), Load::Loaded);
     EXPECT_EQ(inside->loadState(), Load::Loaded);
     EXPECT_EQ(unused->loadState(), Load::Unloaded);
+}
+
+TEST_F(LazyClipTest, PlayRacingTheWorkersDecodeWaitsForItOrDoesItOnce) {
+    AudioClip::SetStreamThreshold(-1); // decoded whole, so the decode takes a while
+    const std::vector<std::string> names = {"a", "b", "c", "d"};
+    StartWithTones(names, {"Main"}, kSong);
+    std::atomic<int> decodes{0};
+    AudioClip::SetDecoder(
+        [&](const std::filesystem::path& f, const std::string& n) {
+            ++decodes;
+            return AudioDecoder::DecodeFile(f, n);
+        },
+        [](const std::filesystem::path& f, const std::string& n) { return AudioDecoder::OpenFile(f, n); });
+    const auto whole = AudioDecoder::DecodeFile(kSong, "song");
+    ASSERT_TRUE(whole);
+    std::vector<std::shared_ptr<AudioClip>> clips;
+    std::vector<AudioSource*> sources;
+    for (auto& n : names) {
+        clips.push_back(Resources::Load<AudioClip>("Sounds/" + n));
+        sources.push_back(Source(clips.back()));
+    }
+    for (int round = 0; round < 30; ++round) {
+        for (auto& c : clips)
+            c->UnloadAudioData();
+        decodes = 0;
+        // A scene's load hands its clips to the workers; plays come at once, the last clip first: some wait
+        // for a decode under way, some decode before a worker reaches them.
+        Resources::BeginPreloadScope();
+        for (auto& n : names)
+            Resources::Load<AudioClip>("Sounds/" + n);
+        Resources::EndPreloadScope();
+        for (std::size_t i = sources.size(); i-- > 0;) {
+            if (round % 2 == 1 && i % 2 == 0) continue; // odd rounds leave half the clips to the workers
+            sources[i]->Play();
+            EXPECT_TRUE(sources[i]->isPlaying()) << round << " " << i;
+        }
+        AudioClip::WaitForBackgroundLoads();
+        EXPECT_EQ(decodes.load(), 4) << round;
+        for (auto& c : clips) {
+            ASSERT_EQ(c->loadState(), Load::Loaded) << round;
+            EXPECT_TRUE(c->data() == whole->data()) << round;
+        }
+    }
+}
+
+TEST_F(LazyClipTest, AsynchronousLoadWakesItsSceneOnceItsClipsAreDecoded) {
+    AudioClip::SetStreamThreshold(-1); // decoded whole, so the decode takes a while
+    StartWithTones({"a", "b", "c"}, {"Main", "Other"}, kSong);
+    writeFile("assets/scenes/Other.json", R"({"objects": [
+        {"name": "A", "components": [{"type": "AudioSource", "clip": "Sounds/a", "playOnAwake": false}]},
+        {"name": "B", "components": [{"type": "AudioSource", "clip": "Sounds/b", "playOnAwake": false}]},
+        {"name": "C", "components": [{"type": "AudioSource", "clip": "Sounds/c", "playOnAwake": false}]}]})");
+    auto op = SceneManager::LoadSceneAsync("Other");
+    ASSERT_TRUE(op);
+    for (int i = 0; i < 20 && !op->isDone(); ++i)
+        Step(1);
+    ASSERT_TRUE(op->isDone());
+    // Awake, and the frames after it, find every clip ready.
+    for (const char* n : {"Sounds/a", "Sounds/b", "Sounds/c"})
+        EXPECT_EQ(Resources::Load<AudioClip>(n)->loadState(), Load::Loaded) << n;
 }
 
 TEST_F(LazyClipTest, ClipWhoseBodyIsDamagedStaysSilentWithALogLine) {
