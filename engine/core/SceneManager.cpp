@@ -43,7 +43,7 @@ struct PendingLoad {
 /// Scene files from this size on are parsed on a worker thread (smaller ones take less than a frame).
 constexpr std::uintmax_t kReadAsideFrom = 256 * 1024;
 /// Objects an asynchronous load builds a frame.
-constexpr std::size_t kBuildPerFrame = 1500;
+constexpr std::size_t kBuildPerFrame = 1000;
 /// Parsed scenes of large files being freed off the main thread.
 std::vector<std::future<void>> s_freeing;
 std::deque<PendingLoad> s_loads;
