@@ -138,6 +138,8 @@ void dropData(PendingLoad& p) {
 /// Builds the scene's objects, all at once or (`budget`) a part a call; true when all are built.
 bool buildScene(PendingLoad& p, std::size_t budget = SIZE_MAX) {
     if (!p.ctx) {
+        // The memory of an earlier tear-down still being given back serves the new objects.
+        Lifecycle::FreeDestroyed(SIZE_MAX);
         SceneRecord& rec = Lifecycle::NewScene(p.name, p.buildIndex);
         rec.loaded = false; // not counted until activated
         p.sceneHandle = rec.handle;
