@@ -13,6 +13,8 @@ namespace engine {
 
 class Behaviour : public Component {
 public:
+    Behaviour() { m_behaviour = true; }
+
     /// The enabled flag.
     bool enabled() const { return m_enabled; }
     /// Enables or disables; OnEnable / OnDisable run at once when the object is active in the hierarchy.

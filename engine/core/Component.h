@@ -125,6 +125,9 @@ protected:
     virtual void OnEngineActivated() {}
     /// The counterpart of OnEngineActivated.
     virtual void OnEngineDeactivated() {}
+    /// Called by the engine once the component is destroyed (after OnDestroy), which may be some frames
+    /// before its memory is given back: for built-in components listed from construction on.
+    virtual void OnEngineDestroyed() {}
 
 private:
     friend class Lifecycle;
@@ -141,6 +144,7 @@ private:
     bool m_startQueued = false;
     bool m_destroyPending = false;
     bool m_destroyed = false;
+    bool m_behaviour = false; ///< a Behaviour (routines and timed calls to stop)
 };
 
 template <class T> constexpr HookMask HookMaskOf() {

@@ -140,6 +140,7 @@ void Engine::Frame(double realDelta) {
     t.delta = t.unscaledDelta * t.timeScale;
     t.time += t.delta;
     ++t.frameCount;
+    Lifecycle::FreeDestroyed(Lifecycle::kFreedPerFrame);
 
     runStage(FrameStage::Input);
     runStage(FrameStage::ApplicationEvents);

@@ -7,7 +7,6 @@
 #include "engine/core/detail/RoutineScheduler.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 namespace engine {
 
@@ -230,14 +229,17 @@ void Lifecycle::Refresh(GameObject* root) {
     std::vector<GameObject*>& changed = scratch.get(); // depth first, parents first
     markActive(root, now, changed);
     if (now) {
-        std::vector<Component*> comps;
+        Scratch<Ref<Component>> refsScratch;
+        std::vector<Ref<Component>>& refs = refsScratch.get();
         for (auto* g : changed)
             for (auto& c : g->m_components)
-                comps.push_back(c.get());
-        std::stable_sort(comps.begin(), comps.end(),
-                         [](Component* a, Component* b) { return a->m_order < b->m_order; });
+                refs.emplace_back(c.get());
+        const auto byOrder = [](const Ref<Component>& a, const Ref<Component>& b) {
+            return a.rawPointer()->m_order < b.rawPointer()->m_order;
+        };
+        if (!std::is_sorted(refs.begin(), refs.end(), byOrder))
+            std::stable_sort(refs.begin(), refs.end(), byOrder);
         // Components added by hooks during this walk are handled by their own AddComponent.
-        std::vector<Ref<Component>> refs(comps.begin(), comps.end());
         for (auto& r : refs) {
             Component* c = r.get();
             if (!c || c->m_destroyed || !c->gameObject()->m_activeInHierarchy) continue;
@@ -254,7 +256,7 @@ void Lifecycle::Refresh(GameObject* root) {
         for (auto it = changed.rbegin(); it != changed.rend(); ++it) {
             GameObject* g = *it;
             for (auto& c : g->m_components) {
-                if (auto* b = dynamic_cast<Behaviour*>(c.get())) RoutineScheduler::StopAllFor(b);
+                if (c->m_behaviour) RoutineScheduler::StopAllFor(static_cast<Behaviour*>(c.get()));
                 DisableComponent(c.get());
             }
         }
@@ -358,39 +360,41 @@ void Lifecycle::ProcessDestroyQueue() {
     EndBatch();
 }
 
-namespace {
-void destroyComponentHooks(Component* c) {
+void Lifecycle::DestroyComponentHooks(Component* c) {
     if (c->enabledInEngine()) Lifecycle::DisableComponent(c);
-    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+    if (c->m_behaviour) {
+        auto* b = static_cast<Behaviour*>(c);
         RoutineScheduler::StopAllFor(b);
         RoutineScheduler::CancelInvokes(b, {});
     }
-    if (c->awoken()) Lifecycle::Call(c, "OnDestroy", [c] { c->OnDestroy(); });
+    if (c->m_awoken) {
+        c->m_awoken = false; // once, though its OnDestroy may destroy what destroys it
+        Call(c, "OnDestroy", [c] { c->OnDestroy(); });
+    }
 }
 
-// Inside a destroy batch, freed components are dropped from the lists once at the end of the batch, and
-// destroyed roots leave their scenes' lists (and are freed) then too: erasing each one at once would cost the
-// square of the count. Until then such a root stays listed, dead, inactive and without children.
-bool s_batch = false;
-std::unordered_set<Component*> s_dead;
-std::vector<GameObject*> s_rootsToFree;
+namespace {
+// Nothing is freed inside a destroy batch (every DestroyNow is one): destroyed objects and components wait
+// here until the outermost batch ends, so what a walk holds stays readable (dead) while hooks destroy more.
+// Destroyed roots stay listed in their scenes, dead, inactive and without children, until then too: erasing
+// each one at once would cost the square of the count.
+int s_batchDepth = 0;
+bool s_deadQueued = false;         ///< a destroyed component may still wait in pendingStart
+std::vector<GameObject*> s_doomed; ///< children before parents
+std::vector<std::unique_ptr<Component>> s_doomedComponents;
 std::vector<int> s_deadRootScenes;
 
-void removeRootLater(GameObject* g) {
-    s_rootsToFree.push_back(g);
+// A scene's tear-down runs every hook at once but gives its memory back over the following frames: the
+// objects are dead, unlisted and out of their scenes meanwhile.
+bool s_freeLater = false;
+std::vector<GameObject*> s_graveyard;
+std::size_t s_graveyardNext = 0;
+std::vector<std::unique_ptr<Component>> s_graveyardComponents;
+
+void noteDeadRoot(GameObject* g) {
     int h = g->scene().handle();
     if (std::find(s_deadRootScenes.begin(), s_deadRootScenes.end(), h) == s_deadRootScenes.end())
         s_deadRootScenes.push_back(h);
-}
-
-void forgetEverywhere(Component* c) {
-    Lifecycle::LeaveHookLists(c);
-    if (s_batch) {
-        s_dead.insert(c);
-        return;
-    }
-    std::replace(Lifecycle::pendingStart.begin(), Lifecycle::pendingStart.end(), c,
-                 static_cast<Component*>(nullptr));
 }
 
 void collectPostOrder(GameObject* g, std::vector<GameObject*>& out) {
@@ -398,102 +402,139 @@ void collectPostOrder(GameObject* g, std::vector<GameObject*>& out) {
         collectPostOrder(ch->gameObject(), out);
     out.push_back(g);
 }
+
+void freeNow(std::vector<GameObject*>& objects, std::vector<std::unique_ptr<Component>>& components) {
+    auto dead = std::move(objects);
+    auto deadComponents = std::move(components);
+    objects.clear();
+    components.clear();
+    deadComponents.clear();
+    for (GameObject* x : dead)
+        delete x;
+}
 } // namespace
 
-void Lifecycle::DestroyNow(Object* o) {
-    if (!o || !o->alive()) return;
-    if (auto* c = dynamic_cast<Component*>(o)) {
-        if (dynamic_cast<Transform*>(c)) return;
-        c->m_destroyPending = true;
-        destroyComponentHooks(c);
-        if (!o->alive()) return;
-        c->m_destroyed = true;
-        forgetEverywhere(c);
-        c->lifeToken()->alive = false;
-        GameObject* g = c->gameObject();
-        auto& list = g->m_components;
-        for (auto it = list.begin(); it != list.end(); ++it)
-            if (it->get() == c) {
-                list.erase(it);
-                break;
-            }
-        return;
-    }
-    auto* g = dynamic_cast<GameObject*>(o);
-    if (!g) return;
+void Lifecycle::MarkDestroyed(Component* c) {
+    c->m_destroyed = true;
+    if (c->m_listed) LeaveHookLists(c);
+    if (c->m_startQueued) s_deadQueued = true; // else no list holds it
+    c->lifeToken()->alive = false;
+    c->OnEngineDestroyed();
+}
+
+void Lifecycle::DestroyComponent(Component* c) {
+    if (dynamic_cast<Transform*>(c)) return;
+    c->m_destroyPending = true;
+    DestroyComponentHooks(c);
+    if (!c->alive()) return;
+    MarkDestroyed(c);
+    auto& list = c->gameObject()->m_components;
+    for (auto it = list.begin(); it != list.end(); ++it)
+        if (it->get() == c) {
+            s_doomedComponents.push_back(std::move(*it));
+            list.erase(it);
+            break;
+        }
+}
+
+void Lifecycle::DestroyObject(GameObject* g) {
     markPending(g);
     // OnDisable (children first), then OnDestroy (children first).
     if (g->m_activeInHierarchy) {
         g->m_activeSelf = false;
         Refresh(g);
     }
+    // Nothing is freed before the batch ends, so the walk may keep plain pointers.
     Scratch<GameObject*> orderScratch;
     std::vector<GameObject*>& order = orderScratch.get();
     collectPostOrder(g, order);
-    Scratch<Ref<GameObject>> refsScratch;
-    std::vector<Ref<GameObject>>& refs = refsScratch.get();
-    refs.assign(order.begin(), order.end());
-    for (auto& r : refs) {
-        if (!r.alive()) continue;
-        for (auto& c : r->m_components) {
-            destroyComponentHooks(c.get());
-        }
+    for (GameObject* x : order) {
+        if (!x->alive()) continue;
+        for (auto& c : x->m_components)
+            DestroyComponentHooks(c.get());
     }
-    if (!g->alive()) return;
+    if (!g->alive()) return; // a hook destroyed it
     // Detach from the parent or the scene, then free the tree.
-    const bool freeLater = !g->transform()->parent() && s_batch;
     if (Transform* p = g->transform()->parent())
         std::erase(p->m_children, g->transform());
-    else if (freeLater)
-        removeRootLater(g);
     else
-        RemoveRoot(g);
-    for (auto& r : refs) {
-        if (!r.alive()) continue;
-        GameObject* x = r.get();
-        for (auto& c : x->m_components) {
-            c->m_destroyed = true;
-            if (c->m_listed || c->m_startQueued) forgetEverywhere(c.get()); // else no list holds it
-            c->lifeToken()->alive = false;
-        }
+        noteDeadRoot(g);
+    for (GameObject* x : order) {
+        if (!x->alive()) continue; // destroyed by a hook, with its own subtree
+        for (auto& c : x->m_components)
+            MarkDestroyed(c.get());
         x->lifeToken()->alive = false;
-    }
-    for (auto& r : refs) {
-        GameObject* x = r.rawPointer();
         x->transform()->m_children.clear();
-        if (!(freeLater && x == g)) delete x;
+        s_doomed.push_back(x);
     }
+}
+
+void Lifecycle::DestroyNow(Object* o) {
+    if (!o || !o->alive()) return;
+    BeginBatch();
+    if (auto* c = dynamic_cast<Component*>(o))
+        DestroyComponent(c);
+    else if (auto* g = dynamic_cast<GameObject*>(o))
+        DestroyObject(g);
+    EndBatch();
 }
 
 void Lifecycle::BeginBatch() {
-    s_batch = true;
+    ++s_batchDepth;
 }
 
 void Lifecycle::EndBatch() {
-    s_batch = false;
-    if (!s_rootsToFree.empty()) {
-        for (int h : s_deadRootScenes)
-            if (auto* s = FindScene(h))
-                std::erase_if(s->roots, [](GameObject* r) { return !r->alive(); }); // not freed yet
-        auto dead = std::move(s_rootsToFree);
-        s_rootsToFree.clear();
-        s_deadRootScenes.clear();
-        for (auto* x : dead)
-            delete x;
+    if (--s_batchDepth > 0) return;
+    for (int h : s_deadRootScenes)
+        if (auto* s = FindScene(h))
+            std::erase_if(s->roots, [](GameObject* r) { return !r->alive(); }); // not freed yet
+    s_deadRootScenes.clear();
+    if (s_deadQueued) {
+        // Emptied rather than erased: RunStarts may be walking the list.
+        std::replace_if(
+            pendingStart.begin(), pendingStart.end(), [](Component* c) { return c && c->m_destroyed; },
+            nullptr);
+        s_deadQueued = false;
     }
-    if (s_dead.empty()) return;
-    std::erase_if(pendingStart, [](Component* c) { return s_dead.count(c) != 0; });
-    s_dead.clear();
+    if (!s_freeLater) {
+        freeNow(s_doomed, s_doomedComponents);
+        return;
+    }
+    s_freeLater = false;
+    s_graveyard.insert(s_graveyard.end(), s_doomed.begin(), s_doomed.end());
+    s_doomed.clear();
+    for (auto& c : s_doomedComponents)
+        s_graveyardComponents.push_back(std::move(c));
+    s_doomedComponents.clear();
+}
+
+void Lifecycle::FreeDestroyed(std::size_t budget) {
+    if (s_graveyard.empty() && s_graveyardComponents.empty()) return;
+    s_graveyardComponents.clear();
+    const std::size_t end =
+        s_graveyard.size() - s_graveyardNext <= budget ? s_graveyard.size() : s_graveyardNext + budget;
+    // Taken first: a destructor may destroy more.
+    const std::size_t from = s_graveyardNext;
+    s_graveyardNext = end;
+    for (std::size_t i = from; i < end; ++i)
+        delete s_graveyard[i];
+    if (s_graveyardNext == s_graveyard.size()) {
+        s_graveyard.clear();
+        s_graveyardNext = 0;
+    }
 }
 
 void Lifecycle::DestroySceneObjects(SceneRecord& s) {
-    std::vector<Ref<GameObject>> refs(s.roots.begin(), s.roots.end());
-    bool outer = !s_batch;
-    if (outer) BeginBatch();
-    for (auto& r : refs)
-        if (r.alive()) DestroyNow(r.get());
-    if (outer) EndBatch();
+    FreeDestroyed(SIZE_MAX); // what an earlier tear-down left
+    BeginBatch();
+    s_freeLater = true;
+    s_doomed.reserve(s_doomed.size() + 2 * s.roots.size());
+    // The roots stay allocated until the batch ends.
+    const std::vector<GameObject*> roots = s.roots;
+    for (GameObject* r : roots)
+        if (r->alive()) DestroyObject(r);
     s.roots.clear();
+    EndBatch();
 }
 
 void Lifecycle::DestroyEverything() {
@@ -501,6 +542,7 @@ void Lifecycle::DestroyEverything() {
         DestroySceneObjects(*s);
     s_destroyQueue.clear();
     s_delayed.clear();
+    FreeDestroyed(SIZE_MAX);
 }
 
 void Lifecycle::Broadcast(const std::function<void(Component*)>& fn) {

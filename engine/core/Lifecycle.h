@@ -112,8 +112,13 @@ public:
     static void DestroyNow(Object* o);
     static void BeginBatch();
     static void EndBatch();
+    /// Destroys a scene's objects: every hook runs now, their memory is given back over the next frames.
     static void DestroySceneObjects(SceneRecord& s);
     static void DestroyEverything();
+    /// Gives back the memory of at most `budget` objects of earlier scene tear-downs.
+    static void FreeDestroyed(std::size_t budget);
+    /// Objects whose memory FreeDestroyed gives back in a frame.
+    static constexpr std::size_t kFreedPerFrame = 1000;
 
     // Copies.
     static GameObject* Clone(const GameObject* src, bool runHooks, int sceneHandle, Transform* parent,
@@ -133,6 +138,12 @@ public:
     static void Broadcast(const std::function<void(Component*)>& fn);
 
     static void Reset();
+
+private:
+    static void DestroyComponentHooks(Component* c);
+    static void MarkDestroyed(Component* c);
+    static void DestroyComponent(Component* c);
+    static void DestroyObject(GameObject* g);
 };
 
 } // namespace engine

@@ -43,7 +43,7 @@ struct PendingLoad {
 /// Scene files from this size on are parsed on a worker thread (smaller ones take less than a frame).
 constexpr std::uintmax_t kReadAsideFrom = 256 * 1024;
 /// Objects an asynchronous load builds a frame.
-constexpr std::size_t kBuildPerFrame = 1500;
+constexpr std::size_t kBuildPerFrame = 1000;
 /// Parsed scenes of large files being freed off the main thread.
 std::vector<std::future<void>> s_freeing;
 std::deque<PendingLoad> s_loads;
@@ -138,6 +138,8 @@ void dropData(PendingLoad& p) {
 /// Builds the scene's objects, all at once or (`budget`) a part a call; true when all are built.
 bool buildScene(PendingLoad& p, std::size_t budget = SIZE_MAX) {
     if (!p.ctx) {
+        // The memory of an earlier tear-down still being given back serves the new objects.
+        Lifecycle::FreeDestroyed(SIZE_MAX);
         SceneRecord& rec = Lifecycle::NewScene(p.name, p.buildIndex);
         rec.loaded = false; // not counted until activated
         p.sceneHandle = rec.handle;

@@ -7,6 +7,7 @@
 #include "engine/render/SortingLayer.h"
 
 #include <cmath>
+#include <cstdint>
 
 namespace engine {
 
@@ -25,12 +26,21 @@ Renderer::Renderer() {
 }
 
 Renderer::~Renderer() {
+    leaveRegistry();
+}
+
+void Renderer::OnEngineDestroyed() {
+    leaveRegistry();
+}
+
+void Renderer::leaveRegistry() {
     // Swap-remove from the registry.
     if (m_index < s_registry.size() && s_registry[m_index] == this) {
         s_registry[m_index] = s_registry.back();
         s_registry[m_index]->m_index = m_index;
         s_registry.pop_back();
     }
+    m_index = SIZE_MAX;
 }
 
 const std::vector<Renderer*>& Renderer::registry() {

@@ -50,9 +50,11 @@ public:
 protected:
     void OnEngineActivated() override { m_inEngine = true; }
     void OnEngineDeactivated() override { m_inEngine = false; }
+    void OnEngineDestroyed() override;
 
 private:
     friend class RenderSystem;
+    void leaveRegistry();
     std::string m_sortingLayer = "Default";
     mutable int m_layerIndex = 0;
     mutable unsigned m_layerGeneration = 0;

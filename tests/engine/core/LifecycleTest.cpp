@@ -1,4 +1,6 @@
+#include "engine/core/Lifecycle.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/TypeRegistry.h"
@@ -335,6 +337,128 @@ TEST_F(LifecycleTest, UpdatesKeepExecutionOrderAsComponentsLeaveAndJoin) {
     EXPECT_THAT(updates(), ElementsAre("E", "E2", "P0", "P8", "P3", "P10", "L"));
     p[9]->enabled(true);
     EXPECT_THAT(updates(), ElementsAre("E", "E2", "P0", "P8", "P3", "P10", "P9", "L"));
+}
+
+} // namespace
+
+namespace {
+
+// Counts live instances; its OnDestroy destroys its partner at once, and the first Start destroys the
+// other starter at once.
+class Counted : public engine::Behaviour {
+public:
+    Counted() { ++alive; }
+    ~Counted() override { --alive; }
+    void Start() override {
+        ++starts;
+        if (GameObject* p = rival.get()) Object::DestroyImmediate(p);
+    }
+    void OnDestroy() override {
+        if (GameObject* p = partner.get()) Object::DestroyImmediate(p);
+    }
+    engine::Ref<GameObject> partner, rival;
+    static inline int alive = 0;
+    static inline int starts = 0;
+};
+
+class SceneTearDownTest : public LifecycleTest {
+protected:
+    // `count` roots with a child in scene "Tree", each with a Counted.
+    std::vector<GameObject*> fill(int count) {
+        loadTree();
+        Step();
+        std::vector<GameObject*> roots;
+        for (int i = 0; i < count; ++i) {
+            GameObject* g = GameObject::Create("C" + std::to_string(i));
+            g->AddComponent<Counted>();
+            GameObject::Create("Part", g->transform())->AddComponent<Counted>();
+            roots.push_back(g);
+        }
+        Step();
+        return roots;
+    }
+    void SetUp() override {
+        LifecycleTest::SetUp();
+        Counted::alive = 0;
+        Counted::starts = 0;
+    }
+};
+
+TEST_F(SceneTearDownTest, OldObjectsAreGoneAtOnceAndFreedOverTheFollowingFrames) {
+    const int roots = 1300;
+    auto made = fill(roots);
+    const int objects = 2 * roots;
+    ASSERT_EQ(Counted::alive, objects);
+    engine::Ref<GameObject> first(made.front());
+    engine::Ref<Counted> part(made.back()->transform()->GetChild(0)->GetComponent<Counted>());
+    ASSERT_TRUE(engine::SceneManager::LoadScene("Other"));
+    Step();
+    // Dead, unfindable and null for every handle, though not freed yet.
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(first == nullptr);
+    EXPECT_TRUE(part == nullptr);
+    EXPECT_EQ(GameObject::Find("C0"), nullptr);
+    EXPECT_TRUE(Object::FindObjectsOfType<Counted>(true).empty());
+    EXPECT_EQ(Counted::alive, objects);
+    // A bounded number each frame (the scene's other objects go first), children and their roots alike.
+    const int perFrame = static_cast<int>(engine::Lifecycle::kFreedPerFrame);
+    int frames = 0;
+    for (int before = objects; Counted::alive > 0 && frames < 10; before = Counted::alive) {
+        Step();
+        ++frames;
+        EXPECT_LT(Counted::alive, before);
+        EXPECT_GE(Counted::alive, before - perFrame);
+    }
+    EXPECT_EQ(Counted::alive, 0);
+    EXPECT_EQ(frames, (objects + perFrame - 1) / perFrame);
+}
+
+TEST_F(SceneTearDownTest, ShutdownAndTheNextTearDownFreeWhatIsLeft) {
+    for (bool shutdown : {true, false}) {
+        SCOPED_TRACE(shutdown ? "shutdown" : "next change");
+        fill(1200);
+        ASSERT_TRUE(engine::SceneManager::LoadScene("Other"));
+        Step();
+        ASSERT_GT(Counted::alive, 0);
+        if (shutdown) {
+            engine::Engine::Shutdown();
+        } else {
+            ASSERT_TRUE(engine::SceneManager::LoadScene("Tree"));
+            Step();
+        }
+        EXPECT_EQ(Counted::alive, 0);
+    }
+}
+
+TEST_F(SceneTearDownTest, HooksThatDestroyOthersAtOnceDuringATearDown) {
+    auto roots = fill(4);
+    GameObject* keeper = GameObject::Create("Keeper");
+    keeper->AddComponent<Counted>();
+    Object::DontDestroyOnLoad(keeper);
+    // A later root, an earlier one (already destroyed), its own child and an object of the persistent scene.
+    roots[0]->GetComponent<Counted>()->partner = roots[2];
+    roots[2]->GetComponent<Counted>()->partner = roots[0];
+    roots[1]->GetComponent<Counted>()->partner = roots[1]->transform()->GetChild(0)->gameObject();
+    roots[3]->GetComponent<Counted>()->partner = keeper;
+    ASSERT_TRUE(engine::SceneManager::LoadScene("Other"));
+    Step();
+    EXPECT_EQ(GameObject::Find("Keeper"), nullptr);
+    EXPECT_EQ(GameObject::Find("Lone")->scene().name(), "Other");
+    Step(10);
+    EXPECT_EQ(Counted::alive, 0);
+}
+
+TEST_F(SceneTearDownTest, AStartThatDestroysALaterStarterAtOnce) {
+    GameObject* a = GameObject::Create("A");
+    GameObject* b = GameObject::Create("B");
+    GameObject* c = GameObject::Create("C");
+    a->AddComponent<Counted>()->rival = b;
+    b->AddComponent<Counted>();
+    c->AddComponent<Counted>();
+    Step();
+    EXPECT_EQ(Counted::starts, 2);
+    EXPECT_EQ(Counted::alive, 2);
+    EXPECT_EQ(GameObject::Find("B"), nullptr);
 }
 
 } // namespace

@@ -216,5 +216,32 @@ TEST_F(CameraTest, CameraMadeInCodeSeesSceneDataSprites) {
     EXPECT_EQ(dev.calls().front().color, Color(1, 0, 0, 1));
 }
 
+TEST_F(CameraTest, RenderersOfATornDownSceneLeaveTheRegistryAtOnce) {
+    auto assets = makeAssets({"Main", "Next"});
+    writeFile("assets/scenes/Main.json", R"({"objects":[
+      {"name":"Main Camera","transform":{"position":[0,0,-10]},"components":[{"type":"Camera"}]},
+      {"name":"S","components":[{"type":"SpriteRenderer"}],"children":[
+        {"name":"T","components":[{"type":"SpriteRenderer"}]}]}]})");
+    writeFile("assets/scenes/Next.json", R"({"objects":[
+      {"name":"Main Camera","transform":{"position":[0,0,-10]},"components":[{"type":"Camera"}]}]})");
+    RestartWith(assets);
+    useNull();
+    ASSERT_TRUE(SceneManager::LoadScene("Main"));
+    Step();
+    const Renderer* s = GameObject::Find("S")->GetComponent<SpriteRenderer>();
+    const Renderer* t = GameObject::Find("S/T")->GetComponent<SpriteRenderer>();
+    const auto& registry = Renderer::registry();
+    ASSERT_TRUE(std::count(registry.begin(), registry.end(), s) &&
+                std::count(registry.begin(), registry.end(), t));
+    const std::size_t before = registry.size();
+    ASSERT_TRUE(SceneManager::LoadScene("Next"));
+    Step();
+    EXPECT_EQ(std::count(registry.begin(), registry.end(), s), 0);
+    EXPECT_EQ(std::count(registry.begin(), registry.end(), t), 0);
+    EXPECT_EQ(registry.size(), before - 2);
+    Step(3); // drawn while their memory is given back
+    EXPECT_EQ(registry.size(), before - 2);
+}
+
 } // namespace
 } // namespace engine::testing
