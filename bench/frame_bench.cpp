@@ -69,7 +69,8 @@ template <class T> void walk(T* const* p, std::size_t n) {
 // One frame of N objects with an Update, timed in turns with two loops of the same virtual calls (this file
 // is built without devirtualisation, so each is a real indirect call): over the engine's own components (same
 // objects, same memory layout, same fetching ahead) and over plain objects allocated in a row. Timed in turns
-// so all three meet the same machine. Counters per object, and the engine's ratio to each loop.
+// so all three meet the same machine, each taking every place in the order. Counters per object, and the
+// engine's ratio to each loop.
 void BM_EngineFrameAgainstLoops(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     constexpr int kTurn = 8; // frames (then loops) a turn, so reading the clock costs little
@@ -84,23 +85,27 @@ void BM_EngineFrameAgainstLoops(benchmark::State& state) {
         rowItems.push_back(&r);
     Engine::Step(2);
     Clock::duration engine{}, fetched{}, inRow{};
-    for (auto _ : state) {
+    auto turn = [&](int which) {
         const auto t0 = Clock::now();
-        for (int k = 0; k < kTurn; ++k)
-            Engine::Step(1);
-        const auto t1 = Clock::now();
         for (int k = 0; k < kTurn; ++k) {
-            walk(items.data(), n);
-            benchmark::ClobberMemory();
+            if (which == 0) {
+                Engine::Step(1);
+            } else {
+                if (which == 1)
+                    walk(items.data(), n);
+                else
+                    walk(rowItems.data(), n);
+                benchmark::ClobberMemory();
+            }
         }
-        const auto t2 = Clock::now();
-        for (int k = 0; k < kTurn; ++k) {
-            walk(rowItems.data(), n);
-            benchmark::ClobberMemory();
-        }
-        engine += t1 - t0;
-        fetched += t2 - t1;
-        inRow += Clock::now() - t2;
+        (which == 0 ? engine : which == 1 ? fetched : inRow) += Clock::now() - t0;
+    };
+    // Each goes first, second and third in turn: the one after another meets the cache that one left.
+    int first = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < 3; ++i)
+            turn((first + i) % 3);
+        first = (first + 1) % 3;
     }
     const double calls = static_cast<double>(state.iterations()) * kTurn * static_cast<double>(n);
     auto perObject = [&](Clock::duration d) {

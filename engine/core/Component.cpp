@@ -1,11 +1,19 @@
 #include "engine/core/Component.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/detail/RowAllocator.h"
 
 namespace engine {
 
 Component::Component() = default;
 Component::~Component() = default;
+
+void* Component::operator new(std::size_t size) {
+    return detail::RowAllocate(size);
+}
+void Component::operator delete(void* p, std::size_t size) noexcept {
+    detail::RowFree(p, size);
+}
 
 Transform* Component::transform() const {
     return m_gameObject ? m_gameObject->transform() : nullptr;

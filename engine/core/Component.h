@@ -4,7 +4,9 @@
 // calls.
 #include "engine/core/Object.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,17 @@ class Component : public Object {
 public:
     Component();
     ~Component() override;
+
+    // Components of one size are carved from shared slabs in the order they are made, so those of a type lie
+    // in a row and the per-frame walks read memory in order.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size) noexcept;
+    static void* operator new(std::size_t size, std::align_val_t align) {
+        return ::operator new(size, align);
+    }
+    static void operator delete(void* p, std::size_t size, std::align_val_t align) noexcept {
+        ::operator delete(p, size, align);
+    }
 
     /// The object the component is attached to.
     GameObject* gameObject() const { return m_gameObject; }

@@ -28,11 +28,13 @@ struct Callback {
     std::function<void()> fn;
 };
 constexpr std::size_t kStages = static_cast<std::size_t>(FrameStage::EndOfFrame) + 1;
+static_assert(kStages <= 32);
 struct State {
     bool initialized = false;
     bool quit = false;
     EngineConfig config;
     std::array<std::deque<Callback>, kStages> stages; // a deque: adding during a run moves no callback
+    std::uint32_t busyStages = 0;                     // a bit for each stage that has callbacks
     std::function<void(float)> physics;
     std::function<void(const std::function<void()>&)> guiDriver;
     int nextId = 1;
@@ -55,8 +57,11 @@ std::unordered_set<const void*> s_calledThisStart;
 int s_running = 0;
 
 void dropRemoved() {
-    for (auto& list : s_state.stages)
-        std::erase_if(list, [](const Callback& c) { return c.id == 0; });
+    s_state.busyStages = 0;
+    for (std::size_t i = 0; i < kStages; ++i) {
+        std::erase_if(s_state.stages[i], [](const Callback& c) { return c.id == 0; });
+        if (!s_state.stages[i].empty()) s_state.busyStages |= 1u << i;
+    }
 }
 
 void runCallbacks(std::deque<Callback>& list) {
@@ -79,8 +84,8 @@ void runCallbacks(std::deque<Callback>& list) {
 
 // Most stages are empty most frames: only those with callbacks pay for the walk.
 inline void runStage(FrameStage stage) {
-    auto& list = s_state.stages[static_cast<std::size_t>(stage)];
-    if (!list.empty()) runCallbacks(list);
+    const auto i = static_cast<std::size_t>(stage);
+    if (s_state.busyStages & (1u << i)) runCallbacks(s_state.stages[i]);
 }
 
 void runOnGUI() {
@@ -179,9 +184,10 @@ void Engine::Frame(double realDelta) {
         [](Component* c) { Lifecycle::Call(c, "LateUpdate", [c] { c->LateUpdate(); }); });
     runStage(FrameStage::BeforeRender);
     runStage(FrameStage::Render);
-    if (s_state.guiDriver)
-        s_state.guiDriver(runOnGUI);
-    else
+    if (s_state.guiDriver) {
+        static const std::function<void()> hooks = runOnGUI; // not a new wrapper each frame
+        s_state.guiDriver(hooks);
+    } else
         runOnGUI();
     RoutineScheduler::RunEndOfFramePass();
     runStage(FrameStage::EndOfFrame);
@@ -202,6 +208,7 @@ void Engine::StepSeconds(double seconds) {
 int Engine::AddFrameCallback(FrameStage stage, std::function<void()> fn) {
     int id = s_state.nextId++;
     s_state.stages[static_cast<std::size_t>(stage)].push_back({id, std::move(fn)});
+    s_state.busyStages |= 1u << static_cast<std::size_t>(stage);
     return id;
 }
 

@@ -13,6 +13,10 @@ namespace engine {
 
 class Transform : public Component {
 public:
+    // Transforms stay beside their objects in the heap rather than in rows: they are reached through their
+    // objects and parents (waking, tearing down, world values), never walked by type.
+    static void* operator new(std::size_t size) { return ::operator new(size); }
+    static void operator delete(void* p, std::size_t size) noexcept { ::operator delete(p, size); }
     /// Position relative to the parent.
     Vector3 localPosition() const { return m_localPosition; }
     void localPosition(Vector3 p) {
