@@ -198,6 +198,10 @@ void Resources::BeginPreloadScope() {
     ++st().preloadDepth;
 }
 
+bool Resources::preloading() {
+    return st().preloadDepth > 0;
+}
+
 void Resources::EndPreloadScope() {
     if (st().preloadDepth <= 0 || --st().preloadDepth > 0) return;
     auto noted = std::move(st().noted);

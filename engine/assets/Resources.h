@@ -69,6 +69,8 @@ public:
     /// itself when it was first read (the sounds of a template); the end preloads them all. Calls nest.
     static void BeginPreloadScope();
     static void EndPreloadScope();
+    /// Whether a preload scope is open (a loader may then leave work for the preload).
+    static bool preloading();
     /// Waits until the preloads that scopes' ends started are done.
     static void WaitForPreloads();
 

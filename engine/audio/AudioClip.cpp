@@ -3,12 +3,10 @@
 #include "engine/audio/AudioStream.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
+#include "engine/core/WorkerQueue.h"
 #include "engine/formats/Files.h"
 
 #include <algorithm>
-#include <condition_variable>
-#include <deque>
-#include <thread>
 
 namespace engine {
 
@@ -55,64 +53,14 @@ public:
         return loader;
     }
     Loader() { cache(); } // the cache outlives the workers (a clip they drop leaves it)
-    ~Loader() {
-        {
-            std::lock_guard lock(m_mutex);
-            m_stop = true;
-            m_queue.clear();
-        }
-        m_wake.notify_all();
-        for (auto& t : m_threads)
-            t.join();
-    }
-    void Add(std::shared_ptr<const AudioClip> clip) {
-        {
-            std::lock_guard lock(m_mutex);
-            m_queue.push_back(std::move(clip));
-            const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
-            const std::size_t most = std::min<std::size_t>(4, cores - 1);
-            if (m_threads.size() < most && m_threads.size() < m_queue.size() + std::size_t(m_busy))
-                m_threads.emplace_back([this] { run(); });
-        }
-        m_wake.notify_one();
-    }
-    void Wait() {
-        std::unique_lock lock(m_mutex);
-        m_idle.wait(lock, [this] { return m_queue.empty() && m_busy == 0; });
-    }
-    void Cancel() {
-        {
-            std::lock_guard lock(m_mutex);
-            m_queue.clear();
-        }
-        Wait();
-    }
+    void Add(std::shared_ptr<const AudioClip> clip) { m_queue.Add(std::move(clip)); }
+    void Wait() { m_queue.Wait(); }
+    void Cancel() { m_queue.Cancel(); }
 
 private:
-    void run() {
-        std::unique_lock lock(m_mutex);
-        for (;;) {
-            m_wake.wait(lock, [this] { return m_stop || !m_queue.empty(); });
-            if (m_stop) return;
-            auto clip = std::move(m_queue.front());
-            m_queue.pop_front();
-            ++m_busy;
-            lock.unlock();
-            clip->Preload();
-            clip.reset();
-            lock.lock();
-            --m_busy;
-            if (m_queue.empty() && m_busy == 0) m_idle.notify_all();
-        }
-    }
-
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    std::condition_variable m_idle;
-    std::deque<std::shared_ptr<const AudioClip>> m_queue;
-    std::vector<std::thread> m_threads;
-    int m_busy = 0;
-    bool m_stop = false;
+    WorkerQueue<std::shared_ptr<const AudioClip>> m_queue{
+        [](std::shared_ptr<const AudioClip>& clip) { clip->Preload(); },
+        WorkerQueue<std::shared_ptr<const AudioClip>>::DefaultThreads()};
 };
 } // namespace
 

@@ -14,18 +14,28 @@
 namespace engine {
 
 void RegisterRenderTypes() {
-    Resources::RegisterLoader<Texture2D>(
-        {".svg", ".png"},
-        [](const std::filesystem::path& f, const std::string& p) { return Texture2D::Decode(f, p); });
+    // While a scene or template is preloaded its pictures are read now and decoded on worker threads (or
+    // when first drawn, whichever comes first); elsewhere they decode at once.
+    auto decode = [](const std::filesystem::path& f, const std::string& p) {
+        return Resources::preloading() ? Texture2D::DecodeDeferred(f, p) : Texture2D::Decode(f, p);
+    };
+    Resources::RegisterLoader<Texture2D>({".svg", ".png"}, decode);
     Resources::RegisterLoader<Sprite>({".svg", ".png"},
-                                      [](const std::filesystem::path& f, const std::string& p) {
+                                      [decode](const std::filesystem::path& f, const std::string& p) {
                                           // A picture that cannot be read (logged once by the decoder) gives
                                           // a sprite without a texture, which draws nothing.
-                                          auto s = Sprite::Create(Texture2D::Decode(f, p));
+                                          auto s = Sprite::Create(decode(f, p));
                                           if (!s) s = Sprite::Empty();
                                           s->name(f.stem().string());
                                           return s;
                                       });
+    auto waitDecodes = [] { Texture2D::WaitForBackgroundDecodes(); };
+    Resources::RegisterPreload<Texture2D>([](Texture2D& t) { t.DecodeInBackground(); }, waitDecodes);
+    Resources::RegisterPreload<Sprite>(
+        [](Sprite& s) {
+            if (s.texture()) s.texture()->DecodeInBackground();
+        },
+        waitDecodes);
     Resources::RegisterLoader<Font>({".ttf", ".otf"}, [](const std::filesystem::path& f, const std::string&) {
         return Font::FromFile(f.stem().string(), f);
     });

@@ -1,5 +1,6 @@
 #include "framework/core/ServiceFade.h"
 
+#include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
@@ -17,9 +18,11 @@ namespace KWB {
 namespace {
 std::vector<ServiceFade::Receiver> s_receivers;
 std::shared_ptr<ServiceFade::FadeJob> s_fadeJob;
+std::shared_ptr<engine::GameObject> s_prepared; ///< kept read until the cover is made
 const bool s_reset = engine::StaticReset::Register([] {
     s_receivers.clear();
     s_fadeJob.reset();
+    s_prepared.reset();
 });
 
 constexpr engine::Color kDefaultColourMark{0, 0, 0, 0};
@@ -154,6 +157,13 @@ void ServiceFade::SetAlpha(float target_alpha) {
     Interrupt();
     if (ServiceFade* self = agent())
         if (self->m_fadeGroup) self->m_fadeGroup->alpha(target_alpha);
+}
+
+void ServiceFade::Prepare() {
+    if (agent()) return;
+    engine::Resources::BeginPreloadScope();
+    s_prepared = engine::Resources::TryLoad<engine::GameObject>("FadeScreen");
+    engine::Resources::EndPreloadScope();
 }
 
 void ServiceFade::ShowLoadingUI() {

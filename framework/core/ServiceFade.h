@@ -47,6 +47,9 @@ public:
                                         engine::Color background_color);
     /// Makes the cover, interrupts a running fade and sets the alpha at once (no receivers, no activation).
     static void SetAlpha(float target_alpha);
+    /// Reads the cover's template and starts decoding its pictures on worker threads, without making the
+    /// cover (so making it on first use is quick). Nothing when the cover exists or there is no template.
+    static void Prepare();
     /// Activates or deactivates the cover's recorded children (the loading pieces) when the cover exists.
     static void ShowLoadingUI();
     static void HideLoadingUI();

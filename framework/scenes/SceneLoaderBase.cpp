@@ -8,6 +8,7 @@
 #include "framework/core/AwakeStatic.h"
 #include "framework/core/CoroutineHandler.h"
 #include "framework/core/KWBSettings.h"
+#include "framework/core/ServiceFade.h"
 #include "framework/core/Utils.h"
 #include "framework/scenes/InitializeSceneOfferAttribute.h"
 #include "framework/scenes/SceneNames.h"
@@ -156,6 +157,7 @@ bool SceneLoaderBase::IsSceneActive(std::string_view scene_name) {
 void SceneLoaderBase::StaticAwake() {
     AwakeStatic::Done(typeid(SceneLoaderBase));
     ServiceCalls::SubscribeAdsClosed(&SceneLoaderBase::ContinueLaodSceneAfterOffers);
+    ServiceFade::Prepare(); // the first change's cover then draws at once
     if (GetCurrentSceneName() == zero_scene) {
         engine::Graphics::device().Clear(engine::Color(0, 0, 0, 1));
         CoroutineHandler::Start(engine::Yield(engine::WaitForEndOfFrame{}),

@@ -7,13 +7,17 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 namespace engine {
 
 namespace {
+
+std::atomic<std::thread::id> s_mainThread; ///< the thread that installed the decoder
 
 bool isPng(std::span<const std::uint8_t> b) {
     static const std::uint8_t sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
@@ -134,22 +138,23 @@ double svgLength(const std::string& v) {
     return -1;
 }
 
-std::shared_ptr<Texture2D> fromSurface(SDL_Surface* s, const std::string& name, std::string& error) {
+/// The RGBA bytes of a decoded surface (which it frees); empty, with the reason in `error`, on failure.
+std::vector<std::uint8_t> surfacePixels(SDL_Surface* s, int& w, int& h, std::string& error) {
     if (!s) {
         error = IMG_GetError();
-        return nullptr;
+        return {};
     }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ABGR8888, 0); // bytes R, G, B, A
     SDL_FreeSurface(s);
     if (!rgba) {
         error = SDL_GetError();
-        return nullptr;
+        return {};
     }
     if (rgba->w > Texture2D::kMaxSize || rgba->h > Texture2D::kMaxSize) {
         error = "picture is " + std::to_string(rgba->w) + "x" + std::to_string(rgba->h) + ", larger than " +
                 std::to_string(Texture2D::kMaxSize) + "x" + std::to_string(Texture2D::kMaxSize);
         SDL_FreeSurface(rgba);
-        return nullptr;
+        return {};
     }
     std::vector<std::uint8_t> px(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
     SDL_LockSurface(rgba);
@@ -159,9 +164,68 @@ std::shared_ptr<Texture2D> fromSurface(SDL_Surface* s, const std::string& name, 
                         static_cast<std::size_t>(y) * rgba->pitch,
                     static_cast<std::size_t>(rgba->w) * 4);
     SDL_UnlockSurface(rgba);
-    int w = rgba->w, h = rgba->h;
+    w = rgba->w;
+    h = rgba->h;
     SDL_FreeSurface(rgba);
+    return px;
+}
+
+std::shared_ptr<Texture2D> fromSurface(SDL_Surface* s, const std::string& name, std::string& error) {
+    int w = 0, h = 0;
+    auto px = surfacePixels(s, w, h, error);
+    if (px.empty()) return nullptr;
     return Texture2D::Create(name, w, h, std::move(px));
+}
+
+/// A PNG's size from its header, or false (with the reason) when it is cut short or too large.
+bool pngSize(std::span<const std::uint8_t> bytes, long long& w, long long& h, std::string& error) {
+    if (bytes.size() < 24) {
+        error = "cut short";
+        return false;
+    }
+    w = be32(bytes.data() + 16);
+    h = be32(bytes.data() + 20);
+    return true;
+}
+
+/// Whether a PNG opens with its header chunk and ends with its end chunk; a file cut short or damaged there
+/// decodes at once, so its failure is told while it is read.
+bool pngLooksWhole(std::span<const std::uint8_t> b) {
+    static const std::uint8_t end[12] = {0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xAE, 0x42, 0x60, 0x82};
+    return b.size() >= 8 + 25 + 12 && std::memcmp(b.data() + 12, "IHDR", 4) == 0 &&
+           std::memcmp(b.data() + b.size() - 12, end, 12) == 0;
+}
+
+std::string tooLargeText(long long w, long long h) {
+    return "picture is " + std::to_string(w) + "x" + std::to_string(h) + ", larger than " +
+           std::to_string(Texture2D::kMaxSize) + "x" + std::to_string(Texture2D::kMaxSize);
+}
+
+/// Decodes a PNG or an SVG of the size its header gives (w x h), the same on any thread.
+std::vector<std::uint8_t> decodeSized(std::span<const std::uint8_t> bytes, bool svg, int w, int h,
+                                      std::string& error) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* s = nullptr;
+    if (svg) {
+        s = IMG_LoadSizedSVG_RW(rw, w, h);
+        SDL_RWclose(rw);
+    } else {
+        s = IMG_LoadTyped_RW(rw, 1, "PNG");
+    }
+    int dw = 0, dh = 0;
+    auto px = surfacePixels(s, dw, dh, error);
+    if (!px.empty() && (dw != w || dh != h)) {
+        error = "decoded as " + std::to_string(dw) + "x" + std::to_string(dh) + ", not the " +
+                std::to_string(w) + "x" + std::to_string(h) + " its header gives";
+        px.clear();
+    }
+    return px;
+}
+
+void logFailure(const std::filesystem::path& file, const std::string& resourcePath,
+                const std::string& error) {
+    std::string what = resourcePath.empty() ? file.string() : resourcePath;
+    Log::WarningOnce("image-decode:" + file.string(), "Cannot read picture " + what + ": " + error);
 }
 
 } // namespace
@@ -202,8 +266,7 @@ std::shared_ptr<Texture2D> ImageDecoder::DecodeBytes(std::span<const std::uint8_
                                                      const std::string& name, std::string& error) {
     const int maxSize = Texture2D::kMaxSize;
     auto tooLarge = [&](long long w, long long h) {
-        error = "picture is " + std::to_string(w) + "x" + std::to_string(h) + ", larger than " +
-                std::to_string(maxSize) + "x" + std::to_string(maxSize);
+        error = tooLargeText(w, h);
         return nullptr;
     };
     if (bytes.empty()) {
@@ -215,11 +278,8 @@ std::shared_ptr<Texture2D> ImageDecoder::DecodeBytes(std::span<const std::uint8_
         return nullptr;
     }
     if (isPng(bytes)) {
-        if (bytes.size() < 24) {
-            error = "cut short";
-            return nullptr;
-        }
-        long long w = be32(bytes.data() + 16), h = be32(bytes.data() + 20);
+        long long w = 0, h = 0;
+        if (!pngSize(bytes, w, h, error)) return nullptr;
         if (w > maxSize || h > maxSize) return tooLarge(w, h);
         SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
         return fromSurface(IMG_LoadTyped_RW(rw, 1, "PNG"), name, error);
@@ -227,17 +287,11 @@ std::shared_ptr<Texture2D> ImageDecoder::DecodeBytes(std::span<const std::uint8_
     if (looksLikeSvg(bytes)) {
         std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
         int w = 0, h = 0;
-        SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
         if (SvgSize(text, w, h)) {
-            if (w > maxSize || h > maxSize) {
-                SDL_RWclose(rw);
-                return tooLarge(w, h);
-            }
-            SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
-            SDL_RWclose(rw);
-            return fromSurface(s, name, error);
+            if (w > maxSize || h > maxSize) return tooLarge(w, h);
+            auto px = decodeSized(bytes, true, w, h, error);
+            return px.empty() ? nullptr : Texture2D::Create(name, w, h, std::move(px));
         }
-        SDL_RWclose(rw);
         error = "the SVG size cannot be read (width and height in px, pt, in, cm or mm, or a viewBox)";
         return nullptr;
     }
@@ -262,15 +316,56 @@ std::shared_ptr<Texture2D> ImageDecoder::DecodeFile(const std::filesystem::path&
         tex = DecodeBytes(*bytes, resourcePath.empty() ? file.stem().string() : resourcePath, error);
     else
         error = "cannot read " + file.string();
-    if (!tex) {
-        std::string what = resourcePath.empty() ? file.string() : resourcePath;
-        Log::WarningOnce("image-decode:" + file.string(), "Cannot read picture " + what + ": " + error);
-    }
+    if (!tex) logFailure(file, resourcePath, error);
     return tex;
 }
 
+std::shared_ptr<Texture2D> ImageDecoder::DecodeFileDeferred(const std::filesystem::path& file,
+                                                            const std::string& resourcePath) {
+    auto bytes = Files::ReadBytes(file);
+    if (!bytes || bytes->empty() || bytes->size() > static_cast<std::size_t>(INT32_MAX))
+        return DecodeFile(file, resourcePath);
+    std::span<const std::uint8_t> view(*bytes);
+    long long w = 0, h = 0;
+    bool svg = false;
+    std::string error;
+    if (isPng(view)) {
+        if (!pngLooksWhole(view) || !pngSize(view, w, h, error) || w <= 0 || h <= 0)
+            return DecodeFile(file, resourcePath);
+    } else if (looksLikeSvg(view)) {
+        int sw = 0, sh = 0;
+        std::string_view text(reinterpret_cast<const char*>(view.data()), view.size());
+        if (!SvgSize(text, sw, sh)) return DecodeFile(file, resourcePath);
+        w = sw;
+        h = sh;
+        svg = true;
+    } else {
+        return DecodeFile(file, resourcePath); // other formats decode at once
+    }
+    if (w > Texture2D::kMaxSize || h > Texture2D::kMaxSize) {
+        logFailure(file, resourcePath, tooLargeText(w, h));
+        return nullptr;
+    }
+    std::string what = resourcePath.empty() ? file.string() : resourcePath;
+    auto held = std::make_shared<std::vector<std::uint8_t>>(std::move(*bytes));
+    const int iw = static_cast<int>(w), ih = static_cast<int>(h);
+    return Texture2D::Deferred(
+        resourcePath.empty() ? file.stem().string() : resourcePath, iw, ih,
+        [held, svg, iw, ih, what](std::string& why) {
+            auto px = decodeSized(*held, svg, iw, ih, why);
+            // SDL keeps its error text in thread storage that a thread it did not start never frees.
+            if (std::this_thread::get_id() != s_mainThread) SDL_TLSCleanup();
+            if (px.empty()) why = "Cannot read picture " + what + ": " + why;
+            return px;
+        },
+        "image-decode:" + file.string());
+}
+
 void InstallImageDecoder() {
+    s_mainThread = std::this_thread::get_id();
+    IMG_Init(IMG_INIT_PNG); // once here, not on the first of several decoding threads
     Texture2D::SetDecoder(&ImageDecoder::DecodeFile, &ImageDecoder::DecodeBytes);
+    Texture2D::SetDeferredDecoder(&ImageDecoder::DecodeFileDeferred);
 }
 
 } // namespace engine

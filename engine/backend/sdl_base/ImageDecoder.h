@@ -19,6 +19,11 @@ public:
     /// Decodes a file; null and one log line (per file) when it is missing, too large or unreadable.
     static std::shared_ptr<Texture2D> DecodeFile(const std::filesystem::path& file,
                                                  const std::string& resourcePath);
+    /// Like DecodeFile for a PNG or an SVG whose header is sound: the file is read and its size checked now,
+    /// its pixels decoded when first used (or on a worker thread, see Texture2D::DecodeInBackground). A
+    /// failure then logs DecodeFile's line and leaves the picture transparent. Other files decode at once.
+    static std::shared_ptr<Texture2D> DecodeFileDeferred(const std::filesystem::path& file,
+                                                         const std::string& resourcePath);
     /// Decodes bytes; null and a reason in `error` when they are not a picture this decoder reads.
     static std::shared_ptr<Texture2D> DecodeBytes(std::span<const std::uint8_t> bytes,
                                                   const std::string& name, std::string& error);

@@ -1,6 +1,8 @@
 #include "tests/engine/render/RenderTestSupport.h"
 #include "tests/support/LocalServer.h"
 
+#include "engine/assets/Resources.h"
+#include "engine/formats/Png.h"
 #include "engine/net/WebRequest.h"
 
 #include <SDL.h>
@@ -111,6 +113,87 @@ TEST_F(PictureFormatsTest, AJpegIconFromTheServerDecodesAndShows) {
     Step();
     EXPECT_TRUE(near(pixel(100, 50), {0, 0, 255}, 12));
     EXPECT_TRUE(near(pixel(10, 10), {0, 0, 0}));
+}
+
+TEST_F(PictureFormatsTest, DeferredPicturesDecodeToTheSamePixelsAndAFailedOneLogsOnceAndStaysClear) {
+    std::vector<std::uint8_t> rgba(3 * 2 * 4);
+    for (std::size_t i = 0; i < rgba.size(); ++i)
+        rgba[i] = static_cast<std::uint8_t>(i * 9 + 1);
+    const Bytes png = formats::Png::Encode(3, 2, rgba);
+    const std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"12\" height=\"8\">"
+                            "<circle cx=\"6\" cy=\"4\" r=\"3\" fill=\"#f80\"/></svg>";
+    const std::string pngText(png.begin(), png.end());
+    std::string damaged = pngText; // whole at both ends, its compressed pixels spoiled
+    for (std::size_t i = 41; i + 16 < damaged.size(); ++i)
+        damaged[i] = static_cast<char>(damaged[i] ^ 0x55);
+    struct Case {
+        const char* name;
+        std::string bytes;
+        int w, h;
+        bool background; ///< decoded on a worker thread first, else at its first use
+        bool sound;
+    };
+    const std::vector<Case> cases = {
+        {"png", pngText, 3, 2, true, true},
+        {"svg", svg, 12, 8, true, true},
+        {"svg used first", svg, 12, 8, false, true},
+        {"png damaged in its data", damaged, 3, 2, true, false},
+        {"png damaged, used first", damaged, 3, 2, false, false},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string name = "pic" + std::to_string(n++);
+        auto file = writeFile(name + (c.bytes.starts_with("<svg") ? ".svg" : ".png"), c.bytes);
+        auto tex = ImageDecoder::DecodeFileDeferred(file, name);
+        ASSERT_NE(tex, nullptr);
+        EXPECT_EQ(tex->width(), c.w);
+        EXPECT_EQ(tex->height(), c.h);
+        EXPECT_TRUE(tex->deferred());
+        if (c.background) {
+            tex->DecodeInBackground();
+            tex->DecodeInBackground(); // queued once
+            Texture2D::WaitForBackgroundDecodes();
+            EXPECT_EQ(countLogged("Cannot read picture " + name + ":"), c.sound ? 0 : 1);
+        }
+        if (c.sound) {
+            auto direct = ImageDecoder::DecodeFile(file, name);
+            ASSERT_NE(direct, nullptr);
+            EXPECT_EQ(tex->pixels(), direct->pixels());
+        } else {
+            EXPECT_EQ(tex->pixels(), std::vector<std::uint8_t>(static_cast<std::size_t>(c.w) * c.h * 4, 0));
+        }
+        EXPECT_FALSE(tex->deferred());
+        EXPECT_EQ(countLogged("Cannot read picture " + name + ":"), c.sound ? 0 : 1);
+    }
+    // A header that already tells the picture cannot be read is refused at once, as by DecodeFile; so is a
+    // file cut short.
+    auto cut = writeFile("cut.png", pngText.substr(0, 40));
+    EXPECT_EQ(ImageDecoder::DecodeFileDeferred(cut, "cut"), nullptr);
+    EXPECT_EQ(countLogged("Cannot read picture cut:"), 1);
+    auto huge =
+        writeFile("huge.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"5000\" height=\"10\"/>");
+    EXPECT_EQ(ImageDecoder::DecodeFileDeferred(huge, "huge"), nullptr);
+    EXPECT_EQ(countLogged("Cannot read picture huge: picture is 5000x10, larger than"), 1);
+}
+
+TEST_F(PictureFormatsTest, PicturesAScenePreloadReadsAreDecodedAsideAndOthersAtOnce) {
+    RestartWith(makeAssets({"Empty"}));
+    InstallImageDecoder();
+    const std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"16\" height=\"16\">"
+                            "<rect width=\"16\" height=\"16\" fill=\"#0a0\"/></svg>";
+    writeFile("assets/Resources/Sprites/ahead.svg", svg);
+    writeFile("assets/Resources/Sprites/now.svg", svg);
+    Resources::BeginPreloadScope();
+    auto ahead = Resources::Load<Sprite>("Sprites/ahead");
+    Resources::EndPreloadScope();
+    auto now = Resources::Load<Sprite>("Sprites/now");
+    ASSERT_TRUE(ahead && ahead->texture() && now && now->texture());
+    EXPECT_TRUE(ahead->texture()->deferred());
+    EXPECT_FALSE(now->texture()->deferred());
+    Resources::WaitForPreloads();
+    EXPECT_EQ(ahead->texture()->pixels(), now->texture()->pixels());
+    EXPECT_EQ(ahead->texture()->GetPixelRGBA(8, 8), 0x00AA00FFu);
 }
 
 } // namespace

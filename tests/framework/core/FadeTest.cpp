@@ -1,7 +1,10 @@
 #include "framework/core/ServiceContainer.h"
 #include "framework/core/ServiceFade.h"
 
+#include "engine/assets/Resources.h"
+#include "engine/backend/sdl_base/ImageDecoder.h"
 #include "engine/core/Time.h"
+#include "engine/render/Sprite.h"
 #include "engine/testing/EngineFixture.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -71,6 +74,26 @@ TEST_F(FadeTest, FadeOutAndBackTellReceiversInOrderOnUnscaledTime) {
     Step(40);
     EXPECT_EQ(calls, (std::vector<std::string>{"a:visible", "b:visible", "in done"}));
     EXPECT_FALSE(coverActive());
+}
+
+TEST_F(FadeTest, PrepareDecodesTheCoverPicturesAsideWithoutMakingTheCover) {
+    engine::InstallImageDecoder();
+    ServiceFade::Prepare();
+    EXPECT_EQ(ServiceFade::agent(), nullptr);
+    const char* pictures[] = {"Sprites/UI/star_full", "Sprites/Logos/logo_0"}; // those of engine components
+    std::vector<std::shared_ptr<engine::Sprite>> sprites;
+    for (const char* path : pictures) {
+        SCOPED_TRACE(path);
+        sprites.push_back(engine::Resources::Load<engine::Sprite>(path));
+        ASSERT_TRUE(sprites.back() && sprites.back()->texture());
+        EXPECT_TRUE(sprites.back()->texture()->deferred());
+    }
+    ServiceFade::SetAlpha(0);
+    ASSERT_NE(ServiceFade::agent(), nullptr);
+    auto star = engine::Resources::Locate(typeid(engine::Sprite), pictures[0]);
+    auto direct = engine::ImageDecoder::DecodeFile(star, "star");
+    ASSERT_NE(direct, nullptr);
+    EXPECT_EQ(sprites[0]->texture()->pixels(), direct->pixels());
 }
 
 struct Threshold {
