@@ -6,6 +6,9 @@
 #include "framework/ui/GetScreen.h"
 #include "game/flow/GameTweens.h"
 #include "levels/playground/PlaygroundController.h"
+#include "levels/travel/RoadController.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -137,17 +140,29 @@ void VehicleController::AtackDubler() {
     });
 }
 
-int RoadCarController::LaneOrder(float y, int current) {
+int RoadCarController::LaneOrder(float y, int current, float topLaneFrom) {
     if (y < -2.3f) return -5;
     if (y < -0.12f) return -15;
-    if (y < 5) return -25;
+    if (y < std::min(topLaneFrom, 5.f)) return -25;
+    if (y < 5) return -35;
     return current;
+}
+
+float RoadCarController::topLaneFrom() {
+    if (!m_topLaneFrom) {
+        // As -0.12 lies just below the third lane's spawn height, so the top band starts just below the
+        // second's.
+        auto* road = engine::Object::FindObjectOfType<RoadController>();
+        m_topLaneFrom = road && road->box_poses.size() == 4 ? road->box_poses[1].y - 0.02f : kNoTopLane;
+    }
+    return *m_topLaneFrom;
 }
 
 void RoadCarController::OnSteer() {
     const float y = transform()->position().y;
+    const float top = topLaneFrom();
     for (auto* r : {plane.get(), hero.get()})
-        if (r) r->sortingOrder(LaneOrder(y, r->sortingOrder()));
+        if (r) r->sortingOrder(LaneOrder(y, r->sortingOrder(), top));
 }
 
 void RoadCarController::OnHole(engine::Collision2D& c) {

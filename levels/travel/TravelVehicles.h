@@ -6,6 +6,8 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "levels/travel/AHeroRoadController.h"
 
+#include <optional>
+
 struct VehicleKind {
     bool plane;        ///< no steering in the cut-scene, hides the shadow, no lane sorting
     bool laneSorting;  ///< the cars
@@ -64,8 +66,10 @@ public:
     engine::Ref<engine::SkeletonAnimation> plane;
     engine::Ref<engine::SkeletonAnimation> hero;
 
-    /// Sorting order of both renderers from the car's height.
-    static int LaneOrder(float y, int current);
+    /// Sorting order of both renderers from the car's height. From `topLaneFrom` up (a road with a lane above
+    /// the second) the car rides between the top two lanes' cars.
+    static int LaneOrder(float y, int current, float topLaneFrom = kNoTopLane);
+    static constexpr float kNoTopLane = 1e9f;
 
     void OnHole(engine::Collision2D& c) override;
     void OnBuckler(engine::Collision2D& c) override;
@@ -77,6 +81,9 @@ public:
 
 private:
     void knocked();
+    float topLaneFrom();
+
+    std::optional<float> m_topLaneFrom;
 };
 
 namespace travel_vehicles {

@@ -122,6 +122,10 @@ TEST_F(VehicleTest, CarsSortByLaneHeight) {
     for (const Case& c : {Case{-4, -5}, Case{-2.31f, -5}, Case{-2.3f, -15}, Case{-0.13f, -15},
                           Case{-0.12f, -25}, Case{4.99f, -25}, Case{5, 3}, Case{8, 3}})
         EXPECT_EQ(RoadCarController::LaneOrder(c.y, 3), c.order) << c.y;
+    // A road with a top lane: from its band up the car rides between the top two lanes.
+    for (const Case& c :
+         {Case{-0.12f, -25}, Case{1.37f, -25}, Case{1.38f, -35}, Case{4.99f, -35}, Case{5, 3}})
+        EXPECT_EQ(RoadCarController::LaneOrder(c.y, 3, 1.38f), c.order) << c.y;
 }
 
 TEST_F(VehicleTest, ASecondArrowWithinOneSecondMovesTheNormalisation) {

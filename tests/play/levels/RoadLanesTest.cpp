@@ -80,15 +80,13 @@ TEST_F(RoadLanesTest, TheCarIsDrawnBeforeTheLanesAboveAndBehindTheLanesBelow) {
     ASSERT_TRUE(road && car);
     ASSERT_EQ(road->box_poses.size(), 4u);
     engine::Random::InitState(3);
-    // No order lies between the top two lanes' cars, so a car in the top lane is checked against the lanes
-    // below the second only.
     for (int lane : {1, 2, 3, 0}) {
         SteerInto(static_cast<std::size_t>(lane));
         const float y = car->transform()->position().y;
         const auto body = DrawSpan(car->gameObject());
         ASSERT_NE(std::get<0>(body.first), INT_MAX) << "the car draws nothing";
         for (int other = 0; other < 4; ++other) {
-            if (other == lane || (lane == 0 && other == 1)) continue;
+            if (other == lane) continue;
             engine::GameObject* o = CarOn(other);
             ASSERT_TRUE(o) << "no car on lane " << other;
             const auto them = DrawSpan(o);
