@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -308,39 +309,50 @@ std::shared_ptr<Texture2D> ImageDecoder::DecodeBytes(std::span<const std::uint8_
     return nullptr;
 }
 
-std::shared_ptr<Texture2D> ImageDecoder::DecodeFile(const std::filesystem::path& file,
-                                                    const std::string& resourcePath) {
+namespace {
+
+/// Decodes a file's bytes (or tells it could not be read) at once, with one log line on failure.
+std::shared_ptr<Texture2D> decodeRead(const std::optional<std::vector<std::uint8_t>>& bytes,
+                                      const std::filesystem::path& file, const std::string& resourcePath) {
     std::string error;
     std::shared_ptr<Texture2D> tex;
-    if (auto bytes = Files::ReadBytes(file))
-        tex = DecodeBytes(*bytes, resourcePath.empty() ? file.stem().string() : resourcePath, error);
+    if (bytes)
+        tex = ImageDecoder::DecodeBytes(*bytes, resourcePath.empty() ? file.stem().string() : resourcePath,
+                                        error);
     else
         error = "cannot read " + file.string();
     if (!tex) logFailure(file, resourcePath, error);
     return tex;
 }
 
+} // namespace
+
+std::shared_ptr<Texture2D> ImageDecoder::DecodeFile(const std::filesystem::path& file,
+                                                    const std::string& resourcePath) {
+    return decodeRead(Files::ReadBytes(file), file, resourcePath);
+}
+
 std::shared_ptr<Texture2D> ImageDecoder::DecodeFileDeferred(const std::filesystem::path& file,
                                                             const std::string& resourcePath) {
     auto bytes = Files::ReadBytes(file);
     if (!bytes || bytes->empty() || bytes->size() > static_cast<std::size_t>(INT32_MAX))
-        return DecodeFile(file, resourcePath);
+        return decodeRead(bytes, file, resourcePath);
     std::span<const std::uint8_t> view(*bytes);
     long long w = 0, h = 0;
     bool svg = false;
     std::string error;
     if (isPng(view)) {
         if (!pngLooksWhole(view) || !pngSize(view, w, h, error) || w <= 0 || h <= 0)
-            return DecodeFile(file, resourcePath);
+            return decodeRead(bytes, file, resourcePath);
     } else if (looksLikeSvg(view)) {
         int sw = 0, sh = 0;
         std::string_view text(reinterpret_cast<const char*>(view.data()), view.size());
-        if (!SvgSize(text, sw, sh)) return DecodeFile(file, resourcePath);
+        if (!SvgSize(text, sw, sh)) return decodeRead(bytes, file, resourcePath);
         w = sw;
         h = sh;
         svg = true;
     } else {
-        return DecodeFile(file, resourcePath); // other formats decode at once
+        return decodeRead(bytes, file, resourcePath); // other formats decode at once
     }
     if (w > Texture2D::kMaxSize || h > Texture2D::kMaxSize) {
         logFailure(file, resourcePath, tooLargeText(w, h));
