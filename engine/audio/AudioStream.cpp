@@ -100,7 +100,23 @@ std::shared_ptr<AudioStream> AudioStream::Open(std::shared_ptr<const AudioClip> 
         if (s->m_broken) return nullptr; // damaged from the start: nothing plays
     }
     Feeder::Instance().Add(s);
-    return s;
+    // The tracks hold a handle: when the last lets go the blocks go with it, even while the feeder still
+    // decodes into the stream (the feeder frees it then).
+    AudioStream* raw = s.get();
+    return std::shared_ptr<AudioStream>(raw, [s = std::move(s)](AudioStream*) mutable {
+        s->Close();
+        s.reset();
+    });
+}
+
+void AudioStream::Close() {
+    std::lock_guard lock(m_tableMutex);
+    m_closed = true;
+    for (auto& b : m_blocks) {
+        s_heldBytes -= b.pcm.capacity() * sizeof(float);
+        std::vector<float>().swap(b.pcm);
+        b.index = -1;
+    }
 }
 
 AudioStream::~AudioStream() {
@@ -167,6 +183,7 @@ bool AudioStream::fillLocked() {
     std::vector<float> pcm;
     {
         std::lock_guard lock(m_tableMutex);
+        if (m_closed) return false;
         std::array<std::int64_t, kBlocks> want{};
         const int n = wanted(want);
         for (int i = 0; i < n && index < 0; ++i)
@@ -182,11 +199,12 @@ bool AudioStream::fillLocked() {
         if (!found) return false;
         m_blocks[slot].index = -1;
         pcm = std::move(m_blocks[slot].pcm);
+        s_heldBytes -= pcm.capacity() * sizeof(float); // counted again when it is back in the table
     }
-    const std::size_t before = pcm.capacity();
     decode(index, pcm);
-    s_heldBytes += (pcm.capacity() - before) * sizeof(float);
     std::lock_guard lock(m_tableMutex);
+    if (m_closed) return false; // let go while decoding: the block goes with the stream
+    s_heldBytes += pcm.capacity() * sizeof(float);
     m_blocks[slot].pcm = std::move(pcm);
     m_blocks[slot].index = index;
     return true;

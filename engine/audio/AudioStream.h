@@ -43,11 +43,13 @@ public:
 
     /// Moves the position the blocks are kept around (a seek) and decodes the block there now if missing.
     void Prime(double pos, bool forward, bool loop);
+    /// Lets every block go and decodes no more; what plays from it is silent.
+    void Close();
     /// Decodes one missing block near the position; false when none is missing.
     bool FillOne();
     /// Decodes every missing block of every open stream on the caller's thread (the feeder's pass, done now).
     static void FillAll();
-    /// Bytes of decoded frames held by open streams.
+    /// Bytes of decoded frames held in open streams' blocks.
     static std::size_t heldBytes();
 
     /// For the mixer, under lock(): the frames [lo, hi) of the block holding `frame`, or null when it is not
@@ -91,6 +93,7 @@ private:
     double m_pos = 0;
     bool m_forward = true;
     bool m_loop = false;
+    bool m_closed = false;
 };
 
 } // namespace engine
