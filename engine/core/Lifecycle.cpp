@@ -280,7 +280,7 @@ void Lifecycle::SetActiveFlag(GameObject* g, bool v) {
     g->m_activeInHierarchy = v;
 }
 
-void Lifecycle::RunStarts() {
+void Lifecycle::runStarts() {
     // Starts queued by Start calls run in the same pass.
     for (std::size_t i = 0; i < pendingStart.size(); ++i) {
         if (i == 0)
@@ -326,6 +326,7 @@ void Lifecycle::QueueDestroy(Object* o, float delay) {
     }
     if (delay > 0) {
         s_delayed.push_back({Ref<Object>(o), Time::timeAsDouble() + delay});
+        s_destroysQueued = true;
         return;
     }
     if (auto* g = dynamic_cast<GameObject*>(o))
@@ -333,10 +334,14 @@ void Lifecycle::QueueDestroy(Object* o, float delay) {
     else if (auto* c = dynamic_cast<Component*>(o))
         MarkPending(c);
     s_destroyQueue.push_back(Ref<Object>(o));
+    s_destroysQueued = true;
 }
 
-void Lifecycle::ProcessDestroyQueue() {
-    if (s_delayed.empty() && s_destroyQueue.empty()) return;
+void Lifecycle::processDestroyQueue() {
+    if (s_delayed.empty() && s_destroyQueue.empty()) {
+        s_destroysQueued = false;
+        return;
+    }
     double now = Time::timeAsDouble();
     for (std::size_t i = 0; i < s_delayed.size();) {
         if (!s_delayed[i].obj.alive()) {
@@ -358,6 +363,7 @@ void Lifecycle::ProcessDestroyQueue() {
             if (r.alive()) DestroyNow(r.get());
     }
     EndBatch();
+    s_destroysQueued = !s_delayed.empty() || !s_destroyQueue.empty();
 }
 
 void Lifecycle::DestroyComponentHooks(Component* c) {
@@ -502,14 +508,18 @@ void Lifecycle::EndBatch() {
     }
     s_freeLater = false;
     s_graveyard.insert(s_graveyard.end(), s_doomed.begin(), s_doomed.end());
+    s_graveyardHolds = true;
     s_doomed.clear();
     for (auto& c : s_doomedComponents)
         s_graveyardComponents.push_back(std::move(c));
     s_doomedComponents.clear();
 }
 
-void Lifecycle::FreeDestroyed(std::size_t budget) {
-    if (s_graveyard.empty() && s_graveyardComponents.empty()) return;
+void Lifecycle::freeDestroyed(std::size_t budget) {
+    if (s_graveyard.empty() && s_graveyardComponents.empty()) {
+        s_graveyardHolds = false;
+        return;
+    }
     s_graveyardComponents.clear();
     const std::size_t end =
         s_graveyard.size() - s_graveyardNext <= budget ? s_graveyard.size() : s_graveyardNext + budget;
@@ -522,6 +532,7 @@ void Lifecycle::FreeDestroyed(std::size_t budget) {
         s_graveyard.clear();
         s_graveyardNext = 0;
     }
+    s_graveyardHolds = !s_graveyard.empty() || !s_graveyardComponents.empty();
 }
 
 void Lifecycle::DestroySceneObjects(SceneRecord& s) {
@@ -542,6 +553,7 @@ void Lifecycle::DestroyEverything() {
         DestroySceneObjects(*s);
     s_destroyQueue.clear();
     s_delayed.clear();
+    s_destroysQueued = false;
     FreeDestroyed(SIZE_MAX);
 }
 

@@ -104,11 +104,15 @@ public:
     // Per-frame lists.
     static HookList update, fixedUpdate, lateUpdate, gui;
     static std::vector<Component*> pendingStart;
-    static void RunStarts();
+    static void RunStarts() {
+        if (!pendingStart.empty()) runStarts();
+    }
 
     // Destruction.
     static void QueueDestroy(Object* o, float delay);
-    static void ProcessDestroyQueue();
+    static void ProcessDestroyQueue() {
+        if (s_destroysQueued) processDestroyQueue();
+    }
     static void DestroyNow(Object* o);
     static void BeginBatch();
     static void EndBatch();
@@ -116,7 +120,9 @@ public:
     static void DestroySceneObjects(SceneRecord& s);
     static void DestroyEverything();
     /// Gives back the memory of at most `budget` objects of earlier scene tear-downs.
-    static void FreeDestroyed(std::size_t budget);
+    static void FreeDestroyed(std::size_t budget) {
+        if (s_graveyardHolds) freeDestroyed(budget);
+    }
     /// Objects whose memory FreeDestroyed gives back in a frame.
     static constexpr std::size_t kFreedPerFrame = 1000;
 
@@ -144,6 +150,14 @@ private:
     static void MarkDestroyed(Component* c);
     static void DestroyComponent(Component* c);
     static void DestroyObject(GameObject* g);
+
+private:
+    // The frame's passes find out here, without a call, that they have nothing to do.
+    static inline bool s_destroysQueued = false; ///< a destroy waits (now or delayed)
+    static inline bool s_graveyardHolds = false; ///< a tear-down's memory is still to give back
+    static void runStarts();
+    static void processDestroyQueue();
+    static void freeDestroyed(std::size_t budget);
 };
 
 } // namespace engine

@@ -110,7 +110,6 @@ private:
 RunPool g_pool; // slots are reused through g_free
 std::vector<Run*> g_free;
 std::uint32_t g_serial = 0; // never reset, so an old handle never names a new run
-std::size_t g_live = 0;
 std::uint32_t g_ticket = 0;
 std::unordered_map<const Behaviour*, OwnerRuns> g_owners;
 
@@ -211,7 +210,7 @@ void finish(Run& r) {
     unlinkOwner(r);
     r.serial = 0;
     r.ticket = 0;
-    --g_live;
+    --RoutineScheduler::live;
     FrameStack stack = std::move(r.stack);
     r.stack = FrameStack();
     std::unique_ptr<Yield> wait = std::move(r.wait);
@@ -481,7 +480,7 @@ std::uint64_t RoutineScheduler::Start(Behaviour* owner, Routine routine, std::st
     }
     if (++g_serial == 0) ++g_serial;
     r->serial = g_serial;
-    ++g_live;
+    ++RoutineScheduler::live;
     r->owner = Ref<Behaviour>(owner);
     r->ownerKey = owner;
     r->name = std::move(name);
@@ -529,8 +528,7 @@ bool RoutineScheduler::IsRunning(std::uint64_t id) {
     return r && !r->stopped;
 }
 
-void RoutineScheduler::RunFramePass() {
-    if (g_live == 0) return; // nothing waits (stale entries wait for the next run's pass)
+void RoutineScheduler::runFramePass() {
     int frame = Time::frameCount();
     {
         // Timed waits in order of their due times, game time first.
@@ -585,11 +583,11 @@ void RoutineScheduler::RunFramePass() {
     }
 }
 
-void RoutineScheduler::RunFixedPass() {
+void RoutineScheduler::runFixedPass() {
     runList(kFixed);
 }
 
-void RoutineScheduler::RunEndOfFramePass() {
+void RoutineScheduler::runEndOfFramePass() {
     runList(kEndOfFrame);
 }
 
@@ -602,6 +600,7 @@ void RoutineScheduler::AddInvoke(Behaviour* owner, std::string name, std::functi
     inv->due = Time::timeAsDouble() + std::max(0.0, delay);
     inv->rate = rate;
     g_invokes.push_back(std::move(inv));
+    invokesQueued = true;
 }
 
 void RoutineScheduler::CancelInvokes(Behaviour* owner, std::string_view name) {
@@ -615,8 +614,7 @@ bool RoutineScheduler::IsInvoking(const Behaviour* owner, std::string_view name)
     return false;
 }
 
-void RoutineScheduler::RunInvokes() {
-    if (g_invokes.empty()) return;
+void RoutineScheduler::runInvokes() {
     double now = Time::timeAsDouble();
     std::size_t n = g_invokes.size();
     for (std::size_t i = 0; i < n && i < g_invokes.size(); ++i) {
@@ -634,15 +632,12 @@ void RoutineScheduler::RunInvokes() {
     }
     std::erase_if(g_invokes,
                   [](const std::unique_ptr<Invoke>& i) { return i->cancelled || !i->owner.alive(); });
-}
-
-std::size_t RoutineScheduler::runCount() {
-    return g_live;
+    invokesQueued = !g_invokes.empty();
 }
 
 void RoutineScheduler::Reset() {
     // Destroying frames may start or stop routines: go on until none is left.
-    while (g_live > 0)
+    while (live > 0)
         for (std::size_t i = 0; i < g_pool.size(); ++i)
             finish(g_pool[i]);
     g_pool.clear();
@@ -657,6 +652,7 @@ void RoutineScheduler::Reset() {
         h.clear();
     g_stale = {};
     g_invokes.clear();
+    invokesQueued = false;
 }
 
 Routine RunEnumerator(std::shared_ptr<IEnumerator> e) {

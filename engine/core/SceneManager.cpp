@@ -59,6 +59,7 @@ const bool s_reset = StaticReset::Register([] {
     s_unloaded.Clear();
     s_loads.clear();
     s_unloads.clear();
+    SceneSwitcher::queued = false;
     s_freeing.clear(); // waits for them
 });
 
@@ -259,6 +260,7 @@ bool SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
         return false;
     }
     s_loads.emplace_back(std::string(name), index, mode, nullptr);
+    SceneSwitcher::queued = true;
     return true;
 }
 
@@ -280,6 +282,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view na
     }
     auto op = std::make_shared<AsyncOperation>();
     s_loads.emplace_back(std::string(name), index, mode, op);
+    SceneSwitcher::queued = true;
     return op;
 }
 
@@ -294,6 +297,7 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(Scene s) {
     if (Lifecycle::activeScene == s.handle()) setActive(successorOf(s.handle()));
     auto op = std::make_shared<AsyncOperation>();
     s_unloads.push_back({s.handle(), op});
+    SceneSwitcher::queued = true;
     return op;
 }
 
@@ -323,9 +327,8 @@ Event<Scene>& SceneManager::sceneUnloaded() {
 // ---- Frame work
 // --------------------------------------------------------------------------------------------
 
-void SceneSwitcher::ProcessEndOfFrame() {
-    (void)s_reset;
-    if (s_unloads.empty() && s_loads.empty()) return;
+namespace {
+void switchScenes() {
     // Unloads requested earlier.
     auto unloads = std::move(s_unloads);
     s_unloads.clear();
@@ -389,6 +392,14 @@ void SceneSwitcher::ProcessEndOfFrame() {
             return;
         }
     }
+}
+
+} // namespace
+
+void SceneSwitcher::processEndOfFrame() {
+    (void)s_reset;
+    switchScenes();
+    queued = !s_unloads.empty() || !s_loads.empty();
 }
 
 void SceneManager::LoadFirstScene(std::string_view name) {

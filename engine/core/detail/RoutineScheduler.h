@@ -25,10 +25,16 @@ public:
     static void StopAllFor(Behaviour* owner);
     static bool IsRunning(std::uint64_t id);
 
-    /// Frame-loop passes.
-    static void RunFramePass();
-    static void RunFixedPass();
-    static void RunEndOfFramePass();
+    /// Frame-loop passes (with no run alive, a pass costs no call).
+    static void RunFramePass() {
+        if (live) runFramePass();
+    }
+    static void RunFixedPass() {
+        if (live) runFixedPass();
+    }
+    static void RunEndOfFramePass() {
+        if (live) runEndOfFramePass();
+    }
 
     /// Timed calls by name.
     static void AddInvoke(Behaviour* owner, std::string name, std::function<void()> fn, double delay,
@@ -36,10 +42,22 @@ public:
     /// Cancels the owner's calls of that name (all when empty).
     static void CancelInvokes(Behaviour* owner, std::string_view name);
     static bool IsInvoking(const Behaviour* owner, std::string_view name);
-    static void RunInvokes();
+    static void RunInvokes() {
+        if (invokesQueued) runInvokes();
+    }
 
-    static std::size_t runCount();
+    static std::size_t runCount() { return live; }
     static void Reset();
+
+    /// Runs alive, and whether a timed call waits: kept by the scheduler, read by the passes above.
+    static inline std::size_t live = 0;
+    static inline bool invokesQueued = false;
+
+private:
+    static void runFramePass();
+    static void runFixedPass();
+    static void runEndOfFramePass();
+    static void runInvokes();
 };
 
 } // namespace engine
