@@ -93,4 +93,40 @@ TEST_F(FrameOrderTest, CallbacksAddedOrRemovedDuringAStage) {
     EXPECT_THAT(ran, ::testing::ElementsAre("added"));
 }
 
+// Work queued from inside the pass that runs it, after idle frames, is still run on a later frame.
+class Chain : public Behaviour {
+public:
+    int invokes = 0;
+    int routines = 0;
+    GameObject* next = nullptr;
+    void Again() {
+        if (++invokes < 3) Invoke("Again", 0);
+    }
+    Routine Twice() {
+        co_await NextFrame{};
+        if (++routines < 2) StartCoroutine(Twice());
+    }
+    void OnDestroy() override {
+        if (next) Object::Destroy(next, 0.05f);
+    }
+};
+
+TEST_F(FrameOrderTest, WorkQueuedInsideItsOwnPassStillRuns) {
+    TypeRegistry::Component<Chain>("Chain").Base<Behaviour>().Method("Again", &Chain::Again);
+    auto* a = GameObject::Create("A")->AddComponent<Chain>();
+    Ref<GameObject> b(GameObject::Create("B"));
+    a->next = b.get();
+    Step(3); // nothing waits
+    a->Invoke("Again", 0);
+    a->StartCoroutine(a->Twice());
+    Step(6);
+    EXPECT_EQ(a->invokes, 3);
+    EXPECT_EQ(a->routines, 2);
+    Object::Destroy(a->gameObject());
+    Step();
+    EXPECT_TRUE(b.alive()); // its own destroy, queued while destroys ran, waits 0.05 s
+    Engine::StepSeconds(0.1);
+    EXPECT_FALSE(b.alive());
+}
+
 } // namespace
