@@ -120,8 +120,7 @@ void AudioStream::Close() {
 }
 
 AudioStream::~AudioStream() {
-    for (auto& b : m_blocks)
-        s_heldBytes -= b.pcm.capacity() * sizeof(float);
+    Close();
 }
 
 void AudioStream::Prime(double pos, bool forward, bool loop) {

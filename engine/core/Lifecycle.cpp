@@ -338,10 +338,6 @@ void Lifecycle::QueueDestroy(Object* o, float delay) {
 }
 
 void Lifecycle::processDestroyQueue() {
-    if (s_delayed.empty() && s_destroyQueue.empty()) {
-        s_destroysQueued = false;
-        return;
-    }
     double now = Time::timeAsDouble();
     for (std::size_t i = 0; i < s_delayed.size();) {
         if (!s_delayed[i].obj.alive()) {
@@ -516,10 +512,6 @@ void Lifecycle::EndBatch() {
 }
 
 void Lifecycle::freeDestroyed(std::size_t budget) {
-    if (s_graveyard.empty() && s_graveyardComponents.empty()) {
-        s_graveyardHolds = false;
-        return;
-    }
     s_graveyardComponents.clear();
     const std::size_t end =
         s_graveyard.size() - s_graveyardNext <= budget ? s_graveyard.size() : s_graveyardNext + budget;

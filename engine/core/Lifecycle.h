@@ -151,7 +151,6 @@ private:
     static void DestroyComponent(Component* c);
     static void DestroyObject(GameObject* g);
 
-private:
     // The frame's passes find out here, without a call, that they have nothing to do.
     static inline bool s_destroysQueued = false; ///< a destroy waits (now or delayed)
     static inline bool s_graveyardHolds = false; ///< a tear-down's memory is still to give back
